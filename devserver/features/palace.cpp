@@ -144,7 +144,7 @@ Value bow(Request& request)
     const Amount expected = salaryOf(request) + bonus;
     if (request["salary"].integerOr(0) != expected)
         return {{"welfare", Value::list(1, stateBonus(request))},
-                {"msg", "Бонус вашего государства изменился, поклонитесь ещё раз"}};
+                {"msg", "Государственный бонус изменился, поклонитесь ещё раз"}};
     request.today<BowedToday>().isBowed = true;
     request.grant(Resource::gold, expected);
     Amount popularity = 0;

@@ -781,7 +781,7 @@ std::optional<Value> stateWelfareChange(Context& context)
         return std::nullopt;
     citizen.reportedLevels = std::move(levels);
     return Value{{"welfare", Value::list(1, welfareOf(context))},
-                 {"msg", "Бонус вашего государства изменился, сила советников пересчитана"}};
+                 {"msg", "Государственный бонус изменился, сила советников пересчитана"}};
 }
 
 void registerStates(Registry& registry)

@@ -247,7 +247,7 @@ void requireFighting(const Context& context, const Arena& arena)
     require(round && crossServer::checkTime(context.now(), *round) == crossServer::Phase::running,
             "Борьба за рейтинг уже закончилась");
     const int pass = arena.type == elimination::activeType ? elimination::passItem : crossRank::passItem;
-    require(context.role().propNumber(pass) > 0, "Вы временно не можете участвовать в событии");
+    require(context.role().propNumber(pass) > 0, "Без пропуска вы не участвуете в событии");
 }
 
 Value visits(Request& request, Arena& arena)

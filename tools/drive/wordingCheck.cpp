@@ -957,8 +957,14 @@ constexpr std::array<std::string_view, 4> clippedStems{"характ", "хара
 constexpr std::array<std::string_view, 10> clippedEndings{"ки", "к",  "кам", "ками", "ках",
                                                           "ка", "во", "ва",  "ву",   "вом"};
 
+/// "чел." for people: a count takes its noun ("5 человек", "5 участников"), or stands after a label's colon
+/// ("Участников: 5").
+constexpr std::array<std::string_view, 1> clippedAlone{"чел"};
+
 bool isClipped(const std::vector<Word>& words, std::size_t index)
 {
+    if (isOneOf(words[index].characters, clippedAlone))
+        return true;
     if (!isOneOf(words[index].characters, clippedStems) || index + 1 >= words.size())
         return false;
     const Word& next = words[index + 1];
@@ -1070,6 +1076,25 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     // The event in which alliances drop out until one is left; the servers' own contest of the tribunal is another.
     {"состязание трибунала", "трибунал на выбывание"},
     {"состязания трибунала", "трибунал на выбывание"},
+    // The bonus that a state gives its subjects.
+    {"бонус вашего государства", "государственный бонус"},
+    {"бонуса вашего государства", "государственный бонус"},
+    // A player in a ranking's column, on a label, in a list of applicants.
+    {"никнейм", "игрок"},
+    {"никнейма", "игрок"},
+    {"никнейму", "игрок"},
+    {"никнеймом", "игрок"},
+    {"никнейме", "игрок"},
+    {"никнеймы", "игрок"},
+    {"никнеймов", "игрок"},
+    // The shop of an event, that sells for its coins.
+    {"магазин события", "лавка события"},
+    {"магазина события", "лавка события"},
+    {"магазину события", "лавка события"},
+    {"магазином события", "лавка события"},
+    {"магазине события", "лавка события"},
+    // One left out of an event is told so, and why.
+    {"вы временно не можете участвовать", "вы не участвуете в событии"},
 };
 
 /// The glossary's name for what `text` calls otherwise, or nothing.

@@ -78,7 +78,7 @@ private:
                      .x = -246});
         layout::column(
             {createValueLine(
-                 {.parent = card, .text = "Никнейм: ", .value = utf8::sanitized(player.nickName), .width = linesWidth}),
+                 {.parent = card, .text = "Игрок: ", .value = utf8::sanitized(player.nickName), .width = linesWidth}),
              createValueLine({.parent = card, .text = "Номер игрока: ", .value = row->name(), .width = linesWidth})},
             {.gap = 10, .x = linesX, .anchor = anchor::left});
         createCommonButton({.parent = card,

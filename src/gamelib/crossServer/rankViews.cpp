@@ -159,10 +159,8 @@ Handle<Popup> allAreaRank(const ServerRankOptions& options)
 
 Handle<Popup> areaDetailRank(Handle<Group> parent, const std::vector<MemberScore>& members)
 {
-    RankWindowOptions window{.name = "members",
-                             .text = "Игроки сервера",
-                             .level = membersLevel,
-                             .columns = {{"Никнейм"}, {"Прирост баллов"}}};
+    RankWindowOptions window{
+        .name = "members", .text = "Игроки сервера", .level = membersLevel, .columns = {{"Игрок"}, {"Прирост баллов"}}};
     for (const MemberScore& member : members)
         window.lines.push_back({.cells = {member.nickName, numlib::Y(member.score)}});
     return parent->add<RankWindow>(window);
@@ -175,7 +173,7 @@ Handle<Popup> createRankView(Handle<Group> parent, int activeType, int areaType,
         .text = "Личный рейтинг",
         .dim = 0.5f,
         .columns = playerColumns(textsOf(activeType).rankScore),
-        .foot = {{{"Никнейм: ", userModel().nickName, gColor::yellow},
+        .foot = {{{"Игрок: ", userModel().nickName, gColor::yellow},
                   {"Сервер: ", gFunc::getPlatString(loginArea()), gColor::yellow}},
                  {{"Рейтинг: ", ranking.ownPlace > 0 ? numlib::grouped(ranking.ownPlace) : "Нет"},
                   {fmt::format("{}: ", textsOf(activeType).rankScore), numlib::Y(ranking.ownScore)}}}};

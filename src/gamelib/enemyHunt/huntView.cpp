@@ -78,7 +78,7 @@ void HuntView::create()
     if (model().isPlayer())
         gUI::createCommonButton({.parent = content,
                                  .name = "shop",
-                                 .text = "Магазин",
+                                 .text = "Лавка",
                                  .btnType = gUI::Btn::jade,
                                  .x = 200,
                                  .y = buttonsY,

@@ -114,7 +114,7 @@ Amount risingExchangePrice(const eventShop::Exchange& exchange, int timesExchang
 Amount flatExchangePrice(const eventShop::Exchange& exchange, int timesExchanged);
 
 struct ShopOptions {
-    std::string title = "Магазин события";
+    std::string title = "Лавка события";
     std::vector<ShopTab> tabs = {ShopTab::shop, ShopTab::storehouse, ShopTab::exchange};
     std::variant<ServerShop, EventKeptShop> source;
     std::vector<eventShop::Offer> offers;

@@ -67,7 +67,7 @@ struct Ranking {
 
 /// The heads of a squad ranking, after "Рейтинг", and of a personal one.
 inline const std::vector<std::string> squadRankingColumns{"Название", "Номер главы отряда", "Результаты"};
-inline const std::vector<std::string> personalRankingColumns{"Никнейм", "Мои результаты"};
+inline const std::vector<std::string> personalRankingColumns{"Игрок", "Мои результаты"};
 /// What stands in place of a squad ranking while squads still form.
 inline constexpr std::string_view squadsFormingNotice = "Пока формируются отряды, рейтинга нет. Вступите в отряд!";
 

@@ -24,7 +24,7 @@ struct TabLook {
     const char* name;
     const char* text;
 };
-constexpr TabLook tabLooks[] = {{ShopTab::shop, "tabShop", "Магазин"},
+constexpr TabLook tabLooks[] = {{ShopTab::shop, "tabShop", "Лавка"},
                                 {ShopTab::storehouse, "tabStorehouse", "Склад"},
                                 {ShopTab::exchange, "tabExchange", "Обмен"}};
 

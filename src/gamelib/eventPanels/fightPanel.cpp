@@ -342,7 +342,7 @@ private:
         shop->setPosition({-270, 150});
         gUI::createCommonButton({.parent = shop,
                                  .name = "openShop",
-                                 .text = "Магазин",
+                                 .text = "Лавка",
                                  .btnType = gUI::Btn::jade,
                                  .width = 150,
                                  .height = 56,

@@ -85,7 +85,7 @@ void TombView::create()
     if (model().isPlayer())
         gUI::createCommonButton({.parent = content,
                                  .name = "shop",
-                                 .text = "Магазин события",
+                                 .text = "Лавка события",
                                  .btnType = gUI::Btn::jade,
                                  .width = footButtonWidth,
                                  .x = 200,

@@ -156,7 +156,7 @@ class AwardsGallery : public ViewOf<GalleryModel> {
         gUI::createRankList(
             {.parent = window->content,
              .area = window->area(),
-             .columns = {{"Никнейм игрока", 3}, {"Баллы сражений", 2}},
+             .columns = {{"Игрок", 3}, {"Баллы сражений", 2}},
              .lines = lines,
              .own = gUI::RankLine{.place = count > 0 ? ownPlace : 0, .cells = {"Сановник 6", numlib::YW(1'500'000)}}});
     }

@@ -40,7 +40,7 @@ public:
                                            .y = area().bottom - 60});
         const float left = own->inner().left, half = own->inner().width() / 2;
         gUI::createValueLine({.parent = own,
-                              .text = "Никнейм: ",
+                              .text = "Игрок: ",
                               .value = userModel().nickName,
                               .valueColor = gColor::green,
                               .width = half - 10,

@@ -30,7 +30,7 @@ inline constexpr Twin personalTwin{.scene = "active.atlistRankView",
                                    .listBackdrop = "assets/image/scene/atlistRank/bg.jpg",
                                    .ruleStyle = 4,
                                    .claimableState = personal::unclaimed,
-                                   .ownCaption = "Никнейм: ",
+                                   .ownCaption = "Игрок: ",
                                    .nameColumn = "Игрок"};
 
 inline constexpr Twin allianceTwin{.scene = "active.allianceRankView",

@@ -317,7 +317,7 @@ void BattleRankView::openSquadCard(Handle<Group>)
     add({{fmt::format("Численность отряда: {}/{}", numlib::grouped(squad.members.size()),
                       numlib::grouped(model().config.limitNum))}});
     if (squad.leader) {
-        add({{"Никнейм главы отряда: "}, {squad.leader->nickName, gColor::deepYellow}});
+        add({{"Глава отряда: "}, {squad.leader->nickName, gColor::deepYellow}});
         add({{"Сервер главы отряда: "}, {gFunc::getPlatString(squad.leader->areaType), gColor::deepYellow}});
         add({{"Номер главы отряда: "}, {std::to_string(squad.leader->userID), gColor::deepYellow}});
     }
@@ -412,7 +412,7 @@ void BattleRankView::openApplications()
             head->setScale(0.55f);
             figures::createHead(head, {applicant.figureID, applicant.officeLV, applicant.honorID});
             gFunc::setTap(head, [applicant] { gUI::playerInfo(applicant.userID, applicant.areaType); });
-            line(row, {{"Никнейм: " + gFunc::withServer(applicant.nickName, applicant.areaType), gColor::deepYellow}},
+            line(row, {{"Игрок: " + gFunc::withServer(applicant.nickName, applicant.areaType), gColor::deepYellow}},
                  -20, applicantTextX, 20, applicantButtonX - applicantButton.width / 2 - 12 - applicantTextX);
             line(row, {{"Влияние: " + numlib::Y(applicant.influence)}}, 20, applicantTextX, 20);
             gUI::createCommonButton({.parent = row,
@@ -497,7 +497,7 @@ void BattleRankView::openRanking(bool isTeamRank)
         if (isTeamRank) {
             line(window->content, {{"Название отряда: "}, {model().teamName, gColor::yellow}}, 900);
         } else {
-            line(window->content, {{"Никнейм: "}, {userModel().nickName, gColor::yellow}}, 900, -290);
+            line(window->content, {{"Игрок: "}, {userModel().nickName, gColor::yellow}}, 900, -290);
             line(window->content, {{gFunc::getPlatString(crossServer::loginArea()), gColor::yellow}}, 900, 20);
         }
         line(window->content, {{"Рейтинг: "}, {shownPlace, gColor::green}}, 944, -290);

@@ -56,8 +56,7 @@ BonusTexts getTextActive(int kind)
     case BonusKind::producing: return {"Доход всех подданных от сбора увеличен на #\u00a0%", "Бонус сбора"};
     case BonusKind::heirs:
         return {"Характеристики наследников всех подданных растут на #\u00a0% быстрее", "Рост наследников"};
-    case BonusKind::population:
-        return {"Максимальное население государства увеличено на # чел.", "Население государства"};
+    case BonusKind::population: return {"Максимальное население государства: +#", "Население государства"};
     case BonusKind::fight: return {"Боеспособность советников увеличена на #\u00a0%", "Бонус боеспособности"};
     }
     return {};

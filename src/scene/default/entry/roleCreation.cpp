@@ -42,7 +42,7 @@ Handle<TextField> addNameRow(Handle<Group> parent, Handle<gUI::FigurePicker> pic
     };
     const auto field = ui::newInputField({.parent = row,
                                           .name = "name",
-                                          .holder = "Введите никнейм",
+                                          .holder = "Введите имя",
                                           .size = 30,
                                           .align = Align::center,
                                           .width = 360,

@@ -36,7 +36,7 @@ RenamePopup::RenamePopup(Callback<const std::string&> onRename)
     const auto field = ui::newInputField({.parent = content,
                                           .name = "field",
                                           .text = userModel().nickName,
-                                          .holder = "Введите никнейм",
+                                          .holder = "Введите имя",
                                           .size = 30,
                                           .align = Align::center,
                                           .width = 480,

@@ -121,7 +121,7 @@ public:
         const bool isRanked = own != rows.end();
         const auto value = [&](auto get) { return isRanked ? get(*own) : std::string("Нет"); };
         ui::newText({.parent = content,
-                     .text = fmt::format("Никнейм: {}   Рейтинг: {}   Общий урон: {}   Вклад: {}", userModel().nickName,
+                     .text = fmt::format("Игрок: {}   Рейтинг: {}   Общий урон: {}   Вклад: {}", userModel().nickName,
                                          isRanked ? numlib::grouped(own - rows.begin() + 1) : "Нет",
                                          value([](const DamageRow& row) { return numlib::Y(row.damage); }),
                                          value([](const DamageRow& row) { return numlib::grouped(row.contribution); })),

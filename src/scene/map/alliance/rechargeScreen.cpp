@@ -331,8 +331,7 @@ private:
                      .anchor = anchor::left});
         ui::newText({.parent = panel,
                      .name = "rechargers",
-                     .text = fmt::format("Количество участников союза, пополнивших счёт: {} чел.",
-                                         numlib::grouped(state.members)),
+                     .text = fmt::format("Участников союза, пополнивших счёт: {}", numlib::grouped(state.members)),
                      .size = 22,
                      .x = inner.left,
                      .y = inner.top + 50,

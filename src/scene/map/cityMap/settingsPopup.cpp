@@ -75,7 +75,7 @@ SettingsPopup::SettingsPopup(MapViewModel& model)
 Handle<Group> SettingsPopup::addAccount()
 {
     const AreaEntry* server = runtimeData().getAreaConfig();
-    const std::pair<std::string, std::string> lines[] = {{"Никнейм: ", userModel().nickName},
+    const std::pair<std::string, std::string> lines[] = {{"Игрок: ", userModel().nickName},
                                                          {"Номер игрока: ", std::to_string(userModel().userID)},
                                                          {"Сервер: ", server ? server->name : ""}};
     const auto well =

@@ -43,7 +43,7 @@ RankPopup::RankPopup(const Grind& grind, const Ranking& ranking)
                               .y = at.y});
     };
     const Rect inner = footer->inner(24);
-    addLine("Никнейм: ", userModel().nickName, {inner.left, -footerLineY}, 400);
+    addLine("Игрок: ", userModel().nickName, {inner.left, -footerLineY}, 400);
     addLine("Рейтинг: ", numlib::grouped(ranking.place), {inner.right - 170, -footerLineY}, 170);
     addLine(std::string(grind.scoreName) + ": ", numlib::grouped(ranking.score), {inner.left, footerLineY},
             inner.width());

@@ -115,7 +115,7 @@ void HorseRaceView::createBottomPanel(Handle<Group> parent)
 
     gUI::createCommonButton({.parent = panel,
                              .name = "shop",
-                             .text = "Магазин события",
+                             .text = "Лавка события",
                              .btnType = gUI::Btn::jade,
                              .width = 280,
                              .x = -160,

@@ -135,7 +135,7 @@ SquadCard::SquadCard(HorseRaceViewModel& model, int leaderID, const eventKit::Fo
     layout::column(
         {line("Название отряда: " + squad.name),
          line("Численность отряда: " + numlib::decimalText(squad.members) + "/" + numlib::decimalText(model.maxMember)),
-         line("Никнейм главы отряда: " + squad.captainName), line("Номер главы отряда: " + numberText(leaderID)),
+         line("Глава отряда: " + squad.captainName), line("Номер главы отряда: " + numberText(leaderID)),
          line(squad.total == 0 ? std::string("Результат отряда: нет")
                                : "Результат отряда: " + numlib::decimalText(squad.total) + " м")},
         {.gap = 14, .x = area().left + 20, .y = 20, .anchor = anchor::topLeft});
@@ -216,7 +216,7 @@ void ApplicationsPopup::addApplicant(Handle<Group> row, int index)
     const auto line = [&](std::string text) {
         return ui::newText({.parent = row, .text = std::move(text), .size = 20, .anchor = anchor::left});
     };
-    layout::column({line("Никнейм: " + applicant.nickName), line("Ранг: " + player::getOfficeName(applicant.officeLV)),
+    layout::column({line("Игрок: " + applicant.nickName), line("Ранг: " + player::getOfficeName(applicant.officeLV)),
                     line("Начальная скорость: " + numberText(model.initialSpeedOf(applicant.officeLV)))},
                    {.gap = 8, .x = -width / 2 + 140, .anchor = anchor::left});
     const auto buttons = newGroup(row, width / 2 - 90, 0);

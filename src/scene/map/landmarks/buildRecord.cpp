@@ -93,7 +93,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
     const auto value = [&](auto number) { return own.rank == 0 ? std::string("Нет") : numlib::Y(number); };
     ui::newText({.parent = content,
                  .name = "own",
-                 .text = fmt::format("Никнейм: {}   Рейтинг: {}   {}: {}   Почёт: {}", userModel().nickName,
+                 .text = fmt::format("Игрок: {}   Рейтинг: {}   {}: {}   Почёт: {}", userModel().nickName,
                                      own.rank == 0 ? std::string("Нет") : numlib::grouped(own.rank), attribute,
                                      value(own.hurt), value(own.zhji)),
                  .size = 20,

@@ -89,7 +89,7 @@ public:
             own = wife->second.favor;
         }
         gUI::createValueLine({.parent = plate,
-                              .text = "Никнейм: ",
+                              .text = "Игрок: ",
                               .value = userModel().nickName,
                               .width = 310,
                               .x = inner.left,

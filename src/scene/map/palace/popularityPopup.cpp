@@ -50,7 +50,7 @@ PopularityPopup::PopularityPopup(const PopularityRanking& ranking)
         std::string text, value;
         float x, y, width;
     } lines[] = {
-        {"Никнейм: ", userModel().nickName, inner.left, -22, 380},
+        {"Игрок: ", userModel().nickName, inner.left, -22, 380},
         {"Рейтинг: ", place, inner.right - 250, -22, 250},
         {"Баллы популярности: ", numlib::grouped(ranking.ownPopularity), inner.left, 22, inner.width()},
     };

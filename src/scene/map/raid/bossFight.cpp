@@ -237,7 +237,7 @@ void BossFight::createEndBanner()
                        .x = stageCenter.x,
                        .y = -90});
     ui::newStrokeText({.parent = banner,
-                       .text = fmt::format("{}{} чел.", texts::participants, numlib::grouped(boss.participants)),
+                       .text = fmt::format("{}{}", texts::participants, numlib::grouped(boss.participants)),
                        .size = 30,
                        .x = stageCenter.x,
                        .y = -30});

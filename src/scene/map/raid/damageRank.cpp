@@ -45,7 +45,7 @@ DamageRank::DamageRank(RaidViewModel& model)
                          .rowHeight = rowHeight});
     ui::newText({.parent = content,
                  .name = "own",
-                 .texts = {{"Никнейм: "},
+                 .texts = {{"Игрок: "},
                            {userModel().nickName, gColor::deepYellow},
                            {"   Рейтинг: "},
                            {numlib::grouped(model.myDamageRank), gColor::deepYellow},

@@ -74,7 +74,7 @@ private:
                              .lines = std::move(lines)});
         ui::newText({.parent = page,
                      .name = "own",
-                     .texts = {{"Никнейм: "},
+                     .texts = {{"Игрок: "},
                                {userModel().nickName, gColor::deepYellow},
                                {"   Рейтинг: "},
                                {model.ownPlace > 0 ? numlib::grouped(model.ownPlace) : "Нет", gColor::deepYellow},

@@ -121,7 +121,7 @@ void CrossRankPopup::showInfluence()
                          .rowHeight = 72});
     const auto plate = addOwnPlate(content, "own", ownArea);
     if (const auto place = model.cross().ownPlace)
-        addOwnLines(plate, {{"Никнейм: ", userModel().nickName},
+        addOwnLines(plate, {{"Игрок: ", userModel().nickName},
                             {"Сервер: ", gFunc::getPlatString(ownServer())},
                             {"Рейтинг: ", numlib::grouped(*place)},
                             {"Влияние: ", numlib::Y(player::getInfluence())}});
@@ -274,7 +274,7 @@ void CrossRankPopup::refreshServantRank(int entry)
 {
     ownServant->removeChildren();
     if (const auto own = model.getMyServantRank())
-        return addOwnLines(ownServant, {{"Никнейм: ", userModel().nickName},
+        return addOwnLines(ownServant, {{"Игрок: ", userModel().nickName},
                                         {"Сервер: ", gFunc::getPlatString(ownServer())},
                                         {"Рейтинг: ", numlib::grouped(own->place)},
                                         {"Характеристики советника: ", numlib::grouped(own->total)}});

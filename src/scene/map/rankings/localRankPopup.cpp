@@ -97,7 +97,7 @@ void LocalRankPopup::addOwnArea(LocalRank rank)
         std::string text, value;
         Point at;
     } lines[] = {
-        {"Никнейм: ", userModel().nickName, {inner.left, -30}},
+        {"Игрок: ", userModel().nickName, {inner.left, -30}},
         {"Ранг: ", player::getOfficeName(), {inner.left + column, -30}},
         {"Рейтинг: ", numlib::grouped(model.local(rank).ownPlace), {inner.left, 30}},
         {caption, value, {inner.left + column, 30}},

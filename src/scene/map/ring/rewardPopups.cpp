@@ -78,13 +78,13 @@ public:
         }
         gUI::createRankList({.parent = box->content,
                              .area = {area.left, area.top, area.right, area.bottom - 110},
-                             .columns = {{"Никнейм", 3}, {"Сервер", 2}, {"Характеристики", 2}},
+                             .columns = {{"Игрок", 3}, {"Сервер", 2}, {"Характеристики", 2}},
                              .lines = std::move(lines),
                              .rowHeight = 70});
         const bool isWinner = model.ownTeam != 0 && model.ownTeam == model.winTeam;
         const std::string none;
         eventKit::addOwnLines(box->content, area, area.bottom - 80,
-                              {{"Никнейм", userModel().nickName},
+                              {{"Игрок", userModel().nickName},
                                {"Рейтинг", isWinner ? model.ownRank.place.text() : none, true},
                                {"Сервер", gFunc::getPlatString(crossServer::loginArea())},
                                {"Характеристики", isWinner ? numlib::grouped(model.ownRank.value) : none, true}});

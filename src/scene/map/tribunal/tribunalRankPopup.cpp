@@ -54,7 +54,7 @@ public:
         ui::newMultiText(
             {.parent = content,
              .name = "own",
-             .texts = {{"Никнейм: "},
+             .texts = {{"Игрок: "},
                        {userModel().nickName, gColor::orange},
                        {fmt::format("   Рейтинг: {}   Баллы трибунала: {}", numlib::grouped(ranking.ownPlace),
                                     numlib::grouped(ranking.ownScore))}},
