@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <ranges>
+#include <utility>
+#include <vector>
 
 namespace hud {
 namespace {
@@ -145,8 +147,12 @@ std::vector<const Hotspot*> Panorama::slidePlatesIn(std::vector<Hotspot*> spots)
     // The more of a figure is in view, the sooner its plate slides; none slides over another's. A plate still cut by
     // a side after that would show a few letters of its name: it gives way, and the others slide again as though it
     // were not there.
-    const auto inView = [](const Hotspot* spot) { return spot->areaOnStage().intersected(stageRect).width(); };
-    std::ranges::stable_sort(spots, std::ranges::greater{}, inView);
+    std::vector<std::pair<float, Hotspot*>> byView;
+    byView.reserve(spots.size());
+    for (Hotspot* spot : spots)
+        byView.emplace_back(spot->areaOnStage().intersected(stageRect).width(), spot);
+    std::ranges::stable_sort(byView, std::ranges::greater{}, &std::pair<float, Hotspot*>::first);
+    std::ranges::transform(byView, spots.begin(), &std::pair<float, Hotspot*>::second);
     const Rect margins{plateMargin, stageRect.top, stageRect.right - plateMargin, stageRect.bottom};
     const auto isCut = [](const Rect& plate) { return plate.left < stageRect.left || plate.right > stageRect.right; };
     std::vector<const Hotspot*> givingWay;
