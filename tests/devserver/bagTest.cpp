@@ -73,9 +73,11 @@ TEST_F(BagServer, EveryRecipeCanBeMadeButNotBeyondItsLimit)
 TEST_F(BagServer, FragmentsMakeOnlyTheOutfitsThatTheDayOffers)
 {
     std::set<int> offered;
-    for (const int rankType : {5, 6})
-        for (const Value& row : send("200400", {{"rankType", rankType}})["skins"].items())
+    for (const int rankType : {5, 6}) {
+        const Value hall = send("200400", {{"rankType", rankType}});
+        for (const Value& row : hall["skins"].items())
             offered.insert(row.at(2).int32());
+    }
     const auto recipes = getSkinFragmentRecipes(*tables);
     const auto isOffered = [&](const RecipeRow& recipe) { return offered.contains(recipe.mixID); };
     const auto made = std::ranges::find_if(recipes, isOffered);
