@@ -26,7 +26,8 @@ constexpr std::size_t keptLines = 100;
 constexpr int backlogLines = 32;
 constexpr Seconds shortestPause = 20, longestPause = 90;
 
-constexpr std::string_view hometalk[] = {"Доброго дня, почтенные!",
+/// The first of the talk is a greeting, which says the time of day as the clock does.
+constexpr std::string_view hometalk[] = {"",
                                          "Кто подскажет, где взять грамоты?",
                                          "Наконец-то новый ранг! Всем чаю!",
                                          "Ищу невесту для сына, умён и красив",
@@ -43,6 +44,16 @@ constexpr std::string_view rivalry[] = {"Привет соседям с друг
                                         "Кто это так вырвался вперёд?",         "Берегите свитки до последнего дня",
                                         "Достойная была битва, благодарю",      "Наш сервер, поднажмём!",
                                         "Удачи всем, и пусть победит мудрейший"};
+
+/// A greeting that names the part of the day of `at`, in game time: the night runs from 23:00 to 5:00.
+std::string_view greetingAt(Seconds at)
+{
+    const Seconds hour = (at % secondsPerDay + secondsPerDay) % secondsPerDay / secondsPerHour;
+    return hour >= 23 || hour < 5 ? "Кому не спится, почтенные? Всем привет!"
+           : hour < 12            ? "Доброе утро, почтенные!"
+           : hour < 18            ? "Доброго дня, почтенные!"
+                                  : "Добрый вечер, почтенные!";
+}
 
 struct Line {
     int userID = 0;
@@ -118,8 +129,9 @@ void catchUp(const Context& context, Room room, Log& log)
     Random dice(static_cast<std::uint64_t>(log.nextTalk + room.id));
     for (auto phrase = static_cast<std::size_t>(dice.next() % phrases.size()); log.nextTalk <= context.now();) {
         phrase += static_cast<std::size_t>(dice.between(1, 2));
+        const std::string_view said = phrases[phrase % phrases.size()];
         log.add(dice.pick(speakers)->userID, log.nextTalk,
-                numlib::transferred(phrases[phrase % phrases.size()], numlib::Transfer::escape));
+                numlib::transferred(said.empty() ? greetingAt(log.nextTalk) : said, numlib::Transfer::escape));
         log.nextTalk += dice.between(shortestPause, longestPause);
     }
 }

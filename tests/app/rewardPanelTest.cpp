@@ -27,23 +27,23 @@ protected:
                     .computeTime = hour,
                     .pStart = 0,
                     .pEnd = 24};
-        RewardBoard board{.rankingButton = "Рейтинг отряда",
-                          .rankingColumns = squadRankingColumns,
-                          .sectionImages = squadSectionImages,
-                          .bands = {{1, 1, {{AwardEntry::item(33, 3)}, {AwardEntry::item(33, 1)}}},
-                                    {2, 3, {{AwardEntry::item(32, 2)}, {AwardEntry::item(32, 1)}}}},
-                          .reqRanking =
-                              [](Callback<const Ranking&> onDone) {
-                                  onDone(
-                                      {.lines = {{{"Тигры", "1000001", "5200"}}, {{longName, "100012", "3850"}}},
-                                       .own = {{"Название", ""}, {"Номер главы отряда", ""}, {"Рейтинг", "", true}}});
-                              },
-                          .reqClaim =
-                              [this](Callback<const Awards&> onDone) {
-                                  ++claims;
-                                  if (!isRefused)
-                                      onDone({AwardEntry::item(32, 2)});
-                              }};
+        RewardBoard board{
+            .rankingButton = "Рейтинг отряда",
+            .rankingColumns = squadRankingColumns,
+            .sectionImages = squadSectionImages,
+            .bands = {{1, 1, {{AwardEntry::item(33, 3)}, {AwardEntry::item(33, 1)}}},
+                      {2, 3, {{AwardEntry::item(32, 2)}, {AwardEntry::item(32, 1)}}}},
+            .reqRanking =
+                [](Callback<const Ranking&> onDone) {
+                    onDone({.lines = {{{"Тигры", "1000001", "5200"}}, {{longName, "100012", "3850"}}},
+                            .own = {{"Название", ""}, {"Номер главы отряда", ""}, {"Рейтинг", "Без рейтинга", true}}});
+                },
+            .reqClaim =
+                [this](Callback<const Awards&> onDone) {
+                    ++claims;
+                    if (!isRefused)
+                        onDone({AwardEntry::item(32, 2)});
+                }};
         openRewardPanel({.boards = {board},
                          .reqRecords =
                              [this](Callback<const std::vector<BoardRecord>&> onDone) {

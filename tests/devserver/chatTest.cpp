@@ -1,5 +1,7 @@
 #include "support/serverFixture.hpp"
 
+#include <set>
+
 namespace {
 
 class ChatServerTest : public ServerFixture {
@@ -33,6 +35,32 @@ TEST_F(ChatServerTest, SimulatedPlayersTalkAsTimePasses)
     EXPECT_EQ(newerThan(cursor).size(), 0);
     wallClock += 300;
     EXPECT_GE(newerThan(cursor).size(), 3);
+}
+
+TEST_F(ChatServerTest, AGreetingNamesThePartOfTheDayThatTheLineIsSentIn)
+{
+    enterAs("newcomer");
+    Value cursor = newestTime();
+    // Each part of the day by the hours of the line's time, as the chat shows it.
+    const auto partAt = [](int hour) {
+        return hour >= 23 || hour < 5 ? "не спится" : hour < 12 ? "утро" : hour < 18 ? "дня" : "вечер";
+    };
+    std::set<std::string> partsGreeted;
+    for (int read = 0; read < 3 * 24; ++read) {
+        wallClock += 20 * 60;
+        const Value lines = newerThan(cursor);
+        for (const Value& line : lines.items()) {
+            const std::string text = line.at(4).textOr();
+            const std::string sent = line.at(5).textOr();
+            cursor = line.at(5);
+            if (text.find("почтенные") == std::string::npos)
+                continue;
+            const std::string part = partAt(std::stoi(sent.substr(11, 2)));
+            EXPECT_NE(text.find(part), std::string::npos) << text << " at " << sent;
+            partsGreeted.insert(part);
+        }
+    }
+    EXPECT_EQ(partsGreeted.size(), 4);
 }
 
 } // namespace

@@ -179,6 +179,10 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Номер: 1234567", "\"номер игрока\""},
         {"Сыма Цянь (Номер: 1234567)", "\"номер игрока\""},
         {"Сыма Цянь (ID: 1234567)", "\"номер игрока\""},
+        // One who holds no place is "Без рейтинга", in a line of its own or after its caption.
+        {"Рейтинг: Нет", "\"без рейтинга\""},
+        {"Никнейм: Ли Бо   Рейтинг: Нет   Общий урон: 0", "\"без рейтинга\""},
+        {"Моё место: нет", "\"без рейтинга\""},
         {"4–5 место", "range of places"},
         {"      При дворе набирает силу коварный царедворец", "begins with blanks"},
         {"Правила:\n   1. Участвуют игроки союзов", "begins with blanks"},
@@ -204,6 +208,7 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
 {
     expectPlain({
         "Мл. чиновник V ранга",                          // a Roman numeral on its own
+        "Моё место: Без рейтинга",                       // one who holds no place
         "Корзина плодов ×2",                             // a multiple
         "Потратить Приказ ×1, чтобы вернуть советника?", // a sentence that goes on after a count
         "Ур.22, VIP3, №30, 1-й, 3/3",                    // signs and hyphens keep words apart

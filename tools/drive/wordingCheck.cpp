@@ -1058,6 +1058,8 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"инстансах", "боссы союза"},
     // One who holds no place; "нет в рейтинге" stays a sentence's own words.
     {"вне рейтинга", "без рейтинга"},
+    {"рейтинг: нет", "без рейтинга"},
+    {"место: нет", "без рейтинга"},
     // The player's number, on cards, notices, lists and the settings alike.
     {"id игрока", "номер игрока"},
     {"id:", "номер игрока"},

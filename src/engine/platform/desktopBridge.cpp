@@ -87,6 +87,14 @@ void DesktopBridge::logout()
     scheduler().after(this, 0, [action = onLogout] { tryCall(action); });
 }
 
+void DesktopBridge::acountChange()
+{
+    device().showAlert(this, {.title = "Учётная запись",
+                              .message = "На этом компьютере игра входит под одной учётной записью,\n"
+                                         "и сменить её здесь нельзя.",
+                              .buttons = {"ОК"}});
+}
+
 void DesktopBridge::lordBox(const BridgePayment& payment, Callback<const PaymentResult&> onResult)
 {
     // Like a real store, it hands the game's extension to the channel address with what was bought.

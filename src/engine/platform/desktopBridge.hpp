@@ -13,6 +13,9 @@ public:
     void sdkLogin(Callback<std::string_view> onLogin) override;
     void setSdkLogout(Callback<> action) override { onLogout = std::move(action); }
     void logout() override;
+    /// There is no other account to change to: the player is told so.
+    bool has(Operation operation) const override { return operation == Operation::acountChange; }
+    void acountChange() override;
 
     void lordBox(const BridgePayment& payment, Callback<const PaymentResult&> onResult) override;
     void cpSaveCrashInfo(std::string_view kind, std::string_view type, std::string_view report) override;

@@ -1,11 +1,14 @@
 #include "gamelib/awards/itemFrame.hpp"
 
+#include "data/serverData.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "model/names.hpp"
+#include "rules/tables/rows/propRow.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -47,8 +50,12 @@ public:
                                       .size = options.text3Size,
                                       .color = gColor::green,
                                       .width = sentenceWidth});
+        // An item that the player holds too few of is not offered: the frame says so, and where it is got.
+        const bool isLacking = options.prop != 0 && heldNumber(spent) < options.num;
+        const Handle<Text> lack = isLacking ? addLack(options, spent) : Handle<Text>();
         const Rect body = layout::column(
-            {cell, addSentence(options, form, spent), secondLine, addButtons(options, form)}, {.gap = 22});
+            {cell, addSentence(options, form, spent), secondLine, lack, addButtons(options, form, !isLacking)},
+            {.gap = 22});
         newImage(panel, "assets/image/awards/halo.png", 0, cell->y())->toBack();
         ui::newSprite9Image({.parent = panel,
                              .path = form.background,
@@ -101,13 +108,28 @@ private:
         return sentence;
     }
 
-    Handle<DisplayObject> addButtons(const ItemFrameOptions& options, const FrameForm& form)
+    Handle<Text> addLack(const ItemFrameOptions& options, const AwardEntry& spent)
+    {
+        std::string lack =
+            "Недостаточно: " + russian::timesHeld(getPropName(options.prop), options.num, heldNumber(spent));
+        if (const PropRow* prop = serverData().tables().find<PropRow>(options.prop); prop && !prop->approach.empty())
+            lack += "\nГде получить: " + prop->approach.str();
+        return ui::newText({.parent = panel,
+                            .name = "lack",
+                            .text = std::move(lack),
+                            .size = options.text3Size,
+                            .color = gColor::warning,
+                            .width = sentenceWidth});
+    }
+
+    Handle<DisplayObject> addButtons(const ItemFrameOptions& options, const FrameForm& form, bool isOffered)
     {
         const auto buttons = newGroup(panel);
         layout::row({createCommonButton({.parent = buttons,
                                          .name = "ok",
                                          .text = form.okText,
                                          .btnType = form.okArt,
+                                         .isAvailable = isOffered,
                                          .onRelease = [this, listener = options.okListener] { close(listener); }}),
                      createCommonButton({.parent = buttons,
                                          .name = "cancel",

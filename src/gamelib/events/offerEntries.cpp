@@ -51,12 +51,12 @@ Icon communityIcon(std::string name, std::string url)
     return {.name = std::move(name), .onTap = [url = std::move(url)] { device().openUrl(url); }};
 }
 
-Icon forumIcon()
+std::optional<Icon> forumIcon()
 {
-    return {.name = "forum", .onTap = [] {
-                if (nativeBridge().isSupportForumMain())
-                    nativeBridge().jumpToForum();
-            }};
+    // An icon that the channel's app could not open would do nothing.
+    if (!nativeBridge().isSupportForumMain())
+        return {};
+    return Icon{.name = "forum", .onTap = [] { nativeBridge().jumpToForum(); }};
 }
 
 std::optional<Icon> seasonalPageIcon()

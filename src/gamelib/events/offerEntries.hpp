@@ -6,7 +6,7 @@
 namespace events {
 
 Icon communityIcon(std::string name, std::string url);
-Icon forumIcon();
+std::optional<Icon> forumIcon();
 std::optional<Icon> seasonalPageIcon();
 /// Also makes its page the target of the deep link "WY".
 std::optional<Icon> webActivityIcon();

@@ -48,7 +48,7 @@ public:
                               .y = -24});
         gUI::createValueLine({.parent = own,
                               .text = "Рейтинг: ",
-                              .value = ranking.place > 0 ? numlib::grouped(ranking.place) : "Нет",
+                              .value = ranking.place > 0 ? numlib::grouped(ranking.place) : "Без рейтинга",
                               .valueColor = gColor::green,
                               .width = half - 10,
                               .x = left + half,

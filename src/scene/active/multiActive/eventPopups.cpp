@@ -137,7 +137,7 @@ eventKit::RewardBoard boardOf(MultiActiveViewModel& model, RankKind kind)
                             ranking.lines.push_back({{row.name, numlib::grouped(row.score)}});
                         const MyRankInfo& mine = model.data.ownRank;
                         ranking.own = {{isPersonal ? "Игрок" : "Мой союз", mine.name.empty() ? "Нет" : mine.name},
-                                       {"Рейтинг", mine.place.text},
+                                       {"Рейтинг", mine.place.text.empty() ? "Без рейтинга" : mine.place.text},
                                        {"Баллы рейтинга", numlib::grouped(mine.score)}};
                         ranking.place = eventKit::Place{mine.place.number, mine.place.text};
                         onDone(ranking);

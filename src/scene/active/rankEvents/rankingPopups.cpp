@@ -103,7 +103,8 @@ private:
         };
         fact(std::string(twin.ownCaption), ranking.ownName.empty() ? "Нет" : ranking.ownName, left, -22);
         if (model.family == Family::personal)
-            fact("Рейтинг: ", ranking.ownRank > 0 ? numlib::grouped(ranking.ownRank) : "Нет", left + half, -22);
+            fact("Рейтинг: ", ranking.ownRank > 0 ? numlib::grouped(ranking.ownRank) : "Без рейтинга", left + half,
+                 -22);
         fact(scoreTitle + ": ", numlib::grouped(ranking.ownScore), left, 22);
     }
 

@@ -29,7 +29,7 @@ StateLook lookOf(const AreaEntry& server)
     case AreaState::maintenance: return {"Техработы", gColor::gray};
     case AreaState::fresh: return {"Новый", gColor::green};
     case AreaState::busy: return {"Популярный", gColor::warning};
-    case AreaState::recommended: return {"Рекомендуем", gColor::green};
+    case AreaState::recommended: return {"Рекомендуемый", gColor::green};
     default: return {"", gColor::gray};
     }
 }

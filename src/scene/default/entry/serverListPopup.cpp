@@ -36,20 +36,18 @@ Handle<gUI::Plate> addServerPlate(Handle<Group> parent, const AreaEntry* server,
     const auto plate = gUI::createPlate({.parent = parent, .width = width, .height = plateHeight});
     const StateLook look = server ? lookOf(*server) : StateLook{"", gColor::gray};
     const Rect inner = plate->inner();
-    const auto name = ui::newText({.parent = plate,
-                                   .text = server ? server->name : "Не выбран",
-                                   .color = look.color,
-                                   .fitWidth = width - 250,
-                                   .x = inner.left,
-                                   .anchor = anchor::left});
+    ui::newText({.parent = plate,
+                 .text = server ? server->name : "Не выбран",
+                 .color = look.color,
+                 .fitWidth = width - 250,
+                 .x = inner.left,
+                 .anchor = anchor::left});
     ui::newText({.parent = plate,
                  .text = std::string(look.label),
                  .size = 20,
                  .color = look.color,
                  .x = inner.right,
                  .anchor = anchor::right});
-    if (server && server->state == AreaState::fresh)
-        newImage(plate, "assets/image/other/new.png", name->boundsInParent().right + 8)->setAnchor(anchor::left);
     return plate;
 }
 

@@ -122,7 +122,7 @@ public:
         const auto value = [&](auto get) { return isRanked ? get(*own) : std::string("Нет"); };
         ui::newText({.parent = content,
                      .text = fmt::format("Игрок: {}   Рейтинг: {}   Общий урон: {}   Вклад: {}", userModel().nickName,
-                                         isRanked ? numlib::grouped(own - rows.begin() + 1) : "Нет",
+                                         isRanked ? numlib::grouped(own - rows.begin() + 1) : "Без рейтинга",
                                          value([](const DamageRow& row) { return numlib::Y(row.damage); }),
                                          value([](const DamageRow& row) { return numlib::grouped(row.contribution); })),
                      .size = 20,

@@ -148,7 +148,7 @@ void HorseRaceViewModel::reqRankList(Callback<const eventKit::Ranking&> onDone)
             const auto orNone = [](std::string text) { return text.empty() ? std::string("Нет") : text; };
             ranking.own = {{"Название", orNone(own.at(3).textOr(""))},
                            {"Номер главы отряда", squad ? numberText(squad->captainID) : std::string("Нет")},
-                           {"Рейтинг", orNone(own.at(1).textOr("")), true},
+                           {"Рейтинг", own.at(1).textOr("").empty() ? "Без рейтинга" : own.at(1).textOr(""), true},
                            {"Результат", orNone(own.at(2).textOr("")), true}};
             onDone(ranking);
         },

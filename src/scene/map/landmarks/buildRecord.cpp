@@ -94,7 +94,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
     ui::newText({.parent = content,
                  .name = "own",
                  .text = fmt::format("Игрок: {}   Рейтинг: {}   {}: {}   Почёт: {}", userModel().nickName,
-                                     own.rank == 0 ? std::string("Нет") : numlib::grouped(own.rank), attribute,
+                                     own.rank == 0 ? std::string("Без рейтинга") : numlib::grouped(own.rank), attribute,
                                      value(own.hurt), value(own.zhji)),
                  .size = 20,
                  .fitWidth = room.width() - 20,

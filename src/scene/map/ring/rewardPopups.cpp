@@ -85,7 +85,7 @@ public:
         const std::string none;
         eventKit::addOwnLines(box->content, area, area.bottom - 80,
                               {{"Игрок", userModel().nickName},
-                               {"Рейтинг", isWinner ? model.ownRank.place.text() : none, true},
+                               {"Рейтинг", isWinner ? model.ownRank.place.text() : "Без рейтинга", true},
                                {"Сервер", gFunc::getPlatString(crossServer::loginArea())},
                                {"Характеристики", isWinner ? numlib::grouped(model.ownRank.value) : none, true}});
     }
