@@ -50,12 +50,12 @@ public:
                                       .size = options.text3Size,
                                       .color = gColor::green,
                                       .width = sentenceWidth});
-        // An item that the player holds too few of is not offered: the frame says so, and where it is got.
+        // An item that the player holds too few of is told before the tap, and where it is got; the tap is refused
+        // as before.
         const bool isLacking = options.prop != 0 && heldNumber(spent) < options.num;
         const Handle<Text> lack = isLacking ? addLack(options, spent) : Handle<Text>();
         const Rect body = layout::column(
-            {cell, addSentence(options, form, spent), secondLine, lack, addButtons(options, form, !isLacking)},
-            {.gap = 22});
+            {cell, addSentence(options, form, spent), secondLine, lack, addButtons(options, form)}, {.gap = 22});
         newImage(panel, "assets/image/awards/halo.png", 0, cell->y())->toBack();
         ui::newSprite9Image({.parent = panel,
                              .path = form.background,
@@ -122,14 +122,13 @@ private:
                             .width = sentenceWidth});
     }
 
-    Handle<DisplayObject> addButtons(const ItemFrameOptions& options, const FrameForm& form, bool isOffered)
+    Handle<DisplayObject> addButtons(const ItemFrameOptions& options, const FrameForm& form)
     {
         const auto buttons = newGroup(panel);
         layout::row({createCommonButton({.parent = buttons,
                                          .name = "ok",
                                          .text = form.okText,
                                          .btnType = form.okArt,
-                                         .isAvailable = isOffered,
                                          .onRelease = [this, listener = options.okListener] { close(listener); }}),
                      createCommonButton({.parent = buttons,
                                          .name = "cancel",
