@@ -90,9 +90,10 @@ TEST_F(MediaTest, TheWebPanelShowsItsPagesTitleAndOpensItsAddress)
     };
     const std::string page = "<html><head><title>Указы двора</title></head><body></body></html>";
     EXPECT_EQ(shownPage({.status = 200, .body = page}), "Указы двора");
-    EXPECT_EQ(shownPage({.status = 404, .body = page}), "https://vermilion.test/notice");
-    EXPECT_EQ(shownPage({.status = 200, .body = "<html><title></title></html>"}), "https://vermilion.test/notice");
-    EXPECT_EQ(shownPage({.isError = true}), "https://vermilion.test/notice");
+    // A player never reads an address: a page that cannot be had, or has no title, is named as such.
+    EXPECT_EQ(shownPage({.status = 404, .body = page}), "Страницу не удалось загрузить");
+    EXPECT_EQ(shownPage({.status = 200, .body = "<html><title></title></html>"}), "Страница");
+    EXPECT_EQ(shownPage({.isError = true}), "Страницу не удалось загрузить");
 
     newWebView(root, {50, 50, 650, 650}, "https://vermilion.test/notice");
     tap({350, 400});

@@ -30,16 +30,18 @@ Handle<Group> newWebView(Handle<Group> parent, Rect area, std::string url)
     const auto panel = newGroup(std::move(parent), area.center().x, area.center().y);
     newRoundedRect(panel, Rect::around({}, area.size()), 10, Color::rgb(0x1c0d0b, 0.85f))->setStroke(gold, 1);
 
-    const TextStyle addressStyle{
+    const TextStyle captionStyle{
         .color = gold, .width = area.width() - 2 * margin, .align = Align::center, .maxLines = 4};
-    // The page's title stands for it once the page has come; until then, or when it cannot be had, its address.
-    const auto address = panel->add<Text>(std::vector<TextRun>{{url}}, addressStyle);
-    address->setName("page");
-    address->setAnchor(anchor::bottom);
-    address->setY(-margin / 2);
-    http().send(address, {.url = url, .deadlineSeconds = pageTimeout}, [address](const HttpResponse& page) {
-        if (const auto title = page.isSuccess() ? titleOf(page.body) : std::nullopt)
-            address->setText(*title);
+    // The page's title stands for it once the page has come; a player never reads its address.
+    const auto caption = panel->add<Text>(std::vector<TextRun>{{"Страница загружается…"}}, captionStyle);
+    caption->setName("page");
+    caption->setAnchor(anchor::bottom);
+    caption->setY(-margin / 2);
+    http().send(caption, {.url = url, .deadlineSeconds = pageTimeout}, [caption](const HttpResponse& page) {
+        if (!page.isSuccess())
+            caption->setText("Страницу не удалось загрузить");
+        else
+            caption->setText(titleOf(page.body).value_or("Страница"));
     });
 
     const Rect plate = Rect::at({-buttonSize.width / 2, margin / 2}, buttonSize);
