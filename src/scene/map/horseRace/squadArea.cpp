@@ -183,7 +183,7 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
                                  .onRelease = [this, member, row] {
                                      // The question goes with the row, as when the forming day ends under it.
                                      gUI::showTextOption(
-                                         {.text = "Вы хотите выгнать " + member.nickName + " из отряда?",
+                                         {.text = "Исключить из отряда: " + member.nickName + "?",
                                           .okListener =
                                               [this, member] {
                                                   model.reqKickOutTroops(
