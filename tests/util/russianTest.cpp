@@ -238,6 +238,22 @@ int forEachLiteral(std::initializer_list<const char*> folders, std::initializer_
 
 } // namespace
 
+// Columns are laid out as separate texts, never by a run of blanks, which no font keeps aligned.
+TEST(Russian, NoShownTextLaysOutWithBlanks)
+{
+    const std::regex run(R"((\S|^) {2,}(\S|$))"), russianLetter("[А-Яа-яЁё]");
+    const int files =
+        forEachLiteral({"src", "devserver", "content"}, {".cpp", ".hpp", ".json"},
+                       [&](const std::filesystem::path& file, int number, const std::string& text, std::string_view) {
+                           const std::string inner = text.substr(1, text.size() - 2);
+                           const bool isShown =
+                               std::regex_search(inner, russianLetter) || inner.find_first_not_of(' ') == inner.npos;
+                           if (isShown && std::regex_search(inner, run))
+                               ADD_FAILURE() << file.string() << ':' << number << ": " << text;
+                       });
+    EXPECT_GT(files, 900);
+}
+
 // A text that fits a lord alone is written through `bySex`, on the line that picks the form.
 TEST(Russian, TheLadyIsNotSpokenToAsALord)
 {
