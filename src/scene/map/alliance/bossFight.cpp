@@ -28,6 +28,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -81,8 +82,9 @@ public:
         float top = 30;
         if (entry.state == BossState::defeated) {
             ui::newText({.parent = content,
-                         .texts = {{entry.killer, gColor::red},
-                                   {fmt::format(": босс {} ур. повержен, награда: ", entry.bossLV), gColor::yellow},
+                         .texts = {{"Босс " + russian::ofLevel(entry.bossLV) + " повержен, добил: ", gColor::yellow},
+                                   {entry.killer, gColor::red},
+                                   {". Награда: ", gColor::yellow},
                                    {fmt::format("Опыт союза +{}", numlib::grouped(boss.exp))}},
                          .fitWidth = area().width(),
                          .y = top});
