@@ -254,6 +254,19 @@ TEST(Russian, NoShownTextLaysOutWithBlanks)
     EXPECT_GT(files, 900);
 }
 
+// «ур.» is a label's short form before or after its figure («ур. 2», «+1 ур.»); a sentence or a word before it
+// writes the level out: «советник 60-го уровня», «Повысить уровень».
+TEST(Russian, ALevelInASentenceIsWrittenInFull)
+{
+    // A word is any run of letters, whatever their bytes: neither a figure, a placeholder nor a sign.
+    const std::regex inSentence(R"(ур\.,|ур\. [^\s\d{(+\-"]|[^\s\d{}()+\-"«»]{4,} ур\.)");
+    forEachLiteral({"src", "devserver", "content"}, {".cpp", ".hpp", ".json"},
+                   [&](const std::filesystem::path& file, int number, const std::string& text, std::string_view) {
+                       if (std::regex_search(text, inSentence))
+                           ADD_FAILURE() << file.string() << ':' << number << ": " << text;
+                   });
+}
+
 // A text that fits a lord alone is written through `bySex`, on the line that picks the form.
 TEST(Russian, TheLadyIsNotSpokenToAsALord)
 {

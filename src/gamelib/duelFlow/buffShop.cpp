@@ -23,7 +23,7 @@ namespace {
 
 constexpr float rowHeight = 150, rowsTop = 120;
 constexpr std::string_view kindNames[] = {"Бонус атаки", "Бонус навыка", "Бонус здоровья"};
-constexpr std::string_view tierNames[] = {"начальный ур.", "средний ур.", "высший ур."};
+constexpr std::string_view tierNames[] = {"начальный уровень", "средний уровень", "высший уровень"};
 constexpr Millis barMove = 1000, pulse = 500;
 
 std::string_view kindName(int buffType)
