@@ -431,9 +431,10 @@ TEST(WordingCheck, SourcesSpellTheirTexts)
             ++files;
             std::ifstream source(entry.path());
             for (std::string line; std::getline(source, line);) {
-                // What the comments quote is an example, not a text.
+                // What the comments quote is an example, not a text; what a line marks as sent goes to a store or a
+                // server as its peer spells it, and the player never reads it.
                 if (const auto start = line.find_first_not_of(' ');
-                    start == std::string::npos || line.compare(start, 2, "//") == 0)
+                    start == std::string::npos || line.compare(start, 2, "//") == 0 || line.ends_with("// as sent"))
                     continue;
                 for (auto match = std::sregex_iterator(line.begin(), line.end(), literal);
                      match != std::sregex_iterator(); ++match) {

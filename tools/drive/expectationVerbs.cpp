@@ -53,10 +53,12 @@ void level(Script&, Words& words)
     expect(gUI::curSceneIndex() == words.number(), "the back level is {}", gUI::curSceneIndex());
 }
 
-/// The latest command of that code that no earlier `sent` has seen.
+/// The latest command of that code that no earlier `sent` has seen; a code with a slash is an analytics event's path,
+/// "client/item_consume".
 const server::Command* latest(Script& script, const std::string& code)
 {
-    const auto& commands = script.game.server().commandsSeen();
+    const auto& commands =
+        code.find('/') == std::string::npos ? script.game.server().commandsSeen() : script.game.server().analytics();
     for (auto position = commands.size(); position > script.commandsAccounted[code]; --position)
         if (commands[position - 1].cmd == code)
             return &commands[position - 1];
@@ -72,7 +74,8 @@ void sent(Script& script, Words& words)
         const std::string field = words.text();
         expect(data[field] == words.value(), "{} is {}", field, data[field].dump());
     }
-    script.commandsAccounted[code] = script.game.server().commandsSeen().size();
+    script.commandsAccounted[code] = code.find('/') == std::string::npos ? script.game.server().commandsSeen().size()
+                                                                         : script.game.server().analytics().size();
     script.game.settle();
 }
 
@@ -198,7 +201,7 @@ constexpr Verb verbs[] = {
     {"unseen", "TARGET", unseen},
     {"scene", "SCENE: the overlay, or else the screen", scene},
     {"level", "N: the current back level", level},
-    {"sent", "CODE [FIELD VALUE]...: since the last `sent` of that code", sent},
+    {"sent", "CODE [FIELD VALUE]...: since the last `sent` of that code; an analytics event by its path", sent},
     {"unsent", "CODE: likewise", unsent},
     {"holds", "FIELD N: of the client's holdings, such as gold or props.72", holds},
     {"heard", "SOUND: a file's name without its ending", heard},
