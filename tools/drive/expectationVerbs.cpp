@@ -117,6 +117,16 @@ void exited(Script& script, Words&)
     expect(script.game.waitFor([&] { return script.game.host().device.hasExited; }), "the client goes on");
 }
 
+/// What the players wrote: what this one typed, and the names that every player chose, which the server hands round and
+/// the game shows as they stand.
+PlayersWriting playersWritingOf(Script& script)
+{
+    PlayersWriting writing = script.playersWriting;
+    for (const std::string& name : script.game.server().playersNames())
+        writing.add(name);
+    return writing;
+}
+
 void shot(Script& script, Words& words)
 {
     constexpr Millis longestWait = 3000;
@@ -131,11 +141,12 @@ void shot(Script& script, Words& words)
            "cannot write {}", file.string());
     for (const std::string& fault : script.layout.faults([&] { script.game.advance(frameMillis); }))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
-    for (const std::string& fault : findWordingFaults(script.playersWriting, player::sex()))
+    const PlayersWriting writing = playersWritingOf(script);
+    for (const std::string& fault : findWordingFaults(writing, player::sex()))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findEmptyLists(&script.listsSeen))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
-    for (const std::string& fault : findUngroupedFigures(script.playersWriting))
+    for (const std::string& fault : findUngroupedFigures(writing))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findHiddenFaces())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
@@ -182,7 +193,7 @@ void within(Script& script, Words& words)
 
 void grouped(Script& script, Words&)
 {
-    const std::vector<std::string> faults = findUngroupedFigures(script.playersWriting);
+    const std::vector<std::string> faults = findUngroupedFigures(playersWritingOf(script));
     expect(faults.empty(), "{}", fmt::join(faults, "\n"));
 }
 
