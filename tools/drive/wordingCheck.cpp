@@ -202,6 +202,11 @@ constexpr std::array<std::u32string_view, 8> notNounEndings{U"ли",  U"ена",
 /// the genitive plural, never as "60 слитки", "5 ключи", "5 билета"; after 1 it never ends as a plural, "1 ключи",
 /// unless the count itself is in the genitive, "до 1 минуты". After 2 to 4 the ending cannot tell "3 ключи" from "3
 /// минуты", and is left alone.
+/// Nouns that a number follows as a name of one, not a count: "главу 80 кампании", "уровень 5 здания".
+constexpr std::array<std::string_view, 22> numberedBefore{
+    "глава",   "главу", "главы", "главе", "уровень", "уровня", "уровне", "этап",   "этапа",   "этапе",   "сервер",
+    "сервера", "место", "места", "номер", "волна",   "волну",  "раунд",  "раунда", "комната", "комнату", "стол"};
+
 bool disagreesByEnding(const Word& noun, std::uint64_t count, bool isGenitive)
 {
     const std::u32string& letters = noun.characters;
@@ -255,7 +260,8 @@ bool isDisagreeing(const std::vector<Word>& words, std::size_t index)
             return true;
         return noun != forms.many;
     }
-    return disagreesByEnding(words[index + 1], count, isGenitive);
+    const bool isNumbering = index > 0 && isOneOf(words[index - 1].characters, numberedBefore);
+    return !isNumbering && disagreesByEnding(words[index + 1], count, isGenitive);
 }
 
 /// "21 золотых слитков", "5 золотой слиток", "3 торговых побед": an adjective between a number and its noun leaves the
@@ -585,6 +591,9 @@ bool hasStraightQuote(const std::u32string& characters)
 bool hasPiledMarks(const std::u32string& characters)
 {
     constexpr std::u32string_view marks = U"!?.,;:";
+    // What is not known yet, "???", stands alone.
+    if (characters.find_first_not_of(U'?') == std::u32string::npos)
+        return false;
     for (std::size_t at = 1; at < characters.size(); ++at) {
         const char32_t before = characters[at - 1], sign = characters[at];
         if (marks.find(before) == std::u32string::npos || marks.find(sign) == std::u32string::npos ||
@@ -614,7 +623,14 @@ bool hasHyphenInARange(const std::u32string& characters)
                          std::u32string_view(U".-:/").find(characters[from - 1]) != std::u32string::npos);
         const bool isJoinedAfter =
             end < characters.size() && (isWordCharacter(characters[end]) || characters[end] == U'-');
-        if (!isJoinedBefore && !isJoinedAfter)
+        // A range runs up, "4-9"; "66-1" names a stage of a chapter.
+        const auto valueOf = [&](std::size_t first, std::size_t last) {
+            std::uint64_t value = 0;
+            for (std::size_t digit = first; digit < last && digit < first + 18; ++digit)
+                value = value * 10 + (characters[digit] - U'0');
+            return value;
+        };
+        if (!isJoinedBefore && !isJoinedAfter && valueOf(from, at) < valueOf(at + 1, end))
             return true;
     }
     return false;

@@ -132,7 +132,7 @@ void MessagesPopup::addSaboteur(Handle<Group> row, const SaboteurRow& saboteur, 
                  .y = -65,
                  .anchor = anchor::right});
     ui::newText({.parent = row,
-                 .text = "Принёс(ла) на мой банкет " + getFormatName(saboteur.brought) + ", и гости разбежались!",
+                 .text = "На моём банкете — «" + getFormatName(saboteur.brought) + "», и гости разбежались!",
                  .size = 20,
                  .width = textWidth,
                  .x = left,
