@@ -2,6 +2,8 @@
 // shows it: on a fresh client, and again once the renderer's texture budget has filled.
 #include "drive/playthrough.hpp"
 #include "engine/platform/glWindow.hpp"
+#include "engine/platform/resources.hpp"
+#include "engine/render/imageFile.hpp"
 #include "engine/render/renderer.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/navigation/view.hpp"
@@ -95,14 +97,51 @@ void writeTimes(std::vector<Opening> openings, std::string_view round)
                    stderr);
 }
 
+constexpr std::string_view outfitSheet = "assets/sheet/user_figure/user_honor.png";
+
+/// An overlay whose outfit sheet has the publisher's size, 3932 by 4082: ours, repeated to fill it, so that every frame
+/// of the descriptor stays where it was and the rest is of the same kind of pixels.
+Path publisherOverlay()
+{
+    const Path folder = std::filesystem::temp_directory_path() / "vermilion-bench-publisher";
+    const Path file = folder / outfitSheet;
+    if (imageFile::measure(file) == Size{3932, 4082})
+        return folder;
+    const auto ours = imageFile::load(resources().packageFolder() / outfitSheet);
+    if (!ours)
+        return {};
+    Bitmap large{3932, 4082, std::vector<std::uint8_t>(std::size_t{4} * 3932 * 4082)};
+    for (int y = 0; y < large.height; ++y)
+        for (int x = 0; x < large.width; x += ours->width) {
+            const int width = std::min(ours->width, large.width - x);
+            std::copy_n(ours->pixels.begin() + std::ptrdiff_t{4} * ours->width * (y % ours->height), 4 * width,
+                        large.pixels.begin() + std::ptrdiff_t{4} * (large.width * y + x));
+        }
+    return imageFile::save(std::move(large), file) ? folder : Path{};
+}
+
+/// With the publisher's sheets when `state.range(0)` is 1.
 void screensOpen(benchmark::State& state)
 {
+    const bool isPublishers = state.range(0) == 1;
     for ([[maybe_unused]] const auto pass : state) {
         const GlWindow window(GlWindow::Kind::offscreen);
         drive::Playthrough game{{}, drive::FigureNotes::skipped};
         game.server().prepare("veteran");
         game.launch();
+        if (isPublishers) {
+            const Path overlay = publisherOverlay();
+            if (overlay.empty()) {
+                state.SkipWithError("the publisher's sheet could not be made");
+                return;
+            }
+            resources().setOverlay(overlay, Resources::Scope::assets);
+        }
         game.logIn();
+        if (const auto sheet = pictures().find(outfitSheet); isPublishers && (!sheet || sheet->size().height != 4082)) {
+            state.SkipWithError("the publisher's sheet was not read");
+            return;
+        }
         backHome(game);
         std::vector<std::string> screens = game.gameScreens;
         std::erase_if(screens,
@@ -126,7 +165,8 @@ void screensOpen(benchmark::State& state)
         };
         round("fresh");
         state.counters["textureMegabytes"] = static_cast<double>(renderer().stats().textureBytes) / (1 << 20);
-        std::fprintf(stderr, "textures %zu MB of %zu\n", renderer().stats().textureBytes >> 20, textureBudget >> 20);
+        if (renderer().stats().textureBytes < textureBudget * 9 / 10)
+            state.SkipWithError("the texture budget had not filled in the first round");
         round("full budget");
 
         state.SetIterationTime(*slowest.millis / 1000);
@@ -141,4 +181,10 @@ void screensOpen(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(screensOpen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(screensOpen)
+    ->ArgName("publisherSheets")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
