@@ -397,8 +397,8 @@ private:
     /// Whether a text stands on a sign of its own, a board no larger than a control under its middle: the sign's rim
     /// frames its words, and what meets the rim is judged as what the sign meets.
     bool standsOnSign(const Piece& text, std::size_t index);
-    /// How near a control's ink comes to a text's box, when it comes nearer than `least` and stays out of it: a control
-    /// that runs into a text is judged as a cover, and one at arm's length is none of this.
+    /// How near a control's ink comes to a text's box from above or below, when it comes nearer than `least` and stays
+    /// out of it: a control that runs into a text is judged as a cover, and one at arm's length is none of this.
     std::optional<float> nearestInk(const std::pair<std::size_t, std::size_t>& parts, Rect box, float least);
     /// The controls that a spotlight's lines hide, where its dimming still lets them be seen: a box over the icon grid.
     void checkHiddenControls(const Piece& lines, std::size_t index, std::vector<std::string>& out);
@@ -960,7 +960,8 @@ std::optional<float> Sheet::nearestInk(const std::pair<std::size_t, std::size_t>
     for (float y = ring.top + inkStep / 2; y < ring.bottom; y += inkStep)
         for (float x = ring.left + inkStep / 2; x < ring.right; x += inkStep) {
             const Point at{x, y};
-            if (box.contains(at) || inkOf(parts, at) < coveringOpacity)
+            // Beside a line, a link or a switch may follow its words as the next word does.
+            if (box.contains(at) || x < box.left || x > box.right || inkOf(parts, at) < coveringOpacity)
                 continue;
             const float away =
                 std::hypot(std::max({box.left - x, 0.f, x - box.right}), std::max({box.top - y, 0.f, y - box.bottom}));
