@@ -470,9 +470,9 @@ TEST_F(LayoutCheckTest, AToastOverAFieldThatHoldsWhatIsTypedHidesIt)
     }
 }
 
-// Two texts that stand nearer than a thin blank, side by side or one under the other, or a text as near to a control
-// not its own, read as one or look crammed; a label set a blank from its value, or a line under another at its
-// leading, is read as meant.
+// Two texts that stand nearer than a thin blank, side by side or one under the other, or a control not its own as near
+// above or below a text, read as one or look crammed; a label set a blank from its value, or a line under another at
+// its leading, is read as meant.
 TEST_F(LayoutCheckTest, ATextAllButTouchingAnotherOrAControlIsCrammed)
 {
     play("start veteran\n");
@@ -499,7 +499,7 @@ TEST_F(LayoutCheckTest, ATextAllButTouchingAnotherOrAControlIsCrammed)
             const auto button =
                 gUI::createCommonButton({.parent = sheet, .name = "change", .text = "Поменять", .x = 0});
             const Rect area = button->contentBounds();
-            button->moveBy(letters.right + gap - area.left, letters.center().y - area.center().y);
+            button->moveBy(letters.left - area.left, letters.bottom + gap - area.top);
         } else {
             const auto second =
                 ui::newText({.parent = sheet, .text = "5 марта, 09:00", .size = 24, .anchor = anchor::left});
