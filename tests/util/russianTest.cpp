@@ -35,6 +35,9 @@ TEST(Russian, NounAgreesWithCount)
                  {100001, "100\u00a0001 советник"}};
     for (const auto& [count, text] : cases)
         EXPECT_EQ(russian::counted(count, servants), text) << count;
+    // A fraction takes the genitive of one, a whole number agrees as above.
+    EXPECT_EQ(russian::countedDecimal(1.5, russian::seconds), "1,5 секунды");
+    EXPECT_EQ(russian::countedDecimal(5, russian::seconds), "5 секунд");
 }
 
 TEST(Russian, JoinsKeepWordsApart)
