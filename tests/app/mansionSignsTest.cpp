@@ -167,7 +167,7 @@ TEST_F(MansionSignsTest, ASpeakerNearerTheMiddleKeepsHisBubble)
         };
         using Place = hud::Hotspot::BubblePlace;
         for (const Place place : {Place::above, Place::right, Place::left, Place::lowRight, Place::lowLeft,
-                                  Place::plateRight, Place::plateLeft, Place::below})
+                                  Place::kneeRight, Place::kneeLeft, Place::atFeet, Place::belowFeet})
             if (const auto area = spot->bubbleOnStage(place); area && area->united(stageRect) == stageRect &&
                                                               isClear(taken, *area) &&
                                                               (place == Place::above || isClear(faces, *area)))

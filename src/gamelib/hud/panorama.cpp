@@ -84,25 +84,31 @@ void Panorama::keepSignsClearOf(std::vector<Rect> areas)
 namespace {
 
 using Place = Hotspot::BubblePlace;
-/// The middle of a figure's tap area, which a bubble at the side keeps clear of, as it does of the head.
-constexpr float figureCore = 0.1f;
-constexpr std::array places{Place::above,   Place::right,      Place::left,      Place::lowRight,
-                            Place::lowLeft, Place::plateRight, Place::plateLeft, Place::below};
+constexpr std::array places{Place::above,     Place::right,    Place::left,   Place::lowRight, Place::lowLeft,
+                            Place::kneeRight, Place::kneeLeft, Place::atFeet, Place::belowFeet};
+/// Between a bubble and the plate that goes down under it.
+constexpr float plateUnderBubble = 4;
+/// No further than this below the figure.
+constexpr float plateReach = 150;
 
 /// The bubbles in view, each with the areas that its places would take (none where it would leave the stage).
 struct Speaker {
     Hotspot* spot = nullptr;
     std::array<std::optional<Rect>, places.size()> areas;
+    /// Its plate, where it shows, which a bubble in its way sends down under it, by so much for each place.
+    std::optional<Rect> plate;
+    std::array<float, places.size()> plateDrops{};
 };
 
 /// Chooses a place for each speaker from `index` on, so that the bubbles shown are, first of all, those of the
 /// speakers nearest the middle of the stage, as many as can be, none over another or over what is `taken`, and none at
-/// the side over another's figure; of two choices that show the same speakers, the one with more bubbles above wins.
+/// another's face or body; of two choices that show the same speakers, the one with more bubbles above wins.
 /// The speakers come nearest the middle first.
 struct BubbleLayout {
     std::vector<Speaker> speakers;
     std::vector<Rect> taken;
-    std::vector<std::pair<const Hotspot*, Rect>> figures;
+    /// The people's faces and bodies, none of which a bubble hides but its speaker's.
+    std::vector<std::pair<const Hotspot*, Rect>> faces, bodies;
     std::vector<std::optional<std::size_t>> choice, best;
     /// A bit for each speaker shown, the highest for the one nearest the middle.
     std::uint64_t bestShown = 0;
@@ -119,11 +125,14 @@ struct BubbleLayout {
         for (std::size_t place = 0; place < places.size(); ++place) {
             const auto& area = speakers[index].areas[place];
             const auto overlaps = [&](const Rect& other) { return other.overlaps(*area); };
-            const auto hidesAnother = [&](const auto& figure) {
-                return figure.first != speakers[index].spot && overlaps(figure.second);
+            const auto hidesAnother = [&](const auto& part) {
+                return part.first != speakers[index].spot && overlaps(part.second);
             };
-            if (!area || std::ranges::any_of(taken, overlaps) ||
-                (place > 0 && std::ranges::any_of(figures, hidesAnother)))
+            // The bubble may stand where the plate was, which goes down under it.
+            const auto isOwnPlate = [&](const Rect& other) { return other == speakers[index].plate; };
+            const auto meetsTaken = [&](const Rect& other) { return !isOwnPlate(other) && overlaps(other); };
+            if (!area || std::ranges::any_of(taken, meetsTaken) || std::ranges::any_of(faces, hidesAnother) ||
+                std::ranges::any_of(bodies, hidesAnother))
                 continue;
             choice[index] = place;
             taken.push_back(*area);
@@ -189,6 +198,57 @@ std::vector<const Hotspot*> Panorama::slidePlatesIn(std::vector<Hotspot*> spots)
     return givingWay;
 }
 
+namespace {
+
+void placePlates(const std::vector<Hotspot*>& spots, const std::vector<const Hotspot*>& cut, BubbleLayout& layout,
+                 const std::vector<Rect>& passing, const std::vector<Rect>& passingLit, const Hotspot* lit)
+{
+    // A plate that meets what stands over the picture, a face, another's body or a plate placed before it goes lower,
+    // or under a side of its figure, until it is clear; only where it finds no such place does it give way. Those most
+    // in view are placed first.
+    std::vector<Hotspot*> byView = spots;
+    std::ranges::stable_sort(byView, std::ranges::greater{},
+                             [](const Hotspot* spot) { return spot->areaOnStage().intersected(stageRect).width(); });
+    const Rect margins{plateMargin, stageRect.top, stageRect.right - plateMargin, stageRect.bottom};
+    const std::size_t keptCount = layout.taken.size() - passing.size();
+    std::vector<Rect> plates;
+    for (Hotspot* spot : byView) {
+        const auto plate = spot->plateOnStage();
+        if (!plate)
+            continue;
+        const auto isClear = [&](const Rect& at) {
+            const auto meets = [&](const Rect& area) { return area.overlaps(at); };
+            const auto meetsAnother = [&](const auto& part) { return part.first != spot && part.second.overlaps(at); };
+            const auto meetsFace = [&](const auto& face) { return face.second.overlaps(at); };
+            return std::ranges::none_of(layout.taken.begin(), layout.taken.begin() + keptCount, meets) &&
+                   std::ranges::none_of(spot == lit ? passingLit : passing, meets) &&
+                   std::ranges::none_of(plates, meets) && std::ranges::none_of(layout.faces, meetsFace) &&
+                   std::ranges::none_of(layout.bodies, meetsAnother);
+        };
+        bool fits = isClear(*plate);
+        // A building's plate is painted where its picture leaves room, and gives way where it is covered.
+        if (!spot->isPerson()) {
+            const auto meets = [&](const Rect& area) { return area.overlaps(*plate); };
+            fits = std::ranges::none_of(layout.taken.begin(), layout.taken.begin() + keptCount, meets) &&
+                   std::ranges::none_of(spot == lit ? passingLit : passing, meets) &&
+                   std::ranges::none_of(layout.faces, [&](const auto& face) { return meets(face.second); });
+        } else if (!fits && plate->overlaps(stageRect))
+            for (const Point by : spot->plateMoves(margins))
+                if (isClear(plate->moved(by))) {
+                    spot->movePlate(by);
+                    fits = true;
+                    break;
+                }
+        const bool isGivingWay = isAmong(cut, spot) || !fits;
+        spot->givePlateWay(isGivingWay);
+        if (!isGivingWay)
+            plates.push_back(*spot->plateOnStage());
+    }
+    layout.taken.insert(layout.taken.end(), plates.begin(), plates.end());
+}
+
+} // namespace
+
 void Panorama::arrangeSigns()
 {
     if (!hotspots || !signsKeepClearOf)
@@ -212,33 +272,28 @@ void Panorama::arrangeSigns()
         passingLit.push_back(passingLines->contentBounds());
     BubbleLayout layout{.taken = kept};
     layout.taken.insert(layout.taken.end(), passing.begin(), passing.end());
-    // A plate slid in from the edge gives way where it would hide a person's face.
-    std::vector<Rect> faces;
+    // No plate nor bubble hides a face, nor lies over another's body, where it would seem to be his.
     for (const Hotspot* spot : spots)
-        if (const auto head = spot->headOnStage(); head && spot->isPerson())
-            faces.push_back(*head);
+        if (const auto head = spot->headOnStage(); head && spot->isPerson()) {
+            layout.faces.emplace_back(spot, *head);
+            layout.bodies.emplace_back(spot, *spot->bodyOnStage());
+        }
+    placePlates(spots, cut, layout, passing, passingLit, litByCovers.get());
     for (Hotspot* spot : spots) {
-        if (const auto plate = spot->plateOnStage()) {
-            const auto meets = [&](const Rect& area) { return area.overlaps(*plate); };
-            const bool isCovered = isAmong(cut, spot) || std::ranges::any_of(kept, meets) ||
-                                   std::ranges::any_of(faces, meets) ||
-                                   std::ranges::any_of(spot == litByCovers.get() ? passingLit : passing, meets);
-            spot->givePlateWay(isCovered);
-            if (!isCovered)
-                layout.taken.push_back(*plate);
-        }
-        // A bubble may lean on a neighbour's edge, not hide the middle of him nor his face.
-        if (spot->isShown()) {
-            const Rect figure = spot->areaOnStage();
-            const Size core{figure.width() * figureCore, figure.height() * figureCore};
-            layout.figures.emplace_back(spot, Rect::around(figure.center(), core));
-            layout.figures.emplace_back(spot, *spot->headOnStage());
-        }
         Speaker speaker{spot};
+        speaker.plate = spot->shownPlate();
         bool isNear = false;
         for (std::size_t place = 0; place < places.size(); ++place)
-            if (const auto area = spot->bubbleOnStage(places[place])) {
+            if (auto area = spot->bubbleOnStage(places[place])) {
                 isNear = isNear || area->overlaps(stageRect);
+                if (speaker.plate && area->overlaps(*speaker.plate)) {
+                    const float drop = area->bottom + plateUnderBubble - speaker.plate->top;
+                    const Rect lowered = speaker.plate->moved({0, drop});
+                    if (lowered.top > spot->areaOnStage().bottom + plateReach)
+                        continue;
+                    speaker.plateDrops[place] = drop;
+                    area = area->united(lowered);
+                }
                 // A bubble is read whole: one that the edge would cut waits for the speaker to come further in.
                 if (area->united(stageRect) == stageRect)
                     speaker.areas[place] = area;
@@ -255,8 +310,11 @@ void Panorama::arrangeSigns()
     layout.choice.resize(layout.speakers.size());
     layout.search(0, 0, 0);
     for (std::size_t index = 0; index < layout.speakers.size(); ++index) {
+        const Speaker& speaker = layout.speakers[index];
         const auto& chosen = layout.best[index];
-        layout.speakers[index].spot->placeBubble(chosen ? std::optional(places[*chosen]) : std::nullopt);
+        speaker.spot->placeBubble(chosen ? std::optional(places[*chosen]) : std::nullopt);
+        if (chosen && speaker.plateDrops[*chosen] > 0)
+            speaker.spot->movePlate({0, speaker.plateDrops[*chosen]});
     }
 }
 
