@@ -20,7 +20,7 @@ constexpr float plateHeight = 44;
 constexpr float plateMargin = 28;
 /// Of the tap area: where the tip of a bubble at the side stands, from the middle and from the top, beside the head,
 /// the chest and the knees.
-constexpr float besideShare = 0.2f;
+constexpr float besideShare = 0.16f;
 constexpr float headHeightShare = 0.29f, chestHeightShare = 0.6f, kneeHeightShare = 0.86f;
 constexpr float bubbleTextSize = 18;
 /// Where the words of a bubble beside the figure wrap, in the narrower gap between neighbours.

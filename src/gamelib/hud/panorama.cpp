@@ -98,6 +98,8 @@ struct Speaker {
     /// Its plate, where it shows, which a bubble in its way sends down under it, by so much for each place.
     std::optional<Rect> plate;
     std::array<float, places.size()> plateDrops{};
+    /// Neighbours' plates in the way of each place that can move aside for it, lower or under a side of their figure.
+    std::array<std::vector<Rect>, places.size()> movable;
 };
 
 /// Chooses a place for each speaker from `index` on, so that the bubbles shown are, first of all, those of the
@@ -130,7 +132,12 @@ struct BubbleLayout {
             };
             // The bubble may stand where the plate was, which goes down under it.
             const auto isOwnPlate = [&](const Rect& other) { return other == speakers[index].plate; };
-            const auto meetsTaken = [&](const Rect& other) { return !isOwnPlate(other) && overlaps(other); };
+            const auto isMovable = [&](const Rect& other) {
+                return std::ranges::find(speakers[index].movable[place], other) != speakers[index].movable[place].end();
+            };
+            const auto meetsTaken = [&](const Rect& other) {
+                return !isOwnPlate(other) && overlaps(other) && !isMovable(other);
+            };
             if (!area || std::ranges::any_of(taken, meetsTaken) || std::ranges::any_of(faces, hidesAnother) ||
                 std::ranges::any_of(bodies, hidesAnother))
                 continue;
@@ -247,6 +254,62 @@ void placePlates(const std::vector<Hotspot*>& spots, const std::vector<const Hot
     layout.taken.insert(layout.taken.end(), plates.begin(), plates.end());
 }
 
+/// Where else a neighbour's plate may stand, clear of `area` and of all but itself in `signs`, of what stands over the
+/// picture, of the faces and of other people's bodies; none where it cannot move.
+std::optional<Point> asideFor(const Hotspot& owner, const Rect& plate, const Rect& area, const std::vector<Rect>& signs,
+                              const BubbleLayout& layout, const std::vector<Rect>& covers)
+{
+    const Rect margins{plateMargin, stageRect.top, stageRect.right - plateMargin, stageRect.bottom};
+    const auto isClear = [&](const Rect& at) {
+        const auto meets = [&](const Rect& other) { return other != plate && other.overlaps(at); };
+        const auto meetsPart = [&](const auto& part) { return part.first != &owner && part.second.overlaps(at); };
+        return !at.overlaps(area) && std::ranges::none_of(signs, meets) && std::ranges::none_of(covers, meets) &&
+               std::ranges::none_of(layout.faces, meetsPart) && std::ranges::none_of(layout.bodies, meetsPart);
+    };
+    for (const Point by : owner.plateMoves(margins))
+        if (isClear(plate.moved(by)))
+            return by;
+    return {};
+}
+
+/// Moves the neighbours' plates out of the way of the bubbles chosen, the speakers nearest the middle first; a bubble
+/// whose way no plate can clear is silent after all.
+void movePlatesAside(const std::vector<Hotspot*>& spots, const BubbleLayout& layout, const std::vector<Rect>& covers)
+{
+    for (std::size_t index = 0; index < layout.speakers.size(); ++index) {
+        const Speaker& speaker = layout.speakers[index];
+        const auto& chosen = layout.best[index];
+        if (!chosen || speaker.movable[*chosen].empty())
+            continue;
+        const Rect area = *speaker.areas[*chosen];
+        std::vector<Rect> signs;
+        for (const Speaker& other : layout.speakers)
+            if (const auto bubble = other.spot->shownBubble(); bubble && other.spot != speaker.spot)
+                signs.push_back(*bubble);
+        for (const Hotspot* spot : spots)
+            if (const auto plate = spot->shownPlate(); plate && spot != speaker.spot)
+                signs.push_back(*plate);
+        bool isClear = true;
+        for (Hotspot* owner : spots) {
+            const auto plate = owner->shownPlate();
+            if (owner == speaker.spot || !plate || !plate->overlaps(area))
+                continue;
+            const auto by = asideFor(*owner, *plate, area, signs, layout, covers);
+            if (!by) {
+                isClear = false;
+                break;
+            }
+            owner->movePlate(*by);
+            std::ranges::replace(signs, *plate, plate->moved(*by));
+        }
+        if (isClear)
+            continue;
+        speaker.spot->placeBubble(std::nullopt);
+        if (speaker.plateDrops[*chosen] > 0)
+            speaker.spot->movePlate({0, -speaker.plateDrops[*chosen]});
+    }
+}
+
 } // namespace
 
 void Panorama::arrangeSigns()
@@ -279,6 +342,12 @@ void Panorama::arrangeSigns()
             layout.bodies.emplace_back(spot, *spot->bodyOnStage());
         }
     placePlates(spots, cut, layout, passing, passingLit, litByCovers.get());
+    std::vector<Rect> covers = kept;
+    covers.insert(covers.end(), passing.begin(), passing.end());
+    std::vector<Rect> platesShown;
+    for (const Hotspot* spot : spots)
+        if (const auto plate = spot->shownPlate())
+            platesShown.push_back(*plate);
     for (Hotspot* spot : spots) {
         Speaker speaker{spot};
         speaker.plate = spot->shownPlate();
@@ -295,8 +364,14 @@ void Panorama::arrangeSigns()
                     area = area->united(lowered);
                 }
                 // A bubble is read whole: one that the edge would cut waits for the speaker to come further in.
-                if (area->united(stageRect) == stageRect)
-                    speaker.areas[place] = area;
+                if (area->united(stageRect) != stageRect)
+                    continue;
+                speaker.areas[place] = area;
+                for (const Hotspot* other : spots)
+                    if (const auto plate = other->shownPlate();
+                        other != spot && plate && plate->overlaps(*area) &&
+                        asideFor(*other, *plate, *area, platesShown, layout, covers))
+                        speaker.movable[place].push_back(*plate);
             }
         if (isNear)
             layout.speakers.push_back(speaker);
@@ -316,6 +391,7 @@ void Panorama::arrangeSigns()
         if (chosen && speaker.plateDrops[*chosen] > 0)
             speaker.spot->movePlate({0, speaker.plateDrops[*chosen]});
     }
+    movePlatesAside(spots, layout, covers);
 }
 
 const std::vector<Rect>& Panorama::coveredAreas() const
