@@ -21,7 +21,7 @@ std::vector<TextRun> prestigeLine()
 {
     const MapRow* cleared = player::getPreMapConfig();
     const auto gain = fmt::format("+{}", shownChapter().prestige - (cleared ? cleared->prestige : 0));
-    return {{"Известность "}, {gain, gColor::green}, {", ежедневное получение известности "}, {gain, gColor::green}};
+    return {{"Известность "}, {gain, gColor::green}, {", в день: "}, {gain, gColor::green}};
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void showArmyAdvice()
     gUI::createWarmHint(
         {.tText = {"1. Улучшая советников и повышая их мощь, можно сократить число задействованных солдат",
                    "2. Улучшая советников и повышая их харизму, можно увеличить число вербуемых солдат",
-                   "3. За управление собственностью можно получить солдат!"},
+                   "3. Солдат набирают в хозяйстве"},
          .txtBtn2 = "Предметы",
          .txtBtn2Url = "home.propsView",
          .btn2Params = bag::Params{.res = bag::Shortage::soldiers}});

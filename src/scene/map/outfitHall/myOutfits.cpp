@@ -216,7 +216,7 @@ void FragmentExchange::exchange(const Exchange& offer, Handle<Group> card)
          .num = price.amount,
          .text1 = "Использовать",
          .fragment = getPropName(fragment),
-         .text2 = " для обмена на",
+         .text2 = ", чтобы получить:",
          .text3 = fmt::format("{} ({}) ×1", offer.outfit.skinName, kind.nameOf(offer.outfit.goalID)),
          .text3Size = 22,
          .okListener = whileShown([this, offer] {
