@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <ranges>
 #include <utility>
 #include <vector>
@@ -115,12 +116,14 @@ struct BubbleLayout {
     /// A bit for each speaker shown, the highest for the one nearest the middle.
     std::uint64_t bestShown = 0;
     int bestAbove = -1;
+    int bestMoved = std::numeric_limits<int>::max();
 
-    void search(std::size_t index, std::uint64_t shown, int above)
+    void search(std::size_t index, std::uint64_t shown, int above, int moved)
     {
         if (index == speakers.size()) {
-            if (shown > bestShown || (shown == bestShown && above > bestAbove))
-                best = choice, bestShown = shown, bestAbove = above;
+            if (shown > bestShown || (shown == bestShown && moved < bestMoved) ||
+                (shown == bestShown && moved == bestMoved && above > bestAbove))
+                best = choice, bestShown = shown, bestAbove = above, bestMoved = moved;
             return;
         }
         const std::uint64_t heard = std::uint64_t{1} << (speakers.size() - 1 - index);
@@ -143,11 +146,14 @@ struct BubbleLayout {
                 continue;
             choice[index] = place;
             taken.push_back(*area);
-            search(index + 1, shown | heard, above + (place == 0 ? 1 : 0));
+            const auto& toMove = speakers[index].movable[place];
+            const auto isInWay = [&](const Rect& plate) { return plate.overlaps(*area); };
+            search(index + 1, shown | heard, above + (place == 0 ? 1 : 0),
+                   moved + static_cast<int>(std::ranges::count_if(toMove, isInWay)));
             taken.pop_back();
         }
         choice[index].reset();
-        search(index + 1, shown, above);
+        search(index + 1, shown, above, moved);
     }
 };
 
@@ -383,7 +389,7 @@ void Panorama::arrangeSigns()
     };
     std::ranges::stable_sort(layout.speakers, {}, fromMiddle);
     layout.choice.resize(layout.speakers.size());
-    layout.search(0, 0, 0);
+    layout.search(0, 0, 0, 0);
     for (std::size_t index = 0; index < layout.speakers.size(); ++index) {
         const Speaker& speaker = layout.speakers[index];
         const auto& chosen = layout.best[index];
@@ -406,6 +412,16 @@ void Panorama::keepSignsClearOfWhileShown(Handle<DisplayObject> frame, Handle<Di
     passingLines = std::move(lines);
     litByCovers = std::move(lit);
     arrangeSigns();
+    // The lines move when the words about them do, and the signs make way for them again.
+    if (!passingLines)
+        return;
+    passingLines->eachFrame(
+        [self = Handle<Panorama>(this), lines = passingLines.get(), last = passingLines->contentBounds()]() mutable {
+            if (const Rect now = lines->contentBounds(); self && now != last) {
+                last = now;
+                self->arrangeSigns();
+            }
+        });
 }
 
 void Panorama::scrollTo(std::string_view hotspot, Millis time)
