@@ -166,8 +166,9 @@ TEST_F(MansionSignsTest, ASpeakerNearerTheMiddleKeepsHisBubble)
             return std::ranges::none_of(areas, [&](Rect over) { return over.overlaps(area); });
         };
         using Place = hud::Hotspot::BubblePlace;
-        for (const Place place : {Place::above, Place::right, Place::left, Place::lowRight, Place::lowLeft,
-                                  Place::kneeRight, Place::kneeLeft, Place::atFeet, Place::belowFeet})
+        for (const Place place :
+             {Place::above, Place::right, Place::left, Place::lowRight, Place::lowLeft, Place::kneeRight,
+              Place::kneeLeft, Place::atFeet, Place::belowFeet, Place::narrowAtFeet, Place::narrowBelowFeet})
             if (const auto area = spot->bubbleOnStage(place); area && area->united(stageRect) == stageRect &&
                                                               isClear(taken, *area) &&
                                                               (place == Place::above || isClear(faces, *area)))

@@ -49,16 +49,27 @@ std::vector<Cover> coversOf(const hud::Panorama& panorama)
             std::ranges::find(lessons, sibling->name()) != lessons.end())
             continue;
         // A block of buttons, such as the event column, covers where its buttons are, not the gaps between them; a
-        // bar covers all of its place, and the glow that spills from it is not in its way.
-        const Group* group = sibling->asGroup();
+        // bar covers all of its place, and the glow that spills from it is not in its way. The buttons may stand in a
+        // group of their own within the block.
         const auto isButton = [](const auto& part) { return !part->isShown() || part->asGroup(); };
-        if (!group || group->children().empty() || !std::ranges::all_of(group->children(), isButton)) {
+        const auto isBlock = [&](const Group* group) {
+            return group && !group->children().empty() && std::ranges::all_of(group->children(), isButton);
+        };
+        if (!isBlock(sibling->asGroup())) {
             covers.push_back({sibling->name(), sibling->contentBounds()});
             continue;
         }
-        for (const auto& part : group->children())
-            if (part->isShown())
-                covers.push_back({part->name().empty() ? sibling->name() : part->name(), part->contentBounds()});
+        const auto addButtons = [&](const auto& self, const Group& block) -> void {
+            for (const auto& part : block.children()) {
+                if (!part->isShown())
+                    continue;
+                if (part->name().empty() && isBlock(part->asGroup()))
+                    self(self, *part->asGroup());
+                else if (const Rect area = part->contentBounds(); !area.isEmpty())
+                    covers.push_back({part->name().empty() ? sibling->name() : part->name(), area});
+            }
+        };
+        addButtons(addButtons, *sibling->asGroup());
     }
     return covers;
 }
@@ -81,6 +92,21 @@ Overlays overlaysOf(const hud::Panorama& panorama)
             found.isShaded = true;
     });
     return found;
+}
+
+/// Whether the lower half of a figure, from the waist down, stands mostly under what is drawn over the panorama, as
+/// when one stands behind the event column: he is not in view then.
+bool isMostlyCovered(const Rect& figure, const std::vector<Cover>& covers)
+{
+    constexpr int across = 8, down = 4;
+    int covered = 0;
+    for (int column = 0; column < across; ++column)
+        for (int row = 0; row < down; ++row) {
+            const Point point{figure.left + figure.width() * (column + 0.5f) / across,
+                              figure.center().y + figure.height() / 2 * (row + 0.5f) / down};
+            covered += std::ranges::any_of(covers, [&](const Cover& cover) { return cover.area.contains(point); });
+        }
+    return 2 * covered > across * down;
 }
 
 void judge(hud::Panorama& panorama, bool isNewsJudged, std::vector<std::string>& faults)
@@ -112,7 +138,7 @@ void judge(hud::Panorama& panorama, bool isNewsJudged, std::vector<std::string>&
     };
     for (const hud::Hotspot* spot : spots) {
         const Rect figure = spot->areaOnStage();
-        const bool isInView = figure.united(stageRect) == stageRect;
+        const bool isInView = figure.united(stageRect) == stageRect && !isMostlyCovered(figure, covers);
         const std::string name = spot->name();
         // A building's plate stands where its picture leaves room, above it or beside it.
         const bool isPerson = spot->isPerson();

@@ -23,7 +23,8 @@ constexpr float plateMargin = 28;
 constexpr float besideShare = 0.16f;
 constexpr float headHeightShare = 0.29f, chestHeightShare = 0.6f, kneeHeightShare = 0.86f;
 constexpr float bubbleTextSize = 18;
-/// Where the words of a bubble beside the figure wrap, in the narrower gap between neighbours.
+/// Where the words of a bubble beside the figure wrap, in the narrower gap between neighbours, and of the narrow form
+/// at the feet.
 constexpr float besideWidth = 116;
 constexpr float besideTextSize = 16;
 /// Above the bottom of the tap area, the tip of a bubble at the feet: it may stand over the speaker's own shins.
@@ -110,24 +111,24 @@ void Hotspot::setBubble(const std::string& text)
     bubbleText = text;
     bubble.remove();
     // How large it is in each width, measured once for the places to be weighed.
-    for (const bool isBeside : {false, true})
+    for (const bool narrow : {false, true})
         if (!text.empty()) {
             const auto measured = gUI::createBubble({.parent = ownSigns,
                                                      .text = text,
-                                                     .size = isBeside ? besideTextSize : bubbleTextSize,
-                                                     .width = bubbleWidth(isBeside)});
-            bubbleSizes[isBeside ? 1 : 0] = measured->bodySize();
+                                                     .size = narrow ? besideTextSize : bubbleTextSize,
+                                                     .width = bubbleWidth(narrow)});
+            bubbleSizes[narrow ? 1 : 0] = measured->bodySize();
             measured.remove();
         }
     placeBubble(bubblePlace);
 }
 
-float Hotspot::bubbleWidth(bool isBeside) const
+float Hotspot::bubbleWidth(bool narrow) const
 {
-    return isBeside ? std::min(options.bubbleWidth, besideWidth) : options.bubbleWidth;
+    return narrow ? std::min(options.bubbleWidth, besideWidth) : options.bubbleWidth;
 }
 
-bool Hotspot::isBeside(BubblePlace place)
+bool Hotspot::isNarrow(BubblePlace place)
 {
     return place != BubblePlace::above && place != BubblePlace::atFeet && place != BubblePlace::belowFeet;
 }
@@ -225,7 +226,7 @@ std::optional<Rect> Hotspot::bubbleOnStage(BubblePlace place) const
     if (bubbleText.empty() || !ownSigns->isShown())
         return {};
     // Beside the figure the words wrap narrower. The tip of the tail is at the bubble's origin.
-    const Size size = bubbleSizes[isBeside(place) ? 1 : 0];
+    const Size size = bubbleSizes[isNarrow(place) ? 1 : 0];
     const auto [tip, tail] = bubbleTip(place);
     const Point tipOnStage = ownSigns->stageMatrix().apply(tip);
     // With its tail, and over the whole of its bobbing.
@@ -249,8 +250,10 @@ std::pair<Point, gUI::Tail> Hotspot::bubbleTip(BubblePlace place) const
     case BubblePlace::lowLeft: return {beside(-1, chestHeightShare), gUI::Tail::right};
     case BubblePlace::kneeRight: return {beside(1, kneeHeightShare), gUI::Tail::left};
     case BubblePlace::kneeLeft: return {beside(-1, kneeHeightShare), gUI::Tail::right};
-    case BubblePlace::atFeet: return {{figure.center().x, figure.bottom - feetInset}, gUI::Tail::top};
-    case BubblePlace::belowFeet: return {{figure.center().x, figure.bottom - underFeetInset}, gUI::Tail::top};
+    case BubblePlace::atFeet:
+    case BubblePlace::narrowAtFeet: return {{figure.center().x, figure.bottom - feetInset}, gUI::Tail::top};
+    case BubblePlace::belowFeet:
+    case BubblePlace::narrowBelowFeet: return {{figure.center().x, figure.bottom - underFeetInset}, gUI::Tail::top};
     }
     return {options.bubbleAt, options.bubbleTail};
 }
@@ -274,8 +277,8 @@ void Hotspot::placeBubble(std::optional<BubblePlace> place)
     bubble = gUI::createBubble({.parent = ownSigns,
                                 .text = bubbleText,
                                 .tail = tail,
-                                .size = isBeside(bubblePlace) ? besideTextSize : bubbleTextSize,
-                                .width = bubbleWidth(isBeside(bubblePlace)),
+                                .size = isNarrow(bubblePlace) ? besideTextSize : bubbleTextSize,
+                                .width = bubbleWidth(isNarrow(bubblePlace)),
                                 .x = tip.x,
                                 .y = tip.y});
     // Beside a figure it stands in a narrower gap, and keeps still.

@@ -75,9 +75,21 @@ public:
     void movePlate(Point by);
 
     /// A bubble stands above the speaker, as the options have it, or else beside the head, the chest or the knees, to
-    /// the right or the left, or else at the shins or under the feet, over the plate: wherever it is, its tail points
-    /// at the speaker.
-    enum class BubblePlace { above, right, left, lowRight, lowLeft, kneeRight, kneeLeft, atFeet, belowFeet };
+    /// the right or the left, or else at the shins or under the feet, over the plate, wide or in the narrow form of the
+    /// side: wherever it is, its tail points at the speaker.
+    enum class BubblePlace {
+        above,
+        right,
+        left,
+        lowRight,
+        lowLeft,
+        kneeRight,
+        kneeLeft,
+        atFeet,
+        belowFeet,
+        narrowAtFeet,
+        narrowBelowFeet
+    };
     /// Where the bubble would lie on the stage in that place; none while there is no bubble.
     std::optional<Rect> bubbleOnStage(BubblePlace place) const;
     /// Whether it has something to say, shown or not.
@@ -95,8 +107,8 @@ private:
     void makeTappable(Handle<DisplayObject> part);
     /// Where the tip of the bubble's tail stands in that place, and which way the tail points.
     std::pair<Point, gUI::Tail> bubbleTip(BubblePlace place) const;
-    float bubbleWidth(bool isBeside) const;
-    static bool isBeside(BubblePlace place);
+    float bubbleWidth(bool narrow) const;
+    static bool isNarrow(BubblePlace place);
 
     HotspotOptions options;
     Handle<Image> silhouette;

@@ -85,8 +85,9 @@ void Panorama::keepSignsClearOf(std::vector<Rect> areas)
 namespace {
 
 using Place = Hotspot::BubblePlace;
-constexpr std::array places{Place::above,     Place::right,    Place::left,   Place::lowRight, Place::lowLeft,
-                            Place::kneeRight, Place::kneeLeft, Place::atFeet, Place::belowFeet};
+constexpr std::array places{Place::above,     Place::right,        Place::left,           Place::lowRight,
+                            Place::lowLeft,   Place::kneeRight,    Place::kneeLeft,       Place::atFeet,
+                            Place::belowFeet, Place::narrowAtFeet, Place::narrowBelowFeet};
 /// Between a bubble and the plate that goes down under it.
 constexpr float plateUnderBubble = 4;
 /// No further than this below the figure.
@@ -318,6 +319,14 @@ void movePlatesAside(const std::vector<Hotspot*>& spots, const BubbleLayout& lay
 
 } // namespace
 
+bool Panorama::isAcrossTheFrame(const Rect& area) const
+{
+    if (!passingFrame || !passingFrame->isShown())
+        return false;
+    const Rect frame = passingFrame->contentBounds();
+    return area.overlaps(frame) && area.united(frame) != frame;
+}
+
 void Panorama::arrangeSigns()
 {
     if (!hotspots || !signsKeepClearOf)
@@ -369,8 +378,9 @@ void Panorama::arrangeSigns()
                     speaker.plateDrops[place] = drop;
                     area = area->united(lowered);
                 }
-                // A bubble is read whole: one that the edge would cut waits for the speaker to come further in.
-                if (area->united(stageRect) != stageRect)
+                // A bubble is read whole: one that the edge would cut waits for the speaker to come further in. That
+                // of the one lit stands wholly in the light or out of it.
+                if (area->united(stageRect) != stageRect || (spot == litByCovers.get() && isAcrossTheFrame(*area)))
                     continue;
                 speaker.areas[place] = area;
                 for (const Hotspot* other : spots)
