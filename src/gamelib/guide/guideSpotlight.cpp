@@ -97,6 +97,9 @@ private:
         gUI::holdBack(lesson);
         gUI::createCanTouchArea(lesson, hole)->setAlpha(gUI::spotlightDim);
         const auto frame = options.isCircle ? addRing() : gUI::createSpotlightFrame(lesson, hole);
+        // A resident's plates and bubbles make way for the frame, and his own bubble stands wholly in it or out of it.
+        if (const auto hotspot = control.as<hud::Hotspot>())
+            hotspot->ancestor<hud::Panorama>()->keepSignsClearOfWhileShown(frame, {}, hotspot);
         const auto finger = addFinger();
         if (!options.plain.empty())
             addLines({frame->contentBounds(), finger->contentBounds()});
