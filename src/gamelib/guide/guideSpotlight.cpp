@@ -21,8 +21,9 @@ namespace {
 constexpr Point fingerOffset{50, 50};
 constexpr Size fingerRoom{64, 66};
 constexpr Millis fingerTime = 500;
-/// The lines' widths: on a panel, alone, and either where the screen leaves only a narrow room for them.
-constexpr float widthOnPanel = 620, widthAlone = 680, narrowWidth = 400;
+/// The lines' widths: on a panel, alone, and either where the screen leaves only a narrow room for them, as beside a
+/// card that fills the stage's right half.
+constexpr float widthOnPanel = 620, widthAlone = 680, narrowWidth = 400, narrowestWidth = 320;
 /// A panel is this much wider than its lines.
 constexpr float panelMargin = 53;
 /// A ring is so much wider than its control, where the stage leaves it room.
@@ -62,9 +63,11 @@ public:
     {
         if (!control || !control->isShown())
             findControl();
-        const Rect area = control && control->isShown() ? areaOf(control) : Rect{};
-        if (area.isEmpty() || isCovered(*control, area.center()))
+        const Rect controlArea = control && control->isShown() ? areaOf(control) : Rect{};
+        if (controlArea.isEmpty() || isCovered(*control, controlArea.center()))
             return lesson.remove();
+        const std::optional<Rect> subject = litSubject();
+        const Rect area = subject ? controlArea.united(*subject) : controlArea;
         const Point shift = area.center() - hole.center();
         if (!lesson || std::max(std::abs(shift.x), std::abs(shift.y)) > slack ||
             area.width() > hole.width() + 2 * slack)
@@ -79,6 +82,15 @@ private:
     {
         const auto slash = options.control.rfind('/');
         return slash == std::string::npos ? options.control : options.control.substr(slash + 1);
+    }
+
+    /// Where what the step lights beside its control stands; nothing while it is not in view.
+    std::optional<Rect> litSubject() const
+    {
+        const auto subject = options.lights.empty() ? nullptr : ui::layers().scenes->find(options.lights);
+        if (!subject || !subject->isShown() || areaOf(subject).isEmpty())
+            return std::nullopt;
+        return areaOf(subject);
     }
 
     void findControl()
@@ -147,7 +159,7 @@ private:
     void addLines(std::vector<Rect> marks)
     {
         prompts.clear();
-        for (const float width : {options.plainBg ? widthOnPanel : widthAlone, narrowWidth})
+        for (const float width : {options.plainBg ? widthOnPanel : widthAlone, narrowWidth, narrowestWidth})
             prompts.push_back(addPrompt(width));
         pointers = std::move(marks);
         placedAmong.reset();
@@ -222,6 +234,7 @@ GuideSpotlight GuideSpotlight::from(const Value& action)
             .plain = action["plain"].map([](const Value& line) { return line.text(); }),
             .plainBg = action["plainBg"].flagOr(),
             .clears = action["clears"].textOr(),
+            .lights = action["lights"].textOr(),
             .sound = action["sound"].textOr(),
             .isFight = action["isFight"].flagOr()};
 }
