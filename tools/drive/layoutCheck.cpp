@@ -71,10 +71,13 @@ constexpr float halfLineMargin = 0.25f;
 constexpr float edgeGap = 2, edgeStep = 2;
 /// Two texts side by side, or a text and a control, that stand nearer than this share of the text's size read as one
 /// or look crammed; a blank of the type is about a quarter of its size, and a label set a blank from its value is read
-/// as meant.
+/// as meant. Over every journey's shots the nearest pairs set so stand 0.16 apart (a time in its brackets, a label
+/// before its link) and a control 0.14 from a line, while a countdown that meets the next row's building stood 0.03.
 constexpr float leastGapShare = 0.12f;
-/// Texts one above the other stand apart by their leading, which is never less than this share of their size.
-constexpr float leastLeadingShare = 0.06f;
+/// Texts one above the other stand apart by their leading. Over every journey's shots the lines of a list set one
+/// under the other stand 0.18 of their size apart or more, while a card's items whose second rows ran into the next
+/// item's first stood 0.07 to 0.14.
+constexpr float leastLeadingShare = 0.15f;
 /// Two texts face each other across a gap when they share this much of the smaller one's height, or its width.
 constexpr float facingShare = 0.5f;
 /// Where a control's ink is sought about a text, it is looked at on a grid this fine.

@@ -63,15 +63,15 @@ public:
     {
         if (!control || !control->isShown())
             findControl();
-        const Rect controlArea = control && control->isShown() ? areaOf(control) : Rect{};
-        if (controlArea.isEmpty() || isCovered(*control, controlArea.center()))
+        const Rect area = control && control->isShown() ? areaOf(control) : Rect{};
+        if (area.isEmpty() || isCovered(*control, area.center()))
             return lesson.remove();
         const std::optional<Rect> subject = litSubject();
-        const Rect area = subject ? controlArea.united(*subject) : controlArea;
+        const Rect lit = subject ? area.united(*subject) : area;
         const Point shift = area.center() - hole.center();
         if (!lesson || std::max(std::abs(shift.x), std::abs(shift.y)) > slack ||
-            area.width() > hole.width() + 2 * slack)
-            light(area);
+            area.width() > hole.width() + 2 * slack || lit.height() > litArea.height() + 2 * slack)
+            light(area, lit);
         else if (!prompts.empty() && prompts.front().plate)
             placeLines();
     }
@@ -100,18 +100,20 @@ private:
             control->ancestor<hud::Panorama>()->scrollTo(control->name());
     }
 
-    void light(Rect area)
+    /// The frame and the finger mark the control; the light falls on `lit`, the control with what the lines speak of.
+    void light(Rect area, Rect lit)
     {
         hole = area;
+        litArea = lit;
         lesson.remove();
         lesson = newGroup(this);
         lesson->setName("lesson");
         gUI::holdBack(lesson);
-        gUI::createCanTouchArea(lesson, hole)->setAlpha(gUI::spotlightDim);
+        gUI::createCanTouchArea(lesson, litArea)->setAlpha(gUI::spotlightDim);
         const auto frame = options.isCircle ? addRing() : gUI::createSpotlightFrame(lesson, hole);
         const auto finger = addFinger();
         if (!options.plain.empty())
-            addLines({frame->contentBounds(), finger->contentBounds()});
+            addLines({frame->contentBounds(), finger->contentBounds(), litArea});
     }
 
     /// As wide as it may be about a control near the stage's edge without leaving the stage.
@@ -216,7 +218,7 @@ private:
     GuideSpotlight options;
     Handle<DisplayObject> control;
     Handle<Group> lesson;
-    Rect hole;
+    Rect hole, litArea;
     std::vector<Prompt> prompts;
     /// The frame or ring, and the finger.
     std::vector<Rect> pointers;

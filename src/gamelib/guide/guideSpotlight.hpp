@@ -15,8 +15,8 @@ struct GuideSpotlight {
     bool plainBg = false;
     /// What the lines leave in view when they must stand above the control, such as the heading of its card.
     std::string clears;
-    /// What the lines speak of beside the control, lit with it in one hole, as the figures that its tap raises; the
-    /// finger's shift still points it at the control.
+    /// What the lines speak of beside the control, lit with it, as the figures that its tap raises; the frame and the
+    /// finger still mark the control alone.
     std::string lights;
     std::string sound;
     bool isFight = false;
