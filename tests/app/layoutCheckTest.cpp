@@ -563,33 +563,6 @@ TEST_F(LayoutCheckTest, ATextAllButTouchingAnotherOrAControlIsCrammed)
     }
 }
 
-// A text on a sign that hangs on what it names, as a name on its seat, may meet that; a countdown on a sign that a
-// building carries speaks for that building, and where it all but touches the next row's it reads as that one's.
-TEST_F(LayoutCheckTest, ASignThatAControlCarriesIsJudgedByTheControlsBesideIt)
-{
-    play("start veteran\n");
-    for (const auto& [name, isCarried, isFault] :
-         {std::tuple{"a sign on the map", false, false}, std::tuple{"a sign that a building carries", true, true}}) {
-        const auto sheet = ui::layers().popups->add<Group>();
-        const auto holder = newGroup(sheet);
-        if (isCarried)
-            holder->onTap([](Point) { return true; });
-        ui::newSprite9Image({.parent = holder,
-                             .path = "assets/image/widget/panel.png",
-                             .width = 170,
-                             .height = 44,
-                             .x = 375,
-                             .y = 700});
-        const auto time = ui::newText({.parent = holder, .text = "08:58:11", .size = 22, .x = 375, .y = 700});
-        const Rect letters = time->stageMatrix().apply(time->inkBounds());
-        const auto below = gUI::createCommonButton({.parent = sheet, .name = "nextRow", .text = "Дом", .x = 0});
-        const Rect area = below->contentBounds();
-        below->moveBy(letters.center().x - area.center().x, letters.bottom + 1 - area.top);
-        EXPECT_EQ(reports("all but touches", "nextRow"), isFault) << name;
-        sheet->removeSelf();
-    }
-}
-
 // A control laid over the words painted into a picture hides them, as the figure or box over an emblem's caption.
 TEST_F(LayoutCheckTest, AControlOverThePaintedCaptionHidesIt)
 {

@@ -431,7 +431,7 @@ private:
     /// How much of a control's own pictures, or its texts, stand at a point.
     float inkOf(const std::pair<std::size_t, std::size_t>& parts, Point onStage);
     /// Whether a text stands on a sign of its own, a board no larger than a control under its middle: the sign's rim
-    /// frames its words, and what meets the rim is judged as what the sign meets, unless a control carries the sign.
+    /// frames its words, and what meets the rim is judged as what the sign meets.
     bool standsOnSign(const Piece& text, std::size_t index);
     /// How near a control's ink comes to a text's box from above or below, when it comes nearer than `least` and stays
     /// out of it: a control that runs into a text is judged as a cover, and one at arm's length is none of this.
@@ -1080,14 +1080,11 @@ void Sheet::checkControls(std::vector<std::string>& out)
                 continue;
             const float size = typeSizeOf(static_cast<const Text&>(*text.object));
             const float least = leastGapShare * size;
-            // A sign that hangs on what it names, as a name on its building, may meet it; one that a control carries
-            // speaks for that control, and beside another it reads as that one's, as a countdown by the next row.
-            const bool isFreeSign = !controlOf(*text.object) && standsOnSign(text, at);
             if (isLoggingGaps())
                 if (const auto near = nearestInk(control.parts, text.bounds, size / 2))
-                    logGap(isFreeSign ? "control-sign" : "control", *near, size, describe(*text.object),
+                    logGap(standsOnSign(text, at) ? "control-sign" : "control", *near, size, describe(*text.object),
                            describe(*control.object));
-            if (isFreeSign)
+            if (standsOnSign(text, at))
                 continue;
             if (const auto near = nearestInk(control.parts, text.bounds, least))
                 out.push_back(fmt::format("{} all but touches {}, {:.1f} apart where {:.1f} is the least",
