@@ -1,7 +1,12 @@
 #include "app/playFixture.hpp"
 #include "engine/platform/nativeBridge.hpp"
+#include "util/folderLock.hpp"
 
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace fs = std::filesystem;
 
@@ -58,4 +63,33 @@ TEST_F(DataFolderTest, TheTemporaryFolderIsEmptiedAtStartButNotThroughALink)
     linkInPlaceOf(temporary);
     play("restart only");
     EXPECT_EQ(ownFiles(), 60U);
+}
+
+TEST(DataFolderLockTest, OneHolderAtATimeAndNoneAfterItsProcessDies)
+{
+    const filelib::TemporaryFolder folder;
+    const Path data = folder.path() / "data";
+    {
+        const FolderLock first(data);
+        ASSERT_FALSE(first.isElsewhere());
+        const FolderLock second(data);
+        EXPECT_TRUE(second.isElsewhere());
+    }
+    EXPECT_FALSE(FolderLock(data).isElsewhere());
+
+    // A process that takes it and is killed, with no chance to let go.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const FolderLock held(data);
+        ::pause();
+    }
+    ASSERT_GT(child, 0);
+    bool isTaken = false;
+    for (int attempt = 0; attempt < 500 && !isTaken; ++attempt, ::usleep(10'000))
+        isTaken = FolderLock(data).isElsewhere();
+    EXPECT_TRUE(isTaken);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_FALSE(FolderLock(data).isElsewhere());
+    EXPECT_EQ(filelib::listWithin(data, data), std::vector<Path>{data / FolderLock::fileName});
 }
