@@ -93,3 +93,20 @@ TEST(DataFolderLockTest, OneHolderAtATimeAndNoneAfterItsProcessDies)
     EXPECT_FALSE(FolderLock(data).isElsewhere());
     EXPECT_EQ(filelib::listWithin(data, data), std::vector<Path>{data / FolderLock::fileName});
 }
+
+TEST_F(DataFolderTest, AFolderThatTakesNoMoreWritesIsToldOnceAndTheGamePlaysOn)
+{
+    play("start newcomer");
+    // What a full disk does to a save, for a player the system lets write anywhere.
+    for (const char* file : {"data.jpg", "commonData.jpg", "readPointData.jpg"}) {
+        fs::remove(documents() / file);
+        ASSERT_TRUE(filelib::writeAtomically(documents() / file / "in the way", ""));
+    }
+    const auto& alert = game.host().device.alert;
+    play("suspend 1");
+    ASSERT_TRUE(alert.has_value());
+    EXPECT_EQ(alert->title, "Не удалось сохранить данные");
+    ASSERT_TRUE(game.host().device.answerAlert("Продолжить"));
+    play("suspend 1\nwait 500");
+    EXPECT_FALSE(alert.has_value());
+}
