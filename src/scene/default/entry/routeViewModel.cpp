@@ -4,11 +4,14 @@
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/guide/gGuide.hpp"
+#include "gamelib/navigation/scenes.hpp"
 #include "gamelib/requests/progressRequests.hpp"
 #include "model/loginMapping.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "net/gNet.hpp"
 #include "net/logServerUtil.hpp"
 #include "net/tableUpdate.hpp"
 #include "scene/default/entry/api.hpp"
@@ -205,3 +208,19 @@ void RouteViewModel::reqRoleLogin(Callback<> onDone)
 }
 
 } // namespace entry
+
+void entry::rereadRole()
+{
+    static constexpr std::string_view hubScene = "home.homeView";
+    Value fields = roleFields("010102");
+    fields.set("timeOut", 0);
+    gNet().call({.data = std::move(fields), .ackFunc = [](const Value& answer) {
+                     const int due = gGuide().guideID();
+                     userModel().edit([&](PlayerRecord& record) { record.session = answer["session"].text(); });
+                     roleDataMapping(answer);
+                     gGuide().keepPlace(due);
+                     // The hub's own state, the main quest among it, comes with its entry.
+                     if (scenes().currentName() == hubScene)
+                         gFunc::gotoScene(hubScene);
+                 }});
+}
