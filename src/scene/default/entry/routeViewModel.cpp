@@ -216,8 +216,15 @@ void entry::rereadRole()
     fields.set("timeOut", 0);
     gNet().call({.data = std::move(fields), .ackFunc = [](const Value& answer) {
                      const int due = gGuide().guideID();
+                     // The login tells of each heir in short; what else is known of one came with the heirs' answers.
+                     const auto heirs = userModel().childs;
                      userModel().edit([&](PlayerRecord& record) { record.session = answer["session"].text(); });
                      roleDataMapping(answer);
+                     userModel().edit([&](PlayerRecord& record) {
+                         for (auto& [childID, heir] : record.childs)
+                             if (const auto known = heirs.find(childID); known != heirs.end())
+                                 heir = known->second;
+                     });
                      gGuide().keepPlace(due);
                      // The hub's own state, the main quest among it, comes with its entry.
                      if (scenes().currentName() == hubScene)
