@@ -1,5 +1,6 @@
 #include "model/player.hpp"
 
+#include "data/clientData.hpp"
 #include "data/runtimeData.hpp"
 #include "data/serverData.hpp"
 #include "model/timelib.hpp"
@@ -8,6 +9,7 @@
 #include "rules/ownItems.hpp"
 #include "rules/tables/rows/mapRow.hpp"
 #include "rules/tables/rows/officeRow.hpp"
+#include "rules/tables/rows/officeSpokenRow.hpp"
 #include "rules/tables/rows/propRow.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "rules/unlocks.hpp"
@@ -46,6 +48,13 @@ std::string getOfficeName(int officeLV)
 std::string getOfficeName()
 {
     return getOfficeName(userModel().officeLV);
+}
+
+std::string getOfficeSpoken(int officeLV)
+{
+    const auto spoken = clientData().table<OfficeSpokenRow>();
+    const auto* office = spoken.find(officeLV);
+    return office ? std::string(office->name) : getOfficeName(officeLV);
 }
 
 const OfficeRow& getOfficeCfg()

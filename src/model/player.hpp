@@ -14,6 +14,9 @@ namespace player {
 /// "Нет" for a level that no office has.
 std::string getOfficeName(int officeLV);
 std::string getOfficeName();
+/// The office as a person says it: "старший чиновник четвёртого ранга", where a label writes "Ст. чиновник IV
+/// ранга". The table's name for an office that the client does not know in full.
+std::string getOfficeSpoken(int officeLV);
 const OfficeRow& getOfficeCfg();
 /// Null in the highest office.
 const OfficeRow* getNextOfficeCfg();

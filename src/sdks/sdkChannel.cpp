@@ -83,7 +83,7 @@ private:
     {
         if (code == initSucceeded)
             return sdk().requestRouteData([] { sdk().completeInit(); });
-        netDialogs().showQuestion("Не удалось запустить SDK. Повторить подключение?", whileAlive([this] { init(); }),
+        netDialogs().showQuestion("Не удалось подключиться к сервису входа. Повторить?", whileAlive([this] { init(); }),
                                   releaseAndExit);
     }
 

@@ -82,6 +82,44 @@ std::string timesHeld(std::string_view name, std::int64_t count, std::int64_t he
     return withHeld(times(name, count), numlib::grouped(held));
 }
 
+std::string leadingName(std::string_view lead)
+{
+    while (!lead.empty() && (lead.back() == ' ' || lead.back() == ':'))
+        lead.remove_suffix(1);
+    return lead.empty() ? std::string() : fmt::format("{}: ", lead);
+}
+
+std::string listed(std::string_view lead, std::string_view what)
+{
+    return leadingName(lead) + std::string(what);
+}
+
+std::string timesListed(std::string_view lead, std::string_view name, std::int64_t count)
+{
+    return listed(lead, times(name, count));
+}
+
+std::string quoted(std::string_view name)
+{
+    std::string inner;
+    for (std::size_t at = 0; at < name.size();) {
+        if (name.substr(at).starts_with("«")) {
+            inner += "„";
+            at += std::string_view("«").size();
+        } else if (name.substr(at).starts_with("»")) {
+            inner += "“";
+            at += std::string_view("»").size();
+        } else
+            inner += name[at++];
+    }
+    return fmt::format("«{}»", inner);
+}
+
+std::string ofLevel(std::int64_t level)
+{
+    return ordinal(level, Ordinal::genitive) + " уровня";
+}
+
 std::string withNote(std::string_view name, std::string_view note)
 {
     return fmt::format("{} ({})", name, note);

@@ -108,6 +108,20 @@ std::string timesOrNothing(std::string_view name, std::int64_t count);
 std::string withHeld(std::string_view needed, std::string_view held);
 /// "Бронзовый ключ ×1 (у вас 23)": what a step takes of an item, and how many the player holds.
 std::string timesHeld(std::string_view name, std::int64_t count, std::int64_t held);
+/// "Потратить: Пилюля бодрости ×1": a name, an item or a rank after a lead that would ask another case of it
+/// («Потратить пилюлю…», «Приказ императора Ли Юаня»). The tables and the players give names in one form only, so
+/// the name stands after a colon, where its case does not change. A lead that ends in a blank or a colon is trimmed;
+/// with no lead the name stands alone.
+std::string listed(std::string_view lead, std::string_view what);
+/// What `listed` sets before the name: "Потратить: ", or nothing for no lead.
+std::string leadingName(std::string_view lead);
+/// "Потратить: Пилюля бодрости ×1".
+std::string timesListed(std::string_view lead, std::string_view name, std::int64_t count);
+/// "«Дар хозяину»": a name in a sentence as its title, in its own form («с подарком «Дар хозяину»»). Quotes inside it
+/// become „…“.
+std::string quoted(std::string_view name);
+/// "2-го уровня": a level inside a sentence, «босса 2-го уровня», where a label writes «ур. 2».
+std::string ofLevel(std::int64_t level);
 /// "Сунь Хао (сервер 1)": a name and what stands in brackets after it.
 std::string withNote(std::string_view name, std::string_view note);
 /// "Советник Ли Бо победил": a name within a phrase. Where the name is unknown (empty) the phrase closes over it,

@@ -41,8 +41,8 @@ constexpr std::array<std::string_view, 16> shortWords{"по", "на", "за", "�
                                                       "со", "ко", "об", "но", "ни", "да", "из-за", "из-под"};
 
 /// Cut at their full stop: "мин." is "мин".
-constexpr std::array<std::string_view, 18> units{"тыс", "млн", "млрд", "трлн", "%", "₽",   "с",  "сек", "мин",
-                                                 "ч",   "дн",  "нед",  "мес",  "г", "лет", "шт", "ур",  "сл"};
+constexpr std::array<std::string_view, 19> units{"тыс", "млн", "млрд", "трлн", "%",   "₽",  "с",  "сек", "мин", "ч",
+                                                 "дн",  "нед", "мес",  "г",    "лет", "шт", "ур", "сл",  "ед"};
 
 bool isWord(std::u32string_view word, std::span<const std::string_view> list)
 {

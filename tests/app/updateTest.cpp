@@ -61,14 +61,14 @@ TEST_F(UpdateTest, APackReplacesAPictureAndATableAtTheNextStart)
 {
     game.server().control("update", {"optional", packFile});
     play(R"(start none
-            see "Обнаружены новые ресурсы, загрузить?"
+            see "Вышли новые ресурсы игры. Загрузить?"
             shot offer
             tap #cancel
             scene default.routeView)");
 
     game.server().control("update", {"forced", packFile});
     play(R"(restart only
-            see "Версия игры устарела, невозможно продолжить игру, обновить?"
+            see "Вышла новая версия игры. Чтобы играть дальше, её нужно обновить. Обновить?"
             unseen #cancel
             back
             tap #ok
@@ -172,7 +172,7 @@ TEST_F(UpdateTest, AFailedDownloadCanBeTriedAgainAndNeitherItNorTheAppliedPackIs
 TEST_F(UpdateTest, APackTooLargeToTakeIsSaidSoWithNoOfferToTryAgain)
 {
     game.server().control("update", {"forced", packFile});
-    play("start none\nsee \"Версия игры устарела\"");
+    play("start none\nsee \"Вышла новая версия игры\"");
     dynamic_cast<drive::LocalHttp&>(http()).maxBodySize = good.bytes.size() - 1;
     play(R"(tap #ok
             see "Пакет обновления больше 256 МБ, и загрузить его нельзя."
@@ -196,7 +196,7 @@ TEST_F(UpdateTest, ABootConfigThatCannotBeReadIsKeptAside)
 TEST_F(UpdateTest, APackThatCannotBeWrittenSaysSoAndCanBeTriedAgain)
 {
     game.server().control("update", {"forced", packFile});
-    play("start none\nsee \"Версия игры устарела\"");
+    play("start none\nsee \"Вышла новая версия игры\"");
     // What a full disk does to every write in the pack's folder.
     std::filesystem::remove_all(documents() / "fix");
     ASSERT_TRUE(filelib::writeAtomically(documents() / "fix", ""));

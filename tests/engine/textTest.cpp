@@ -76,7 +76,7 @@ TEST_F(TextTest, BreaksLinesWhereAReaderExpects)
         {{{"000000000"}}, "0000", {"0000", "0000", "0"}},
         {{{"皇帝皇帝。皇"}}, "皇帝皇帝", {"皇帝皇", "帝。皇"}},
         {{{"ну кто-нибудь"}}, "ну кто-ниб", {"ну кто-", "нибудь"}},
-        {{{"да сло"}, {"во"}}, "да слов", {"да ", "слово"}},
+        {{{"да сло"}, {"во"}}, "слово", {"да ", "слово"}},
         {{{"ранг "}, {.text = "1 000", .keepTogether = true}}, "ранг 1 0", {"ранг ", "1 000"}},
         {{{"аб"}}, ".", {"а", "б"}},
         // A person's family and given names stay together within a sentence; alone, they may part.
@@ -119,6 +119,13 @@ TEST_F(TextTest, FitsOrCutsWhatIsTooLarge)
     EXPECT_EQ(make({{"Подтвердить"}}, {.width = 110, .fitHeight = 80})->lineCount(), 1);
     // A little smaller rather than part a preposition from its word.
     EXPECT_EQ(make({{"Не участвующие"}}, {.width = widthOf("Не участвующ"), .fitHeight = 80})->lineCount(), 1);
+    // Without room to fit, a little smaller too, rather than part a name from its count, but no smaller than most.
+    const std::string token = "Стоимость: Знак\u00a0честолюбцев ×1 (у вас 0)";
+    const auto kept = make({{token}}, {.width = widthOf("Знак\u00a0честолюбцев ×") + 1});
+    EXPECT_THAT(linesOf(kept), ElementsAre("Стоимость: ", "Знак\u00a0честолюбцев ×1 ", "(у вас 0)"));
+    EXPECT_GE(kept->fittedSize(), 0.8f * kept->style().size);
+    const auto parted = make({{token}}, {.width = widthOf("Знак\u00a0честол")});
+    EXPECT_EQ(parted->fittedSize(), parted->style().size);
 
     const auto cut = make({{speech}}, {.width = 200, .maxLines = 2});
     EXPECT_EQ(cut->lineCount(), 2);

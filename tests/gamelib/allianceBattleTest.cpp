@@ -88,21 +88,20 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
         .side = Side::right, .nickName = "Б", .allianceLV = 2, .positionID = 4, .fullHealth = 600};
     FighterState opponent{.side = Side::left, .nickName = "А", .health = 30};
     EXPECT_EQ(commentaryText(battle, member, opponent, Phase::enter),
-              "[П] Участник Б отправляет на битву Ди Цин. Боеспособность: 600");
+              "[П] Участник Б: в бой идёт Ди Цин. Боеспособность: 600");
 
     FighterState poisoner = member;
     poisoner.positionID = 1;
     poisoner.plan.kind = 4;
-    EXPECT_EQ(
-        commentaryText(battle, poisoner, opponent, Phase::enter),
-        "[П] Глава союза Б отправляет на битву Ди Цин. Бонус должности: +10\u00a0%! Использует Ядовитый\u00a0мешочек, "
-        "боеспособность оппонента -10\u00a0%! Остаток боеспособности: 30");
+    EXPECT_EQ(commentaryText(battle, poisoner, opponent, Phase::enter),
+              "[П] Глава союза Б: в бой идёт Ди Цин. Бонус должности: +10\u00a0%! Использует Ядовитый\u00a0мешочек, "
+              "боеспособность оппонента -10\u00a0%! Остаток боеспособности: 30");
 
     FighterState ambush = member;
     ambush.isAmbush = true;
     ambush.plan.kind = 1;
     EXPECT_EQ(commentaryText(battle, ambush, opponent, Phase::preFight),
-              "[П] Б\nИспользует Засадный\u00a0мешочек, отправляет Ди Цин для продолжения битвы, боеспособность: 600");
+              "[П] Б\nИспользует Засадный\u00a0мешочек: битву продолжает Ди Цин, боеспособность: 600");
     EXPECT_TRUE(commentaryText(battle, member, opponent, Phase::preFight).empty());
     EXPECT_TRUE(commentaryText(battle, member, opponent, Phase::preOver).empty()) << "only the winner speaks";
     FighterState winner = member;
@@ -110,7 +109,7 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
     winner.health = 20;
     winner.comboNum = 3;
     EXPECT_EQ(commentaryText(battle, winner, opponent, Phase::preOver),
-              "Б побеждает соперника А! Остаток боеспособности: 20, серия побед: 3");
+              "Б побеждает, А выбывает! Остаток боеспособности: 20, серия побед: 3");
     winner.maxComboNum = 3;
     EXPECT_EQ(commentaryText(battle, winner, opponent, Phase::over),
               "[П] Б совершает серию из 3 побед! Есть повод для гордости!");
@@ -119,7 +118,7 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
     war.texts = &warWording.commentary;
     EXPECT_EQ(commentaryText(war, member, opponent, Phase::over), "[П] Б с досадой выбывает!");
     EXPECT_EQ(commentaryText(war, winner, opponent, Phase::over),
-              "[П] Б совершает серию из 3 побед и покидает зал с победным настроением!");
+              "[П] Б совершает серию из 3 побед и уходит с победой!");
     EXPECT_EQ(closingLines(war, false, 9)[1], "10. Союз «П» не знает преград и побеждает на этом этапе битвы!");
 }
 
@@ -149,7 +148,7 @@ TEST(Commentary, AStreamsLinesRunOnFromTheOpeningAndEndWithTheClosingPair)
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_TRUE(lines[i].starts_with(std::to_string(3 + i) + ".")) << lines[i];
     EXPECT_EQ(std::ranges::count_if(
-                  lines, [](const std::string& line) { return line.find("отправляет") != std::string::npos; }),
+                  lines, [](const std::string& line) { return line.find("в бой идёт") != std::string::npos; }),
               3)
         << "each of the three walks in once";
     const auto closing = closingLines(context, outcome.isLeftWin, static_cast<int>(lines.size()) + 1);

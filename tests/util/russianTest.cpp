@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -381,4 +382,104 @@ TEST(Russian, PhraseClosesOverAnUnknownName)
           Case{"Отправил советника ", "", ", который ", "Отправил советника, который "},
           Case{"отозвали советника ", "", "", "отозвали советника"}, Case{"Советник ", "", "", "Советник"}})
         EXPECT_EQ(russian::aroundName(c.before, c.name, c.after), c.joined) << c.before << '|' << c.after;
+}
+
+TEST(Russian, NamesStandWhereTheirCaseHolds)
+{
+    struct Case {
+        std::string_view lead, what, joined;
+    };
+    for (const Case& c :
+         {Case{"Потратить", "Пилюля бодрости ×1", "Потратить: Пилюля бодрости ×1"},
+          Case{"Потратить ", "Малая печать ×1", "Потратить: Малая печать ×1"},
+          Case{"Отправлено:", "Цинь Мин", "Отправлено: Цинь Мин"}, Case{"", "Корзина плодов ×2", "Корзина плодов ×2"}})
+        EXPECT_EQ(russian::listed(c.lead, c.what), c.joined) << c.lead;
+    EXPECT_EQ(russian::leadingName("Использовать "), "Использовать: ");
+    EXPECT_EQ(russian::leadingName(""), "");
+    EXPECT_EQ(russian::timesListed("потрачено", "Пропуск в академию", 1), "потрачено: Пропуск в академию ×1");
+    EXPECT_EQ(russian::quoted("Дар хозяину"), "«Дар хозяину»");
+    EXPECT_EQ(russian::quoted("Книга «Думы»"), "«Книга „Думы“»");
+    EXPECT_EQ(russian::ofLevel(2), "2-го уровня");
+    EXPECT_EQ(russian::ofLevel(11), "11-го уровня");
+}
+
+namespace {
+
+/// The words after which a name of the tables or of a player would change its form: a verb that takes its object
+/// («Потратить Пилюля бодрости»), or a noun whose name stands beside it in another case («советника Юань Фан»,
+/// «Приказ императора Ли Юань», «босса 2 ур.» aside). The names come in one form only, so a template sets them as
+/// subjects, after a colon or in quotes. Player's names after «игрока» stand as labels and are let be.
+const std::set<std::string, std::less<>> governing{
+    "потратить",  "использовать", "тратит",      "дарит",    "отправить", "отправляет", "советника",
+    "императора", "битву",        "поздравляем", "вернули",  "выгнать",   "отозвать",   "красавицы",
+    "наследника", "принёс",       "посетить",    "победить", "наградить"};
+
+/// The governing word that a literal ends with, where a name is glued after it: `"… word {}"` inside the literal, or
+/// `"… word " + name` after it.
+std::string governingBeforeName(std::string_view text, std::string_view after)
+{
+    const auto lastWord = [](std::string_view head) {
+        std::vector<std::string> words = wordsOf(head);
+        // The word stands right before the blank: "Потратить: {}" has a colon between.
+        const auto beforeBlank = head.size() >= 2 ? static_cast<unsigned char>(head[head.size() - 2]) : 0;
+        if (words.empty() || !head.ends_with(' ') || (beforeBlank < 0x80 && !std::isalpha(beforeBlank)))
+            return std::string();
+        std::string word = words.back();
+        // Small letters for the look-up: the Cyrillic capitals А to П and Р to Я sit 0x20 and 0x50 below.
+        std::string small;
+        for (std::size_t at = 0; at < word.size();) {
+            const char32_t c = utf8::decode(word, at);
+            utf8::append(small, c >= U'А' && c <= U'Я' ? c + 0x20 : c);
+        }
+        return small;
+    };
+    for (std::size_t at = text.find("{}"); at != text.npos; at = text.find("{}", at + 2))
+        if (const std::string word = lastWord(text.substr(0, at)); governing.contains(word))
+            return word;
+    const std::size_t next = after.find_first_not_of(' ');
+    if (next != after.npos && after[next] == '+')
+        if (const std::string word = lastWord(text); governing.contains(word))
+            return word;
+    return {};
+}
+
+} // namespace
+
+TEST(Russian, NoTemplateGluesANameIntoAnotherCase)
+{
+    struct Case {
+        std::string_view text, after, found;
+    };
+    for (const Case& c :
+         {Case{"Отправить {} в поддержку?", "", "отправить"}, Case{" отправляет на битву ", " + name", "битву"},
+          Case{"Приказ императора ", " + name + \"!\"", "императора"}, Case{"Потратить ", ",", ""},
+          Case{"Потратить: {}", "", ""}, Case{"В поддержку идёт {}. Отправить?", "", ""},
+          Case{"побеждает 3 советников игрока ", " + name", ""}, Case{"Советник ", " + name + \" прибыл\"", ""}})
+        EXPECT_EQ(governingBeforeName(c.text, c.after), c.found) << c.text;
+
+    const std::regex literal(R"("(?:[^"\\]|\\.)*")");
+    int files = 0;
+    for (const char* folder : {"src", "devserver", "content"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".cpp" && extension != ".hpp" && extension != ".json")
+                continue;
+            ++files;
+            std::ifstream source(entry.path());
+            int number = 0;
+            for (std::string line; std::getline(source, line);) {
+                ++number;
+                if (line.find("//") == line.find_first_not_of(' '))
+                    continue;
+                for (auto match = std::sregex_iterator(line.begin(), line.end(), literal);
+                     match != std::sregex_iterator(); ++match) {
+                    const std::string text = match->str().substr(1, match->str().size() - 2);
+                    const std::string after =
+                        line.substr(static_cast<std::size_t>(match->position() + match->length()));
+                    if (const std::string word = governingBeforeName(text, after); !word.empty())
+                        ADD_FAILURE() << entry.path().string() << ':' << number << ": «" << word << "» in " << text;
+                }
+            }
+        }
+    EXPECT_GT(files, 900);
 }

@@ -24,6 +24,8 @@ TEST(Typesetting, KeepsShortWordsWithTheNextAndFiguresWithTheirUnits)
         {U"ур.", U"5", true},
         {U"+1050", U"Монеты", false},
         {U"15", U"игроков", true},
+        {U"500", U"ед.", true},
+        {U"1\u00a0000", U"ед.", true},
         {U"15", U"вышли", false},
         {U"2024.", U"год", false},
         {U"слово", U"—", true},
@@ -53,6 +55,7 @@ TEST(Typesetting, KeepsShortWordsWithTheNextAndFiguresWithTheirUnits)
         {U"Монеты", U"+5000", true},
         {U"активности", U"+10,", true},
         {U"плодов", U"×2", true},
+        {U"Знак\u00a0честолюбцев", U"×1", true},
         {U"+10,", U"Монеты", false},
         {U"Монеты", U"5000", false},
     };

@@ -124,8 +124,8 @@ void shot(Script& script, Words& words)
         expect(words.text() == "now", "usage: shot NAME [now]");
 
     const Path file = script.shotFolder / (name + ".png");
-    expect(imageFile::save(renderer().capture(*stage().root(), stageRect, Color::rgb(0x000000)), file),
-           "cannot write {}", file.string());
+    const Bitmap picture = renderer().capture(*stage().root(), stageRect, Color::rgb(0x000000));
+    expect(imageFile::save(picture, file), "cannot write {}", file.string());
     for (const std::string& fault : script.layout.faults([&] { script.game.advance(frameMillis); }))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findWordingFaults(script.playersWriting, player::sex()))

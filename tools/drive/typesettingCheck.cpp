@@ -63,6 +63,38 @@ std::vector<std::string> partedLines(const Text& text)
     return faults;
 }
 
+std::vector<std::string> squeezedFaults(const Text& text)
+{
+    const float share = text.fittedSize() / text.style().size * std::min(text.xScale(), text.yScale());
+    if (share >= smallestFittedShare)
+        return {};
+    const std::string shown = text.shownText();
+    if (!text.isPlayersWriting() && std::ranges::none_of(shown, [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    return {fmt::format("it is set at {:.0f}% of its size", share * 100)};
+}
+
+std::vector<std::string> runTogetherFaults(const Text& text)
+{
+    const std::u32string characters = utf8::decoded(text.shownText());
+    const auto isDigit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+    const auto isCapital = [](char32_t c) { return (c >= U'А' && c <= U'Я') || c == U'Ё'; };
+    std::vector<std::string> faults;
+    for (std::size_t at = characters.find(U'×'); at != std::u32string::npos; at = characters.find(U'×', at + 1)) {
+        std::size_t end = at + 1;
+        while (end < characters.size() && (isDigit(characters[end]) || characters[end] == U'\u00a0'))
+            ++end;
+        if (end == at + 1 || end >= characters.size() || characters[end] != U' ')
+            continue;
+        const std::u32string_view count = std::u32string_view(characters).substr(at, end - at);
+        if (end + 1 == characters.size())
+            faults.push_back(fmt::format("it ends in a blank after \"{}\"", encoded(count)));
+        else if (isCapital(characters[end + 1]))
+            faults.push_back(fmt::format("\"{}\" runs into the next item without a comma", encoded(count)));
+    }
+    return faults;
+}
+
 std::vector<std::string> cutShortFaults(const Text& text)
 {
     if (!text.isCutShort())

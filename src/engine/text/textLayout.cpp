@@ -21,6 +21,9 @@ constexpr float fittingStep = 0.96f;
 constexpr float wholeWordsShare = 0.6f;
 /// And to this share rather than part a preposition from its word.
 constexpr float keptTogetherShare = 0.75f;
+/// A wrapped text with no room to fit shrinks to this share, and no further, rather than part a name from its count or
+/// a figure from its unit.
+constexpr float unfittedKeptTogetherShare = 0.8f;
 constexpr std::u32string_view ellipsis = U"…";
 
 bool isIdeograph(char32_t c)
@@ -231,10 +234,24 @@ private:
         return std::min(share(style.fitWidth, whole.width), share(style.fitHeight, whole.height));
     }
 
+    void keepPairsTogether()
+    {
+        if (style.width <= 0 || !hasPartedWords)
+            return;
+        while (hasPartedWords && size * fittingStep >= style.size * unfittedKeptTogetherShare) {
+            size *= fittingStep;
+            breakLines();
+        }
+        if (hasPartedWords) {
+            size = style.size;
+            breakLines();
+        }
+    }
+
     void fit()
     {
         if (style.fitWidth <= 0 && style.fitHeight <= 0)
-            return;
+            return keepPairsTogether();
         if (style.width <= 0) {
             size *= shareThatFits();
             return;

@@ -23,7 +23,7 @@ const BattleWording warWording{
                    .afterBagName = "\u00a0мешочек, боеспособность увеличена на ",
                    .ambushUses = "Использован ",
                    .knockedOut = " с досадой выбывает!",
-                   .streakDone = " и покидает зал с победным настроением!"},
+                   .streakDone = " и уходит с победой!"},
 };
 
 BagPanelTexts warBagTexts()

@@ -52,8 +52,9 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
     switch (phase) {
     case Phase::enter: {
         const int bonus = context.tables->allianceAdd(fighter.allianceLV, fighter.positionID);
+        // Names stand as subjects, in the one form that the tables and the players give them.
         std::string text = sideTag(context, fighter) + positionName(fighter.positionID) + " " + fighter.nickName +
-                           " отправляет на битву " + context.servantName(fighter.servantID) + ". ";
+                           ": в бой идёт " + context.servantName(fighter.servantID) + ". ";
         if (bonus != 0)
             text += "Бонус должности: +" + numlib::percentText(bonus) + "! ";
         return text + bagPart(context, fighter, opponent);
@@ -62,13 +63,13 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
         if (fighter.bagKind() != BagKind::ambush || !fighter.isAmbush)
             return {};
         return sideTag(context, fighter) + fighter.nickName + "\n" + std::string(texts.ambushUses) +
-               std::string(bagName(context.tables->plans.of(fighter.plan.kind))) + "\u00a0мешочек, отправляет " +
+               std::string(bagName(context.tables->plans.of(fighter.plan.kind))) + "\u00a0мешочек: битву продолжает " +
                context.servantName(fighter.servantID) +
-               fmt::format(" для продолжения битвы, боеспособность: {}", numlib::grouped(fighter.fullHealth));
+               fmt::format(", боеспособность: {}", numlib::grouped(fighter.fullHealth));
     case Phase::preOver:
         if (!fighter.isWin)
             return {};
-        return fmt::format("{} побеждает соперника {}! Остаток боеспособности: {}, серия побед: {}", fighter.nickName,
+        return fmt::format("{} побеждает, {} выбывает! Остаток боеспособности: {}, серия побед: {}", fighter.nickName,
                            opponent.nickName, numlib::grouped(fighter.health), numlib::grouped(fighter.comboNum));
     case Phase::over:
         if (fighter.health <= 0)

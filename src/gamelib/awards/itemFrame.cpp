@@ -101,9 +101,13 @@ private:
             sentence->shrinkToFit({sentenceWidth, stageSize.height});
             return sentence;
         }
-        if (const std::string name = nameOf(options, form); !name.empty())
+        std::string before = form.before;
+        if (const std::string name = nameOf(options, form); !name.empty()) {
             runs.insert(runs.begin(), {fmt::format("{}{}{}", name, form.afterName, options.num), nameColor, true});
-        runs.insert(runs.begin(), {form.before});
+            // The name keeps the form the tables give it: «Потратить: Пилюля бодрости ×1, чтобы…».
+            before = russian::leadingName(before);
+        }
+        runs.insert(runs.begin(), {std::move(before)});
         words(runs, sentenceWidth);
         return sentence;
     }

@@ -6,6 +6,7 @@
 #include "gamelib/widgets/progressBar.hpp"
 #include "ui/animations.hpp"
 #include "ui/building.hpp"
+#include "ui/figureText.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 
@@ -77,7 +78,7 @@ VersusPanel::Gauge VersusPanel::addSide(const Contender& contender, Handle<Displ
     ui::newText(line);
     line.color = gColor::lightWhite;
     line.fitWidth = std::exchange(line.width, 0);
-    line.text = fmt::format("Мощь: {}", numlib::grouped(contender.force));
+    line.text = ui::figureThatFits("Мощь: ", contender.force, line.size, textWidth);
     line.y += 36;
     ui::newText(line);
     ui::newText({.parent = this,

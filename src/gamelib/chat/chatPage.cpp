@@ -94,7 +94,7 @@ void ChatPage::pullHistory()
 
     const auto onHistory = whileShown([this, lock](const Messages& older) {
         isHistorySpent = older.empty();
-        gUI::toast(isHistorySpent ? noHistory : "История получена!");
+        gUI::toast(isHistorySpent ? noHistory : "Загружены прежние сообщения");
         if (!hasHeard)
             receive(older, Follow::always);
         else if (!isHistorySpent)

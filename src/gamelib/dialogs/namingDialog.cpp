@@ -30,6 +30,13 @@ std::string_view subjectOf(Naming birth)
     }
 }
 
+std::string holderOf(const NamingOptions& options)
+{
+    if (options.birth == Naming::alliance || options.birth == Naming::state)
+        return fmt::format("Введите {}", subjectOf(options.birth));
+    return std::string(russian::bySex(options.sex, "Введите имя наследника", "Введите имя наследницы"));
+}
+
 /// The list also serves roles, so many of its names are longer than an heir's may be.
 std::string suggestName(russian::Sex sex)
 {
@@ -69,7 +76,7 @@ private:
         field = ui::newInputField({.parent = entry,
                                    .name = "field",
                                    .text = options.defaultName.empty() ? suggestName(options.sex) : options.defaultName,
-                                   .holder = "Введите имя наследника",
+                                   .holder = holderOf(options),
                                    .size = 24,
                                    .align = Align::center,
                                    .width = 380});

@@ -19,7 +19,7 @@ public:
     {
         setName("tableReload");
         createPlate({.parent = panel, .kind = PlateKind::panel, .width = 660, .height = 290});
-        ui::newText({.parent = panel, .text = "Нужно загрузить новую конфигурацию…", .size = 26, .y = -75});
+        heading = ui::newText({.parent = panel, .text = "Загружаются новые данные…", .size = 26, .y = -75});
         bar = pakProgress({.parent = panel, .value = 1, .width = 540, .y = -12});
         bar->animateTo(80, 2000);
         confirm = createCommonButton({.parent = panel,
@@ -39,11 +39,15 @@ public:
         });
         checkConfigTotalVer(userModel().nowMD5, whileShown([=, this] {
                                 watch.cancel();
-                                bar->animateTo(100, 1000, [this] { confirm->setVisible(true); });
+                                bar->animateTo(100, 1000, [this] {
+                                    heading->setText("Новые данные загружены");
+                                    confirm->setVisible(true);
+                                });
                             }));
     }
 
 private:
+    Handle<Text> heading;
     Handle<ProgressBar> bar;
     Handle<ui::Button> confirm;
 };

@@ -10,7 +10,7 @@ namespace gUI {
 struct WarmHintOptions {
     /// Tips, one under the other; a single one is centred.
     std::vector<std::string> tText;
-    std::string txtBtn1 = "Начать вести дела";
+    std::string txtBtn1 = "В хозяйство";
     std::string txtBtn1Url = "home.producingView";
     /// Without a text there is no second button; without a screen it only closes the panel.
     std::string txtBtn2;

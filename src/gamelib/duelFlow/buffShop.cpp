@@ -101,7 +101,7 @@ private:
         showHealth(flow.healthPercent());
         ui::newCheckBox({.parent = content,
                          .name = "hide",
-                         .text = "Скрыть бонус временных характеристик",
+                         .text = "Скрыть временные бонусы",
                          .isChecked = flow.isYaMenShow,
                          .y = y + 130,
                          .onRelease = [this](bool isChecked) {

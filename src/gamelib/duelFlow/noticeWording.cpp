@@ -33,7 +33,7 @@ std::vector<TextRun> noticeWording(const NoticeRow& notice, NoticePlace place, W
     const std::string servant = getServantName(notice.servantID);
     // The elimination tribunal tells it of the player, whose name heads the notice.
     std::vector<TextRun> runs{{wording == Wording::elimination
-                                   ? russian::aroundName("Отправляет советника ", servant, ", который ")
+                                   ? russian::aroundName("Советник ", servant, " выходит в бой и ")
                                    : russian::aroundName("Советник ", servant, " ")}};
     addDeed(runs, notice, isChase);
     if (place == NoticePlace::list && notice.killStreak > 2)

@@ -89,7 +89,7 @@ void createOneKeyFightView(DuelHost& host, Handle<Group> gParent)
         {"1. Мгновенный арест автоматически вызовет первого советника противоположной стороны", gColor::green},
         {"2. Автоматическое получение награды за серию побед", gColor::green}};
     if (info.player.buyLevel == 0 && info.enemyInfo.deadServantNum == 0)
-        texts.push_back({"Не куплен бонус временных характеристик, хотите продолжить битву?", gColor::red});
+        texts.push_back({"Временный бонус не куплен. Всё равно начать?", gColor::red});
     const auto dialog = gUI::showTextOption({.name = "oneKey",
                                              .text = "Использовать мгновенный арест?",
                                              .texts = texts,

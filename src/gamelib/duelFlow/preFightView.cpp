@@ -84,7 +84,7 @@ private:
     {
         gUI::createPlate({.parent = this,
                           .name = "title",
-                          .text = "Суд над советниками",
+                          .text = "Полемика",
                           .kind = gUI::PlateKind::ribbon,
                           .size = 30,
                           .width = 420,
@@ -165,7 +165,7 @@ private:
         gMusic().playEffect("button");
         const FightInfo& info = host.flow().fightInfo;
         if (info.player.buyLevel == 0 && info.enemyInfo.deadServantNum == 0)
-            gUI::showTextOption({.text = "Не куплен бонус временных характеристик, хотите продолжить битву?",
+            gUI::showTextOption({.text = "Временный бонус не куплен. Всё равно начать?",
                                  .okListener = whileShown([this, index] { fight(index); })})
                 ->closesWith(this);
         else

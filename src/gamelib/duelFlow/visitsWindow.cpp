@@ -188,21 +188,22 @@ private:
         constexpr russian::Noun ours{"нашего советника", "наших советников", "наших советников"};
         constexpr russian::Noun theirs{"советника", "советников", "советников"};
         if (wording == Wording::elimination) {
-            const std::string lead = "Отправляет советника " + russian::withNote(name, kind);
+            // A servant's name is the subject, in the form that the tables give it.
+            const std::string lead = "Советник " + russian::withNote(name, kind) + " выходит в бой";
             const TextRun member{host.playerName(visit.memberID), gColor::green};
             const std::string beaten = russian::counted(visit.beaten, theirs) + " игрока ";
             if (visit.isRout)
                 account = {{lead + " и уничтожает " + beaten}, member};
             else if (visit.servantID <= 0)
-                account = {{lead + ", но советник получил выговор от "}, member, {" и вернулся"}};
+                account = {{lead + ", но получает выговор от игрока "}, member, {" и возвращается"}};
             else
                 account = {{lead + " и побеждает " + beaten}, member};
         } else if (cross) {
-            const std::string lead = "Направляет к нам своего советника " + russian::withNote(name, kind);
+            const std::string lead = "К нам прибывает советник " + russian::withNote(name, kind);
             if (visit.isRout)
                 account = beatenRuns(lead + " и одолевает ", ours);
             else if (visit.servantID <= 0)
-                account = {{lead + ", и мы побеждаем советника"}};
+                account = {{lead + ", но мы его побеждаем"}};
             else
                 account = beatenRuns(lead + " и побеждает ", ours);
         } else {
@@ -548,6 +549,7 @@ public:
         const std::set<int> used = flow.isBattle();
         gUI::createRowView({.parent = content,
                             .name = "servants",
+                            .text = YamenDuelFlow::noServantText(),
                             .area = Rect::at({area().left, 100}, {area().width(), area().height() - 100}),
                             .rowNum = static_cast<int>(order.size()),
                             .rowHeight = chaseRow,

@@ -104,7 +104,6 @@ const HuntVariant crossHunt{
                   .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::withServerStruck,
                   .killerName = eventPanels::killerWithServer,
-                  .strikesText = " наносит врагу «",
                   .killedByOther = "Этот враг уже повержен",
                   .restoreText1 = "Потратить",
                   .hidesEmptyKillAward = true,

@@ -94,8 +94,8 @@ void ExileSeatView::offerRecall(Handle<ExileSeatTile> tile, int seatID)
     const auto celebrate = [=, this] {
         showRecalled(seat.occupantID, price)->onClosed = [=, this] { refreshSeat(seatID); };
     };
-    confirmGold(price, "Потратить ", fmt::format(", чтобы отозвать {}?", look.subject.nameOf(seat.occupantID)),
-                [=, this] {
+    confirmGold(price, "Потратить ",
+                fmt::format(", чтобы вернуть из ссылки: {}?", look.subject.nameOf(seat.occupantID)), [=, this] {
                     if (price > userModel().gold)
                         return void(gUI::toast("Недостаточно золотых слитков"));
                     model().reqRecall(seatID, price, tile->whileShown([=] { tile->release(celebrate); }));

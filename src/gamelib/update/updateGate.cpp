@@ -109,11 +109,12 @@ void follow(const updateService::Verdict& verdict, const UpdateGate& gate)
     case VerStat::fullUpdate: return fullUpdateDialog(verdict.url);
     case VerStat::upToDate: return gate.onPassed();
     case VerStat::packRequired:
-        return showBootDialog({"Версия игры устарела, невозможно продолжить игру, обновить?", wifiAdvice},
-                              [=] { download(verdict.url, gate.onGivenUp); });
+        return showBootDialog(
+            {"Вышла новая версия игры. Чтобы играть дальше, её нужно обновить. Обновить?", wifiAdvice},
+            [=] { download(verdict.url, gate.onGivenUp); });
     case VerStat::packOffered:
         return showBootDialog(
-            {"Обнаружены новые ресурсы, загрузить?", wifiAdvice}, [=] { download(verdict.url, gate.onPassed); },
+            {"Вышли новые ресурсы игры. Загрузить?", wifiAdvice}, [=] { download(verdict.url, gate.onPassed); },
             gate.onPassed);
     }
 }

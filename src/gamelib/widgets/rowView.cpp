@@ -28,6 +28,7 @@ void RowView::reload(int rowNum)
                                     .text = options.text,
                                     .width = options.area.width() - 80,
                                     .height = options.area.height(),
+                                    .onPicture = options.isOverPicture,
                                     .x = options.area.center().x,
                                     .y = options.area.center().y});
     if (const auto table = view.as<TableView>())

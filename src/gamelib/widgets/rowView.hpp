@@ -12,6 +12,8 @@ struct RowViewOptions {
     std::string name = "list";
     /// Shown while there are no rows.
     std::string text;
+    /// The list lies over a busy picture rather than a plain panel: its notice stands on a dark plate.
+    bool isOverPicture = false;
     /// In the parent: a frame's or a window's `area`, or a part of it.
     Rect area;
     int rowNum = 0;

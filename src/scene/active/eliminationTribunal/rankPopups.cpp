@@ -150,8 +150,8 @@ float addAllianceHead(Handle<Group> content, const AllianceMembers& alliance, co
                 ui::newText({.parent = content, .text = "Сервер: " + server}),
                 ui::newText({.parent = content,
                              .name = "survivors",
-                             .texts = {{"Оставшихся в живых: "},
-                                       {numlib::grouped(alliance.surviving) + "/" + numlib::grouped(alliance.total),
+                             .texts = {{"Ещё в борьбе: "},
+                                       {numlib::grouped(alliance.surviving) + " из " + numlib::grouped(alliance.total),
                                         safeColor}}})},
                {.gap = 8, .y = 20, .anchor = anchor::top})
                .bottom;

@@ -103,7 +103,7 @@ void MultiActiveView::createMainView(int id)
                           .anchor = anchor::center});
     gUI::createValueLine({.parent = content,
                           .name = "hours",
-                          .text = "Время проведения события: ",
+                          .text = "Часы проведения: ",
                           .value = timelib::formatHours(schedule.pStart, schedule.pEnd),
                           .valueColor = gColor::deepYellow,
                           .x = stageCenter.x,

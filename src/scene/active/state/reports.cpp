@@ -30,7 +30,7 @@ public:
         if (end.refused > 0)
             first = {{"Ваше величество, налоги по указу уплатили подданные: "},
                      {numlib::grouped(end.paid)},
-                     {".\n"},
+                     {"\n"},
                      {"Богатство государства +" + gained, gColor::green}};
         else
             first = {{"Ваше величество, налоги по указу уплатили все подданные.\n"},
@@ -52,7 +52,7 @@ public:
         y += ui::newText({.parent = content,
                           .texts = {{"Не подчинились указу и не уплатили налоги подданные: "},
                                     {numlib::grouped(end.refused), gColor::red},
-                                    {". Как с ними поступить?"}},
+                                    {"\nКак с ними поступить?"}},
                           .size = 22,
                           .width = room.width(),
                           .x = room.left,

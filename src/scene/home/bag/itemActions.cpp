@@ -25,7 +25,7 @@ std::string_view wearingNotice(int propID, bool wasWorn)
     switch (propID) {
     case ownItem::gatekeeperOutfit: return "Хуа Ан переодет!";
     case ownItem::vipBackground: return wasWorn ? "Снято" : "Надето!";
-    default: return wasWorn ? "Наряд снят" : "";
+    default: return wasWorn ? "Облик снят" : "";
     }
 }
 

@@ -25,6 +25,7 @@ constexpr Point bannerAt{stageCenter.x, 92};
 constexpr Point stampAt{stageCenter.x, 206};
 constexpr Point figureAt{stageCenter.x, 668};
 constexpr float figureScale = 1.2f;
+constexpr std::string_view avatarPrefix = "Аватар: ";
 constexpr float scrollY = 1152;
 constexpr float paperWidth = 570;
 constexpr Color inkGreen = Color::rgb(0x1f7a2e);
@@ -66,10 +67,14 @@ void writeEdict(Handle<Group> paper, const PropRow& prop)
                             .isBold = true,
                             .fitWidth = paperWidth});
     };
-    if (prop.status == PropStatus::avatar)
-        addLine(fmt::format("Аватар сменён на «{}»", prop.name), 32, gColor::ink);
-    else
-        layout::column({addLine("Надет новый наряд", 28, gColor::ink),
+    if (prop.status == PropStatus::avatar) {
+        // The item's name already says what it is: "Аватар: Охотник".
+        std::string_view avatar = prop.name;
+        if (avatar.starts_with(avatarPrefix))
+            avatar.remove_prefix(avatarPrefix.size());
+        addLine(fmt::format("Новый аватар: «{}»", avatar), 32, gColor::ink);
+    } else
+        layout::column({addLine("Облик надет", 28, gColor::ink),
                         addLine(fmt::format("[{}]", withoutMandate(prop.name)), 34, gColor::color4),
                         prop.isExpired ? addValidity(paper, prop) : nullptr},
                        {.gap = 8});

@@ -46,7 +46,8 @@ std::vector<DialogueLine> getDialogue(const BattlefieldViewModel& model, int kin
 {
     const std::string& a = userModel().nickName;
     const std::string& b = holder.nickName;
-    const std::string office = player::getOfficeName(userModel().officeLV);
+    // Spoken, the office is said in full; the plates above the figures write it short.
+    const std::string office = player::getOfficeSpoken(userModel().officeLV);
     std::string title = office;
     const auto names = clientData().table<HonorNameRow>();
     if (model.titleLevel(userModel().honorID) > 0 && names.contains(userModel().honorID))

@@ -79,12 +79,10 @@ void QinJiaView::build()
 void QinJiaView::createEmptyView(Handle<Group> page)
 {
     addFigure(page, figures::ownLook(), stageCenter.x);
-    gUI::createEmptyNotice(
-        {.parent = page,
-         .text = fmt::format("У вас пока нет сватов. Сыграйте с одним игроком {}, и вы станете сватами",
-                             russian::counted(model().marriagesForInLaws, matchmaker::weddings)),
-         .x = stageCenter.x,
-         .y = 940});
+    gUI::createEmptyNotice({.parent = page,
+                            .text = "У вас пока нет сватов. " + matchmaker::inLawsWay(model().marriagesForInLaws),
+                            .x = stageCenter.x,
+                            .y = 940});
     family::addWayTo(page, "Храм брачных уз", ", чтобы породниться", matchmaker::sceneName)
         ->setPosition(stageCenter.x, 1140);
 }

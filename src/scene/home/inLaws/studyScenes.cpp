@@ -45,17 +45,19 @@ std::vector<TextRun> reportOf(Student student, const StudyResultRow& result)
     const std::string wife = getWifeName(result.wifeID);
     const TextRun other{result.otherName, gColor::green}, increase{numlib::grouped(result.increase), gColor::green};
     const Amount total = result.totalBefore + result.increase;
+    // Each name is a subject, in the one form that the tables and the players give it.
+    const std::string grown = fmt::format(" и достигли {}.", numlib::grouped(total));
     if (student == Student::guest)
-        return {{fmt::format("Благодаря заботе вашей красавицы {} у наследника {} из дома ", wife, result.heirName)},
+        return {{fmt::format("Наследник {} из дома ", result.heirName)},
                 other,
-                {" характеристики выросли на "},
+                {fmt::format(" гостит у вас. Красавица {} заботится о госте: характеристики выросли на ", wife)},
                 increase,
-                {fmt::format(" и достигли {}.", numlib::grouped(total))}};
-    return {{fmt::format("Благодаря заботе красавицы {} из дома ", wife)},
+                {grown}};
+    return {{fmt::format("Ваш наследник {} гостит в доме ", result.heirName)},
             other,
-            {fmt::format(" у вашего наследника {} характеристики выросли на ", result.heirName)},
+            {fmt::format(". Красавица {} заботится о госте: характеристики выросли на ", wife)},
             increase,
-            {fmt::format(" и достигли {}.", numlib::grouped(total))}};
+            {grown}};
 }
 
 } // namespace

@@ -95,7 +95,10 @@ std::string HomeViewModel::getIsNeedShowChat(Resident who) const
     case Resident::laundress: break;
     case Resident::heir: return when(HubFlag::heirs, russian::bySex(player::sex(), "Батюшка!", "Матушка!"));
     case Resident::matchmaker: return when(HubFlag::matchmaker, "Ваша милость, у меня для вас новость!");
-    case Resident::eunuchs: return "Приказ императора " + userModel().countryData.countryUserName + "!";
+    case Resident::eunuchs:
+        return userModel().countryData.countryUserName.empty()
+                   ? "Император издаёт указ!"
+                   : userModel().countryData.countryUserName + ", наш император, издаёт указ!";
     case Resident::messenger: return isShowRed() ? "Ваша милость, из столицы пришло тайное донесение" : "";
     }
     return {};

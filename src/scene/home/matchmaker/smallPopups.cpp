@@ -54,8 +54,7 @@ RecordsPopup::RecordsPopup(const std::vector<MarryRecordRow>& records, int marri
                          .columns = {{"Игрок", 3}, {"Свадеб", 2}},
                          .lines = std::move(lines)});
     ui::newText({.parent = content,
-                 .text = fmt::format("Сыграйте с одним игроком {}, и вы станете сватами",
-                                     russian::counted(marriagesForInLaws, weddings)),
+                 .text = matchmaker::inLawsWay(marriagesForInLaws),
                  .size = 20,
                  .color = gColor::muted,
                  .fitWidth = room.width() - 40,

@@ -14,7 +14,7 @@ namespace {
 
 std::array<std::string, 4> speechesOf(DisputeType type, const Disputant& challenger)
 {
-    const std::string office = player::getOfficeName(challenger.officeLV);
+    const std::string office = player::getOfficeSpoken(challenger.officeLV);
     const std::string& title = challenger.title.name;
     const std::string boast = ": «Мой чин — ";
     const std::string titledBoast = ": «Моё звание — " + title + ". Знай своё место, посторонись!»";

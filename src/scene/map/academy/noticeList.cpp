@@ -20,7 +20,8 @@ constexpr int shortList = 6;
 std::string deedOf(const AcademyNoticeRow& notice)
 {
     switch (notice.kind) {
-    case NoticeKind::created: return "тратит " + russian::times(getPropName(academyTicket), 1) + " и открывает комнату";
+    case NoticeKind::created:
+        return "открывает комнату (" + russian::timesListed("потрачено", getPropName(academyTicket), 1) + ")";
     case NoticeKind::seated: return "садится за стол";
     case NoticeKind::pushedOut: return "вытесняет игрока " + notice.other + " и занимает его место";
     case NoticeKind::repelled: return "пытается вытеснить игрока " + notice.other + ", но уходит ни с чем";

@@ -225,10 +225,10 @@ void RoomScreen::showOutcome(int desk, const AcademySeatRow& holder, const RobOu
 
 void RoomScreen::offerProtection(int desk)
 {
-    gUI::createItemFrame(
-        {.prop = protectiveSuit, .text1 = "Потратить ", .text2 = " для защиты?", .okListener = whileShown([=, this] {
-                                                                                     protect(desk);
-                                                                                 })});
+    gUI::createItemFrame({.prop = protectiveSuit,
+                          .text1 = "Потратить",
+                          .text2 = ", чтобы защититься?",
+                          .okListener = whileShown([=, this] { protect(desk); })});
 }
 
 void RoomScreen::protect(int desk)

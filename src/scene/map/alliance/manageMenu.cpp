@@ -356,13 +356,13 @@ public:
                                          numlib::grouped(data.transferCost)),
                      .size = 20,
                      .y = area().bottom - 100});
-        ui::newText(
-            {.parent = content,
-             .text = fmt::format("Права можно передать заместителю главы союза,\nзаходившему в игру за последние {} д.",
-                                 data.transferDays),
-             .size = 20,
-             .color = gColor::muted,
-             .y = area().bottom - 45});
+        ui::newText({.parent = content,
+                     .text = fmt::format(
+                         "Права можно передать заместителю главы союза,\nзаходившему в игру за последние {} дн.",
+                         data.transferDays),
+                     .size = 20,
+                     .color = gColor::muted,
+                     .y = area().bottom - 45});
     }
 
 private:

@@ -34,7 +34,13 @@ std::string text(const Value& args, int position)
 
 std::string instanceName(int bossLV)
 {
-    return bossLV == allianceRules::eliteBossLV ? "элитного босса" : fmt::format("босса {} ур.", bossLV);
+    return bossLV == allianceRules::eliteBossLV ? "элитного босса" : "босса " + russian::ofLevel(bossLV);
+}
+
+/// "3-го уровня", in a sentence.
+std::string levelIn(const Value& arg)
+{
+    return arg.isNumber() ? russian::ofLevel(arg.integer()) : "уровня " + arg.textOr();
 }
 
 std::vector<TextRun> message(const NoticeRecord& record)
@@ -63,18 +69,18 @@ std::vector<TextRun> message(const NoticeRecord& record)
         const Amount cost = row ? (isWealth ? row->wealth : row->gold) : 0;
         const std::string price =
             isWealth ? numlib::grouped(cost) + " ед. богатства союза" : russian::counted(cost, russian::goldIngots);
-        return {{"тратит " + price + " и будит " + instanceName(bossLV) + " — скорее в бой!", highlight}};
+        return {{"будит " + instanceName(bossLV) + " за " + price + " — скорее в бой!", highlight}};
     }
     case Kind::bossDefeated: {
         const Value& award = a.at(3);
         const std::string prize =
             award.isList() && !award.items().empty() ? gFunc::getAwardToStr({AwardEntry::from(award)}) : "";
-        return {{"побеждает босса " + text(a, 2) + " ур., награда: " + prize, highlight}};
+        return {{"побеждает босса " + levelIn(a.at(2)) + ", награда: " + prize, highlight}};
     }
     case Kind::bossEscaped:
         if (a.at(1).int32Or(0) == allianceRules::eliteBossLV)
             return {{"Элитный босс ушёл. Посмотрите итоги боя"}};
-        return {{"Босс " + text(a, 1) + " ур. не выдерживает натиска союза и бежит с поля боя!"}};
+        return {{"Босс " + levelIn(a.at(1)) + " не выдерживает натиска союза и бежит с поля боя!"}};
     case Kind::renamed: return {{"переименовывает союз: " + text(a, 3)}};
     case Kind::freeEntry:
         return {{a.at(2).isText() && a.at(2).text() == "0" ? "закрывает" : "открывает"}, {" свободное вступление"}};

@@ -105,12 +105,13 @@ void RankPopup::showAlliances()
                      .x = area().left,
                      .y = bottom + 30,
                      .anchor = anchor::left});
-        ui::newText({.parent = page,
-                     .name = "ownPlace",
-                     .text = fmt::format("Рейтинг: {}", ownPlace),
-                     .x = area().right,
-                     .y = bottom + 30,
-                     .anchor = anchor::right});
+        ui::newText(
+            {.parent = page,
+             .name = "ownPlace",
+             .text = ownPlace > 0 ? fmt::format("Рейтинг: {}", numlib::grouped(ownPlace)) : "Рейтинг: Без рейтинга",
+             .x = area().right,
+             .y = bottom + 30,
+             .anchor = anchor::right});
     }));
 }
 

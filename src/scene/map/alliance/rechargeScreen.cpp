@@ -25,6 +25,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -186,13 +187,15 @@ private:
         const bool byMembers = recharge.rewardType == RechargeMeasure::members;
         const Amount value = byMembers ? state.members : state.total;
         gUI::createPlate({.parent = row, .kind = gUI::PlateKind::panel, .width = 700, .height = blockHeight});
-        ui::newText({.parent = row,
-                     .texts = {{byMembers ? "Количество участников союза, пополнивших счёт: "
-                                          : "Сумма пополнения счёта союза достигла: "},
-                               {numlib::grouped(recharge.rechargeMoney), gColor::deepYellow}},
-                     .size = 22,
-                     .fitWidth = 640,
-                     .y = -170});
+        ui::newText(
+            {.parent = row,
+             .texts = {{byMembers ? "Цель: участников союза, пополнивших счёт, — " : "Цель: союз пополняет счёт на "},
+                       {byMembers ? numlib::grouped(recharge.rechargeMoney)
+                                  : russian::counted(recharge.rechargeMoney, russian::ingots),
+                        gColor::deepYellow}},
+             .size = 22,
+             .fitWidth = 640,
+             .y = -170});
         const std::optional<int> claim = view.data().isGetAward(levelID);
         const auto grid = gUI::createAwardGrid({.parent = row,
                                                 .awards = recharge.rewardFormat,
@@ -324,7 +327,7 @@ private:
         const Rect inner = panel->inner(membersMargin);
         ui::newText({.parent = panel,
                      .name = "total",
-                     .text = fmt::format("Всего пополнено счёта союза: {}", numlib::grouped(state.total)),
+                     .text = "Всего пополнено союзом: " + russian::counted(state.total, russian::ingots),
                      .size = 22,
                      .x = inner.left,
                      .y = inner.top + 14,

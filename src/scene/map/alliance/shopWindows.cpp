@@ -272,7 +272,7 @@ private:
                      .fitWidth = cellWidth - 16,
                      .y = 10});
         ui::newText({.parent = cell,
-                     .text = numlib::grouped(offer.contribution) + " Вклад",
+                     .text = "Вклад: " + numlib::grouped(offer.contribution),
                      .size = 20,
                      .color = gColor::deepYellow,
                      .y = 42});

@@ -185,13 +185,15 @@ void FeastHall::refDown()
              const Amount change = way ? way->holdScore : 0;
              std::string deed;
              if (guest.joinType == 1 || guest.joinType == 2)
-                 deed = fmt::format("приходит на банкет и дарит {}, баллы рейтинга +{}",
+                 deed = fmt::format("приходит на банкет с подарком в {}: баллы рейтинга +{}",
                                     russian::counted(amount, russian::goldIngots), numlib::grouped(change));
              else if (guest.joinType == sabotageJoin)
                  deed = fmt::format("выпускает мышей и срывает банкет, баллы рейтинга {}", numlib::grouped(change));
              else
-                 deed = fmt::format("приходит на банкет и дарит {}, баллы рейтинга +{}",
-                                    way && !way->joinFormat.empty() ? getFormatName(way->joinFormat.front()) : "",
+                 deed = fmt::format("приходит на банкет{}: баллы рейтинга +{}",
+                                    way && !way->joinFormat.empty()
+                                        ? " с подарком " + russian::quoted(getFormatName(way->joinFormat.front()))
+                                        : "",
                                     numlib::grouped(change));
              const Color color = guest.joinType == sabotageJoin ? gColor::red : gColor::green;
              ui::newText({.parent = row,

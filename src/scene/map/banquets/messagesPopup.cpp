@@ -14,6 +14,7 @@
 #include "scene/map/banquets/scoreText.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -132,7 +133,8 @@ void MessagesPopup::addSaboteur(Handle<Group> row, const SaboteurRow& saboteur, 
                  .y = -65,
                  .anchor = anchor::right});
     ui::newText({.parent = row,
-                 .text = "Принёс(ла) на мой банкет " + getFormatName(saboteur.brought) + ", и гости разбежались!",
+                 .text = "На мой банкет подбросили " + russian::quoted(getFormatName(saboteur.brought)) +
+                         ", и гости разбежались!",
                  .size = 20,
                  .width = textWidth,
                  .x = left,

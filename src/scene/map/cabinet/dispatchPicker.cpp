@@ -124,8 +124,8 @@ void DispatchPicker::confirm()
     else
         gUI::createItemFrame(
             {.prop = task.needProID,
-             .text1 = "Хотите потратить ",
-             .text2 = " для отправки?",
+             .text1 = "Потратить",
+             .text2 = ", чтобы отправить советников на поручение?",
              .text3 = fmt::format("(Предмет «{}» можно получить при обмене в союзе)", getPropName(task.needProID)),
              .okListener = whileShown([this] { send(); })});
 }

@@ -21,7 +21,7 @@ std::vector<TextRun> prestigeLine()
 {
     const MapRow* cleared = player::getPreMapConfig();
     const auto gain = fmt::format("+{}", shownChapter().prestige - (cleared ? cleared->prestige : 0));
-    return {{"Известность "}, {gain, gColor::green}, {", ежедневное получение известности "}, {gain, gColor::green}};
+    return {{"Известность "}, {gain, gColor::green}, {", в день: "}, {gain, gColor::green}};
 }
 
 } // namespace
@@ -42,6 +42,7 @@ void createFightResult(Handle<Group> parent, FightKind kind, const Outcome& outc
         if (isAllGo)
             popup->addLine(prestigeLine(), 22);
         popup->frame(isAllGo ? "cleared" : "victory", true, isAllGo ? clearedParticles : battle::victoryParticles);
+        popup->addGoOnLine();
     } else if (kind == FightKind::boss) {
         popup->addLine({{"Урон по врагу «"},
                         {shownChapter().bossName, gColor::yellow},
@@ -71,7 +72,7 @@ void showArmyAdvice()
     gUI::createWarmHint(
         {.tText = {"1. Улучшая советников и повышая их мощь, можно сократить число задействованных солдат",
                    "2. Улучшая советников и повышая их харизму, можно увеличить число вербуемых солдат",
-                   "3. За управление собственностью можно получить солдат!"},
+                   "3. Солдат набирают в хозяйстве"},
          .txtBtn2 = "Предметы",
          .txtBtn2Url = "home.propsView",
          .btn2Params = bag::Params{.res = bag::Shortage::soldiers}});

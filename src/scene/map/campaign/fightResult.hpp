@@ -6,7 +6,7 @@
 
 namespace campaign {
 
-constexpr std::string_view tooFewSoldiers = "Недостаточно войск, нельзя начать битву!";
+constexpr std::string_view tooFewSoldiers = "Не хватает солдат для боя";
 
 enum class FightKind { wave, boss, automatic };
 

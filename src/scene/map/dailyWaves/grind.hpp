@@ -37,12 +37,12 @@ inline constexpr Grind expedition{
     .rivalField = "enemyId",
     .rankField = "taofaRank",
     .scoreName = "Баллы сражений",
-    .newDayNotice = "Обновление сражений!",
+    .newDayNotice = "Новый день — новые сражения",
     .oneKey = {.title = "Быстрое сражение",
                .prompt = "Выберите подходящее число волн: ",
                .costCaption = "Задействовано солдат: ",
                .action = "В бой",
-               .noneAffordable = "Недостаточно солдат для начала сражения!",
+               .noneAffordable = "Не хватает солдат для сражения",
                .tooDear = "Недостаточно солдат!"},
 };
 
@@ -54,12 +54,12 @@ inline constexpr Grind trade{
     .rivalField = "tradeID",
     .rankField = "tradeRank",
     .scoreName = "Баллы торговых связей",
-    .newDayNotice = "Обновление торговых связей!",
-    .oneKey = {.title = "Мгновенные связи",
+    .newDayNotice = "Новый день — новые торги",
+    .oneKey = {.title = "Быстрые торги",
                .prompt = "Выберите подходящее место: ",
                .costCaption = "Потрачено монет: ",
-               .action = "Торговые связи",
-               .noneAffordable = "Недостаточно монет для торговых связей!",
+               .action = "Торговать",
+               .noneAffordable = "Не хватает монет для торгов",
                .tooDear = "Недостаточно монет!"},
 };
 

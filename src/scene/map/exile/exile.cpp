@@ -117,7 +117,7 @@ private:
                      gUI::createAwardIcon(line, AwardEntry::resource(Resource::gold, 0), 40),
                      ui::newText({.parent = line,
                                   .texts = {{numlib::grouped(price), gColor::green},
-                                            {" и вернули советника " + getServantName(servantID)}}})},
+                                            {": советник " + getServantName(servantID) + " снова с вами"}}})},
                     {.gap = 6});
         line->shrinkToFit({700, 60});
         return popup;

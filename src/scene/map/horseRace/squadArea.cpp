@@ -159,7 +159,7 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
         const int runsLeft = model.intoHorseInfo.runsPerDay - member.runsToday;
         const layout::Objects figures{
             line("Заездов на сегодня: " + numberText(runsLeft) + "/" + numberText(model.intoHorseInfo.runsPerDay)),
-            line("Личные результаты " + numberText(member.score) + " м")};
+            line("Личные результаты: " + numberText(member.score) + " м")};
         layout::column(figures, {.gap = 8, .x = right, .anchor = anchor::right});
         for (const auto& figure : figures)
             textRight = std::min(textRight, right - figure->contentBounds().width() - columnGap);
@@ -167,7 +167,7 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
     layout::Objects lines;
     if (index == 0)
         lines.push_back(line("Название отряда: " + teamName.value_or(model.squad->name)));
-    lines.push_back(line((index == 0 ? "Глава отряда: " : "Член отряда: ") + member.nickName));
+    lines.push_back(line((index == 0 ? "Глава отряда: " : "Участник: ") + member.nickName));
     lines.push_back(line("Ранг: " + player::getOfficeName(member.officeLV)));
     lines.push_back(line("Начальная скорость: " + numberText(model.initialSpeedOf(member.officeLV))));
     layout::column(lines, {.gap = 1, .x = textLeft, .anchor = anchor::left});
@@ -183,7 +183,7 @@ void SquadArea::addMember(Handle<Group> row, int index, bool isForming, const st
                                  .onRelease = [this, member, row] {
                                      // The question goes with the row, as when the forming day ends under it.
                                      gUI::showTextOption(
-                                         {.text = "Вы хотите выгнать " + member.nickName + " из отряда?",
+                                         {.text = "Исключить из отряда: " + member.nickName + "?",
                                           .okListener =
                                               [this, member] {
                                                   model.reqKickOutTroops(

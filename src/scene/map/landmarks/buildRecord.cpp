@@ -9,7 +9,6 @@
 #include "rules/landmarkRules.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
-#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -21,14 +20,6 @@ constexpr float rowHeight = 70;
 constexpr std::array columns{-240.f, -80.f, 90.f, 230.f};
 constexpr std::array placeColors{gColor::red, gColor::deepYellow, gColor::deepGreen};
 constexpr int badgedPlaces = 3;
-
-std::string finalAwardText(const Awards& awards)
-{
-    std::string text;
-    for (const AwardEntry& award : awards)
-        text += russian::times(getPropName(award.id), award.amount) + " ";
-    return text;
-}
 
 } // namespace
 
@@ -53,7 +44,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
     if (!row.finallyAward.empty())
         ui::newText({.parent = content,
                      .name = "finalAward",
-                     .texts = {{"Награда: "}, {finalAwardText(row.finallyAward), gColor::green}},
+                     .texts = {{"Награда: "}, {gFunc::getAwardToStr(row.finallyAward, " ×"), gColor::green}},
                      .size = 22,
                      .fitWidth = room.width() - 20,
                      .y = top + 40});

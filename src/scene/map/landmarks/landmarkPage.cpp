@@ -10,7 +10,6 @@
 #include "scene/map/landmarks/landmarkTexts.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
-#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -19,7 +18,7 @@ namespace {
 
 constexpr float pageWidth = 660, pageHeight = 800;
 constexpr float lineLeft = -290;
-constexpr float lineGap = 52;
+constexpr float lineGap = 52, lineSize = 22;
 constexpr float barWidth = 300;
 
 } // namespace
@@ -41,12 +40,17 @@ LandmarkPage::LandmarkPage(const FamousBulidViewModel& model, int famousId, Call
                  .color = gColor::grayYellow,
                  .width = room.width() - 40,
                  .y = room.top + 340});
-    const auto line = [&](int index, std::string label) {
+    // A line too long for the page, as a list of several awards, takes two.
+    const float lineRoom = room.right - lineLeft - 10;
+    const auto line = [&](int index, const std::string& label) {
+        const bool wraps = measureText(label, {.size = lineSize}).width > lineRoom;
         return ui::newText({.parent = content,
                             .name = fmt::format("line{}", index),
-                            .text = std::move(label),
-                            .size = 22,
-                            .fitWidth = room.right - lineLeft - 10,
+                            .text = label,
+                            .size = lineSize,
+                            .fitWidth = lineRoom,
+                            .fitHeight = 2 * lineGap - lineSize,
+                            .width = wraps ? lineRoom : 0,
                             .x = lineLeft,
                             .y = room.top + 440 + lineGap * static_cast<float>(index),
                             .anchor = anchor::left});
@@ -55,9 +59,7 @@ LandmarkPage::LandmarkPage(const FamousBulidViewModel& model, int famousId, Call
     line(0, fmt::format("Требуемая характеристика: {}", attribute));
     line(1, "Награда за строительство: общий почёт +" + numlib::grouped(row.famousBuildCareer));
     line(2, fmt::format("Награда за финальное строительство: {}",
-                        row.finallyAward.empty() ? std::string("Нет")
-                                                 : russian::times(getPropName(row.finallyAward.front().id),
-                                                                  row.finallyAward.front().amount)));
+                        row.finallyAward.empty() ? std::string("Нет") : gFunc::getAwardToStr(row.finallyAward, " ×")));
     const auto progress = line(3, "Прогресс строительства: ");
     const Amount done = state.done(row.famousBuildBlood);
     const auto bar = gUI::pakProgress({.parent = content,

@@ -32,6 +32,8 @@ constexpr int ownLevel = 5;
 constexpr int servantFragment = 569, wifeFragment = 570;
 /// On an exchange card, under the outfit's names: the fragment's count from here to the button.
 constexpr float fragmentsX = -84, swapButtonX = 95, swapButtonWidth = 112;
+/// Low enough to keep clear of the outfit's name above it.
+constexpr float swapButtonHeight = 42;
 
 Handle<gUI::TabBar> addTabs(Handle<Group> parent, Callback<int> onSelect)
 {
@@ -198,7 +200,7 @@ void FragmentExchange::showType(SkinType type, float scrolledTo)
                                       .name = "swap",
                                       .text = "Обмен",
                                       .width = swapButtonWidth,
-                                      .height = 52,
+                                      .height = swapButtonHeight,
                                       .x = swapButtonX,
                                       .y = 165,
                                       .onRelease = [this, offer, card] { exchange(offer, card); }});
@@ -216,7 +218,7 @@ void FragmentExchange::exchange(const Exchange& offer, Handle<Group> card)
          .num = price.amount,
          .text1 = "Использовать",
          .fragment = getPropName(fragment),
-         .text2 = " для обмена на",
+         .text2 = ", чтобы получить:",
          .text3 = fmt::format("{} ({}) ×1", offer.outfit.skinName, kind.nameOf(offer.outfit.goalID)),
          .text3Size = 22,
          .okListener = whileShown([this, offer] {

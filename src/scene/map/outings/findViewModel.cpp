@@ -21,7 +21,7 @@ constexpr int highestCount = 10'000;
 /// What she does, written after her name.
 constexpr std::array<std::string_view, 5> greetings{"вежливо кивает вам", "улыбается вам, обернувшись",
                                                     "производит на вас впечатление",
-                                                    "с радостью заводит с вами разговор", "влюбленно смотрит на вас"};
+                                                    "с радостью заводит с вами разговор", "влюблённо смотрит на вас"};
 
 int countFrom(const Value& count)
 {

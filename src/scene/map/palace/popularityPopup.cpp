@@ -13,7 +13,7 @@ namespace palace {
 namespace {
 
 constexpr int level = 6;
-constexpr std::string_view unranked = "без рейтинга";
+constexpr std::string_view unranked = "Без рейтинга";
 
 } // namespace
 

@@ -43,7 +43,7 @@ public:
     {
         page = newGroup(content);
         const auto tabs = gUI::createTabBar({.parent = content,
-                                             .tabs = {{"tabScore", "Баллы рейтинга"}, {"tabKills", "Убитые"}},
+                                             .tabs = {{"tabScore", "Баллы рейтинга"}, {"tabKills", "Победители"}},
                                              .width = area().width(),
                                              .y = tabsY,
                                              .onSelect = [this](int index) { show(index); }});
@@ -94,14 +94,14 @@ private:
         gUI::createRankList({.parent = page,
                              .name = "kills",
                              .area = list,
-                             .placeTitle = "Номер",
-                             .columns = {{"Игрок", 3}, {"Потрачено времени", 2}},
+                             .placeTitle = "Место",
+                             .columns = {{"Игрок", 3}, {"Время боя", 2}},
                              .lines = std::move(lines),
                              .hasMedals = false});
         ui::newText({.parent = page,
                      .name = "lastKiller",
-                     .text = model.killRank.empty() ? "Никто не смог убить"
-                                                    : fmt::format("Последний убитый: {}", model.killRank.front().name),
+                     .text = model.killRank.empty() ? "Хорзана пока никто не одолел"
+                                                    : fmt::format("Последний удар: {}", model.killRank.front().name),
                      .size = 22,
                      .color = gColor::red,
                      .fitWidth = list.width() - 20,

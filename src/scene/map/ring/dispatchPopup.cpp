@@ -86,7 +86,7 @@ DispatchPopup::DispatchPopup(DispatchOptions givenOptions)
                       .height = 48,
                       .y = 560});
     ui::newText({.parent = content,
-                 .text = fmt::format("Отправить {} в поддержку?", candidate.name),
+                 .text = fmt::format("В поддержку идёт {}. Отправить?", candidate.name),
                  .size = 24,
                  .color = gColor::golden,
                  .isBold = true,

@@ -5,6 +5,7 @@
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/rowView.hpp"
@@ -53,8 +54,13 @@ FinalStandings::FinalStandings(RingViewModel& model) : Popup({.level = levels::s
         {.parent = panel, .x = stageCenter.x - 50, .y = 64 - stageCenter.y, .onRelease = [this] { dismiss(); }});
     page = newGroup(panel, -stageCenter.x, -stageCenter.y);
     if ((model.winTeam != 1 && model.winTeam != 2) || !model.rank) {
-        ui::newText(
-            {.parent = page, .text = "Событие ещё не завершилось", .size = 26, .x = stageCenter.x, .y = stageCenter.y});
+        gUI::createEmptyNotice({.parent = page,
+                                .text = "Событие ещё не завершилось",
+                                .width = listArea.width() - 80,
+                                .height = listArea.height(),
+                                .onPicture = true,
+                                .x = listArea.center().x,
+                                .y = listArea.center().y});
         return;
     }
     for (const int team : {1, 2})
@@ -122,6 +128,7 @@ void FinalStandings::select(int team)
     gUI::createRowView({.parent = page,
                         .name = "list",
                         .text = "Записей пока нет",
+                        .isOverPicture = true,
                         .area = listArea,
                         .rowNum = count,
                         .rowHeight = rowHeight,

@@ -172,10 +172,10 @@ void createOutfitsPage(Handle<Group> page, const RingViewModel& model)
         if (!outfit->effect.empty()) {
             const AwardEntry& effect = outfit->effect.front();
             if (const auto* book = isServant ? tables.find<BookRow>(effect.sub) : nullptr)
-                use = fmt::format("Используйте, чтобы открыть книгу «{}» ({} зв., {})", book->name,
-                                  numlib::grouped(book->star), getSpecialtyName(static_cast<int>(book->specialtyID)));
+                use = fmt::format("Открывает книгу «{}» ({} зв., {})", book->name, numlib::grouped(book->star),
+                                  getSpecialtyName(static_cast<int>(book->specialtyID)));
             else if (!isServant)
-                use = fmt::format("Используйте для добавления {} ед. близости", numlib::grouped(effect.amount));
+                use = fmt::format("Даёт +{} к близости", numlib::grouped(effect.amount));
         }
         ui::newText({.parent = card,
                      .name = "use",

@@ -71,8 +71,8 @@ std::pair<std::string, std::string> AreaYamenViewModel::getNoEntryHint(int k) co
 {
     if (k == 1) {
         const int winner = getWinAreaType();
-        return {"Конкурс трибунала завершён! Поздравляем " + (winner ? gFunc::getPlatString(winner) : "") +
-                    " с победой!",
+        return {winner ? "Конкурс трибунала завершён. Победитель: " + gFunc::getPlatString(winner)
+                       : std::string("Конкурс трибунала завершён"),
                 "Заберите награды сервера за участие в конкурсе"};
     }
     return {"Без межсерверного пропуска вы не участвуете в конкурсе",

@@ -1,0 +1,52 @@
+#include "drive/typesettingCheck.hpp"
+
+#include "support/engineFixture.hpp"
+#include "ui/text.hpp"
+
+namespace {
+
+using TypesettingCheck = EngineFixture;
+
+// A figure or a name fitted into a room too small for it is squeezed past a glance; other words may shrink further.
+TEST_F(TypesettingCheck, AFigureOrANameSqueezedPastAGlanceIsAFault)
+{
+    const float room = measureText("Мощь: 868 322", {.size = 20}).width;
+    const auto force = ui::newText({.parent = root, .text = "Мощь: 868 322 444 902", .size = 20, .fitWidth = room});
+    ASSERT_LT(force->fittedSize(), 0.8f * 20);
+    const std::vector<std::string> faults = drive::squeezedFaults(*force);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_THAT(faults.front(), testing::StartsWith("it is set at 6"));
+
+    force->setText("Мощь: 868 322");
+    EXPECT_EQ(drive::squeezedFaults(*force), std::vector<std::string>{});
+    const auto name = ui::newText({.parent = root, .text = "ЩШЖМЩШЖМЩШЖМЩШЖМ", .size = 20, .fitWidth = room});
+    name->markAsPlayersWriting();
+    EXPECT_EQ(drive::squeezedFaults(*name).size(), 1u);
+    const auto caption = ui::newText({.parent = root, .text = "Поменять государство", .size = 20, .fitWidth = room});
+    ASSERT_LT(caption->fittedSize(), 0.8f * 20);
+    EXPECT_EQ(drive::squeezedFaults(*caption), std::vector<std::string>{});
+}
+
+// Items in a list are parted by commas, and the list ends with its last count.
+TEST_F(TypesettingCheck, ItemsThatRunTogetherAreAFault)
+{
+    const struct {
+        std::string_view text;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"Приказ о выступлении ×2 Кирпичи союза ×3 ",
+         {"\"×2\" runs into the next item without a comma", "it ends in a blank after \"×3\""}},
+        {"Приказ о выступлении ×2, Кирпичи союза ×3", {}},
+        {"Награда: Кирпичи союза ×1\u00a0000 ", {"it ends in a blank after \"×1\u00a0000\""}},
+        {"Знак царств ×1 (у вас 0)", {}},
+        {"Корзина плодов ×2\nМонеты +5000", {}},
+        {"★×3 Шесть секретных учений", {"\"×3\" runs into the next item without a comma"}},
+    };
+    const auto text = ui::newText({.parent = root});
+    for (const auto& [shown, faults] : cases) {
+        text->setText(std::string(shown));
+        EXPECT_EQ(drive::runTogetherFaults(*text), faults) << shown;
+    }
+}
+
+} // namespace
