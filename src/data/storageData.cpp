@@ -370,9 +370,9 @@ bool StorageData::write(std::string_view fileName, std::string_view bytes) const
     debugPrint(fmt::format("could not write {}", fileName));
     if (!std::exchange(hasToldUnsaved, true))
         device().showAlert(this, {.title = "Не удалось сохранить данные",
-                                  .message = "На диске нет места, или папка игры закрыта для записи. Игра продолжится, "
-                                             "но настройки и то, что игра помнит на этом устройстве, не сохранятся, "
-                                             "пока вы не освободите место.",
+                                  .message = "На диске нет места, или папка игры закрыта для записи. Играть можно "
+                                             "дальше, но настройки и всё, что игра помнит на этом устройстве, "
+                                             "сохраняться не будут, пока не освободится место.",
                                   .buttons = {"Продолжить"}});
     return false;
 }

@@ -65,6 +65,18 @@ TEST_F(DataFolderTest, TheTemporaryFolderIsEmptiedAtStartButNotThroughALink)
     EXPECT_EQ(ownFiles(), 60U);
 }
 
+TEST_F(DataFolderTest, TheOverlayAndThePackFolderGoWithoutWhatTheirLinksLeadTo)
+{
+    play("start none");
+    for (const char* folder : {"source", "fix"})
+        linkInPlaceOf(documents() / folder);
+    // A newer package discards the overlay and every waiting pack.
+    ASSERT_TRUE(filelib::writeAtomically(documents() / "boot_config.dt", R"({"ver": 2329})"));
+    play("restart only");
+    EXPECT_EQ(ownFiles(), 60U);
+    EXPECT_FALSE(fs::is_symlink(documents() / "source"));
+}
+
 TEST(DataFolderLockTest, OneHolderAtATimeAndNoneAfterItsProcessDies)
 {
     const filelib::TemporaryFolder folder;
