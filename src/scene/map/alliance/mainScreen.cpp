@@ -323,6 +323,8 @@ void MainScreen::refreshOperate()
                                                          break;
                                                      }
                                                  }});
+        if (which == Entry::landmarks && info.base.lv >= data.settings.famousBulidViewOpenLv)
+            scenes().prepare(landmarkSceneName);
         const bool isLit = (which == Entry::bosses && info.base.isOpenBoss) ||
                            (which == Entry::build && info.self.buildID == 0) ||
                            (which == Entry::battle && !info.self.isHintAllianceFight);
