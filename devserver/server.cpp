@@ -237,7 +237,12 @@ Response Server::handle(std::string_view address, std::string_view body, const H
         return {.status = 0};
     if (interception.editAnswer)
         interception.editAnswer(answer);
-    return {.body = request->encoding.encode(answer.dump())};
+    std::string encoded = request->encoding.encode(answer.dump());
+    if (!interception.isAnswerCut)
+        return {.body = std::move(encoded)};
+    const auto whole = std::ssize(encoded);
+    encoded.resize(encoded.size() / 2);
+    return {.body = std::move(encoded), .contentLength = whole};
 }
 
 const std::vector<Command>& Server::commandsSeen() const
@@ -258,6 +263,14 @@ const std::vector<std::string>& Server::failures() const
 const std::vector<Command>& Server::analytics() const
 {
     return core->analytics;
+}
+
+std::vector<std::string> Server::playersNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [userID, role] : core->world.roles())
+        names.push_back(role.nickName);
+    return names;
 }
 
 const std::map<std::string, std::string>& Server::uploads() const

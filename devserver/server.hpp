@@ -38,6 +38,8 @@ struct Response {
     /// 0 when an interceptor dropped the request or its answer: the client is to see a lost connection.
     int status = 200;
     std::string body;
+    /// More than the body holds when an interceptor cut the answer short in transit, as a line that breaks does.
+    std::optional<std::int64_t> contentLength;
 
     bool isDropped() const { return status == 0; }
 };
@@ -61,6 +63,8 @@ struct Interception {
     std::function<void(Value& answer)> editAnswer;
     /// It runs, but its answer is lost.
     bool isAnswerDropped = false;
+    /// It runs, but only the first half of its answer arrives.
+    bool isAnswerCut = false;
 };
 
 class Server {
@@ -85,6 +89,8 @@ public:
     const std::vector<std::string>& failures() const;
     /// Analytics events; `cmd` is the path, such as "client/scene_event".
     const std::vector<Command>& analytics() const;
+    /// The names that the players of the world chose for their roles, which clients show as they stand.
+    std::vector<std::string> playersNames() const;
     /// Debug files by their `info` header.
     const std::map<std::string, std::string>& uploads() const;
     void forgetLog();
