@@ -27,15 +27,6 @@ constexpr std::string_view entryBackdrop = "assets/enemyHunt/entryBg.png";
 constexpr std::string_view entryPicture = "assets/enemyHunt/entryView.png";
 constexpr std::string_view detailsPanel = "assets/enemyHunt/detailsPanel.png";
 
-} // namespace
-
-void prepareEntry()
-{
-    renderer().prepareAhead(
-        std::array{std::string(entryBackdrop), std::string(entryPicture), std::string(detailsPanel)});
-}
-namespace {
-
 constexpr float detailsTop = 760;
 constexpr float detailsHeight = 460;
 constexpr float crossDetailsTop = 712;
@@ -195,6 +186,12 @@ void HuntView::enter()
             }
             add<SearchHub>(model());
         }));
+}
+
+void prepareEntry()
+{
+    renderer().prepareAhead(
+        std::array{std::string(entryBackdrop), std::string(entryPicture), std::string(detailsPanel)});
 }
 
 } // namespace enemyHunt
