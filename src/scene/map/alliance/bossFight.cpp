@@ -79,12 +79,13 @@ public:
     {
         float top = 30;
         if (entry.state == BossState::defeated) {
-            ui::newText({.parent = content,
-                         .texts = {{entry.killer, gColor::red},
-                                   {fmt::format(": босс {} ур. повержен, награда: ", entry.bossLV), gColor::yellow},
-                                   {fmt::format("Опыт союза +{}", numlib::grouped(boss.exp))}},
-                         .fitWidth = area().width(),
-                         .y = top});
+            ui::newText(
+                {.parent = content,
+                 .texts = {{entry.killer, gColor::red},
+                           {fmt::format(": босс {}-го уровня повержен, награда: ", entry.bossLV), gColor::yellow},
+                           {fmt::format("Опыт союза +{}", numlib::grouped(boss.exp))}},
+                 .fitWidth = area().width(),
+                 .y = top});
             top += 40;
         } else if (entry.bossLV != eliteBossLV) {
             ui::newText({.parent = content, .text = "Никто не победил босса", .color = gColor::muted, .y = top});
