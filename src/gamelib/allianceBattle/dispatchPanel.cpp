@@ -384,7 +384,7 @@ private:
             return;
         }
         if (count <= 0) {
-            gUI::toast("Недостаточно предметов!");
+            gUI::toast("Не хватает предметов");
             return;
         }
         const JoinRow* own = panel.model.myJoinRow();
@@ -405,7 +405,7 @@ private:
                 self->closeAtOnce();
             if (owner) {
                 owner->refreshArray();
-                gUI::toast("Мешочек с ценностями использован!");
+                gUI::toast("Мешочек с ценностями использован");
             }
         };
         if (plan.planID == static_cast<int>(BagKind::ambush)) {

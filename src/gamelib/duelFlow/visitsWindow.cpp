@@ -564,7 +564,7 @@ public:
                                                      .nameColor = gColor::yellow,
                                                      .onSend = [&host, servantID, userID, chased, onSent] {
                                                          if (userModel().propNumber(chaseWarrant) <= 0) {
-                                                             gUI::toast("Недостаточно предметов!");
+                                                             gUI::toast("Не хватает предметов");
                                                              return;
                                                          }
                                                          host.flow().reqReady({.fightType = FightType::chase,

@@ -247,7 +247,7 @@ void SquadModel::reqAcceptApplicant(const SquadMemberRow& applicant, Callback<> 
                     squadMembers.push_back(applicant);
             } else if (answer["team"].at(1).isPresent()) {
                 takeTeam(answer["team"]);
-                gUI::toast("Получено!");
+                gUI::toast("Получено");
             }
             onDone();
         },

@@ -203,7 +203,7 @@ private:
                          .sendTime = message.sendTime,
                          .areaType = areaType,
                          .vipLV = player.vipLV},
-                        [] { toast("Жалоба отправлена!"); });
+                        [] { toast("Жалоба отправлена"); });
     }
 
     void block()

@@ -161,7 +161,7 @@ bool MultiActiveViewModel::checkCanDropPropTime(int activeID) const
     if (window == UseWindow::notBegun)
         gUI::toast("Сегодняшнее событие ещё не началось!");
     else if (window == UseWindow::closed)
-        gUI::toast("Сегодняшнее событие завершено!");
+        gUI::toast("Сегодняшнее событие завершено");
     return window == UseWindow::allowed;
 }
 

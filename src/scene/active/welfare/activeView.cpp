@@ -163,9 +163,9 @@ void ActiveView::fetchPack(const WelfareTab& tab)
         switch (news.phase) {
         case began: gUI::toast("Начинаем скачивание!"); break;
         case progress: break;
-        case ended: gUI::toast("Скачивание завершено!"); break;
+        case ended: gUI::toast("Скачивание завершено"); break;
         case complete:
-            gUI::toast("Загрузка завершена!");
+            gUI::toast("Загрузка завершена");
             downloads->removeChildren();
             buildTabs();
             if (current >= 0 && tabs[current].key == welfareID)

@@ -23,7 +23,7 @@ namespace heirs {
 namespace {
 
 constexpr int firstHeirNamedPoint = 21;
-constexpr std::string_view tooFewItems = "Недостаточно предметов!";
+constexpr std::string_view tooFewItems = "Не хватает предметов";
 
 void getRefreshData(const Value& answer)
 {

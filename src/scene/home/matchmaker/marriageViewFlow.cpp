@@ -76,7 +76,7 @@ void MarriageView::tellWithdrawal(int childID, WithdrawalResult result, const Aw
     redraw();
     switch (result) {
     case WithdrawalResult::withdrawn: return tellRefund();
-    case WithdrawalResult::refused: return tell("Предложение брака отклонено!", tellRefund);
+    case WithdrawalResult::refused: return tell("Предложение брака отклонено", tellRefund);
     case WithdrawalResult::expired: return tell("Срок ответа на предложение истёк", tellRefund);
     default: return tell("Предложение не найдено", [] {});
     }

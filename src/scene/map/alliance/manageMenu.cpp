@@ -146,7 +146,7 @@ private:
         if (!view.data().isChange(texts))
             return;
         view.data().reqChangeInfo(texts, whileShown([this] {
-                                      gUI::toast("Сохранено!");
+                                      gUI::toast("Сохранено");
                                       close();
                                   }));
     }

@@ -173,7 +173,7 @@ private:
                               .text2 = ", чтобы начать строительство?",
                               .okListener = whileShown([this, buildID, propID = buildRow.costFormat.id] {
                                   if (userModel().propNumber(propID) <= 0) {
-                                      gUI::toast("Недостаточно предметов!");
+                                      gUI::toast("Не хватает предметов");
                                       return;
                                   }
                                   build(buildID);

@@ -310,7 +310,7 @@ void AllianceFightView::enterBattle()
         return;
     }
     if (model().joinCount() < model().minJoinPerNum()) {
-        gUI::toast("Недостаточно участников, союз не смог принять участие в битве союзов!");
+        gUI::toast("Не хватает участников: союз не смог принять участие в битве союзов");
         return;
     }
     if (!model().opponent()) {
