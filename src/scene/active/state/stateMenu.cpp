@@ -112,7 +112,7 @@ public:
             {.parent = content, .name = "save", .text = "Сохранить", .y = room.bottom - 50, .onRelease = [this] {
                  address->endEditing();
                  model.reqChangeInfo(address->text(), whileShown([this] {
-                                         gUI::toast("Изменено!");
+                                         gUI::toast("Изменено");
                                          close();
                                      }));
              }});

@@ -187,7 +187,7 @@ void SkillPopup::raise(int position, Amount cost)
     }
     gMusic().playEffect("get1");
     model.reqUpSkill(wifeID, position, cost, whileShown([this] {
-                         gUI::toast("Навык повышен!");
+                         gUI::toast("Навык повышен");
                          list->reload();
                          expLine->setValue(numlib::grouped(wifeOf(wifeID).exp));
                          onRaised();

@@ -241,7 +241,7 @@ void FindView::restore()
         return;
     }
     model().reqProp(whileShown([this] {
-        gUI::toast("Силы уже восстановлены!");
+        gUI::toast("Силы уже восстановлены");
         refresh();
     }));
 }

@@ -71,7 +71,7 @@ private:
                                       return;
                                   }
                                   model.reqSendDanmu(holder, field->text(), whileShown([this] {
-                                                         gUI::toast("Сообщение отправлено!");
+                                                         gUI::toast("Сообщение отправлено");
                                                          onSent();
                                                          closeAtOnce();
                                                      }));
