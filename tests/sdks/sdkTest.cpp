@@ -331,7 +331,7 @@ TEST_F(OwnAccountsTest, ARememberedAccountLogsInSilentlyAndFallsBackToThePanel)
     login(true);
     EXPECT_EQ(Value::list(sent()["cmd"], sent()["userName"], sent()["passWord"]), Value::list("Login", "li", "secret"));
     admit();
-    EXPECT_THAT(dialogs.toasts, ElementsAre("Регистрация завершена!"));
+    EXPECT_THAT(dialogs.toasts, ElementsAre("Регистрация завершена"));
     EXPECT_EQ(runtime.uid, "uid");
     EXPECT_EQ(logins.size(), 2);
 

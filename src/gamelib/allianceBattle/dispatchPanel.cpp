@@ -389,7 +389,7 @@ private:
         }
         const JoinRow* own = panel.model.myJoinRow();
         if (own && own->plan.kind > 0) {
-            gUI::toast("Использованный мешочек с ценностями нельзя поменять!");
+            gUI::toast("Использованный мешочек с ценностями нельзя поменять");
             return;
         }
         if (panel.model.myJoinServantID() == 0) {
@@ -577,7 +577,7 @@ void DispatchPanel::openBags()
     }
     const JoinRow* own = model.myJoinRow();
     if (own && own->plan.kind > 0) {
-        gUI::toast("Использованный мешочек с ценностями нельзя поменять!");
+        gUI::toast("Использованный мешочек с ценностями нельзя поменять");
         return;
     }
     if (!own) {

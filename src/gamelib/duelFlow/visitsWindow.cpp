@@ -227,7 +227,7 @@ private:
         std::vector<TextRun> score;
         if (wording == Wording::elimination) {
             const bool isLoss = visit.scoreChange < 0;
-            score = {{isLoss ? "Итог битвы: баллы события -" : "Итог битвы: баллы события +"},
+            score = {{isLoss ? "Итог битвы: баллы события −" : "Итог битвы: баллы события +"},
                      {numlib::grouped(isLoss ? -visit.scoreChange : visit.scoreChange),
                       isLoss ? gColor::red : gColor::green}};
             if (isLoss && visit.fightType == FightType::chase)
@@ -235,7 +235,7 @@ private:
         } else if (visit.scoreChange >= 0)
             score = {{"Итог битвы: баллы трибунала +"}, {numlib::grouped(visit.scoreChange), gColor::green}};
         else {
-            score = {{"Итог битвы: баллы трибунала -"}, {numlib::grouped(-visit.scoreChange), gColor::red}};
+            score = {{"Итог битвы: баллы трибунала −"}, {numlib::grouped(-visit.scoreChange), gColor::red}};
             if (visit.fightType == FightType::chase)
                 score.push_back({" (вдвое больше обычного)"});
         }

@@ -279,7 +279,7 @@ bool SquadModel::isCreate(std::string_view name) const
     }
     const int length = common::ulen(name);
     if (length == 0)
-        gUI::toast("Введите название отряда!");
+        gUI::toast("Введите название отряда");
     else if (length > squadOptions.longestName)
         gUI::toast(squadOptions.tooLongName);
     return length > 0 && length <= squadOptions.longestName;

@@ -161,7 +161,7 @@ void ActiveView::fetchPack(const WelfareTab& tab)
     const auto shown = std::make_shared<DownloadListener>(whileShown([=, this](const DownloadEvent& news) {
         using enum DownloadEvent::Phase;
         switch (news.phase) {
-        case began: gUI::toast("Начинаем скачивание!"); break;
+        case began: gUI::toast("Скачивание началось"); break;
         case progress: break;
         case ended: gUI::toast("Скачивание завершено"); break;
         case complete:
@@ -188,7 +188,7 @@ void ActiveView::fetchPack(const WelfareTab& tab)
     });
     if (!isQueued)
         return;
-    gUI::toast("Подготовка к скачиванию!");
+    gUI::toast("Подготовка к скачиванию…");
     const auto progress = gUI::createDownloadProgress(downloads, stageCenter.x, barArea.top - 14);
     progress->setName("download");
     *shown = progress->follow(*shown);

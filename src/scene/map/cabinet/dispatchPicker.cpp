@@ -108,7 +108,7 @@ void DispatchPicker::toggle(int servantID)
 {
     if (std::erase(choice.servantIDs, servantID) == 0) {
         if (choice.servantIDs.size() == CabinetRow::mostServants) {
-            gUI::toast("Достигнут лимит отправки!");
+            gUI::toast("Достигнут лимит отправки");
             return;
         }
         choice.servantIDs.push_back(servantID);
