@@ -607,17 +607,28 @@ bool hasPiledMarks(const std::u32string& characters)
     return false;
 }
 
+/// "4-9", "17.5": where the figure before the `separator` at `at` begins and the one after it ends, when both are
+/// there.
+std::optional<std::pair<std::size_t, std::size_t>> figuresAround(const std::u32string& characters, std::size_t at,
+                                                                 char32_t separator)
+{
+    if (characters[at] != separator || !isDigit(characters[at - 1]) || !isDigit(characters[at + 1]))
+        return std::nullopt;
+    std::size_t from = at - 1;
+    while (from > 0 && isDigit(characters[from - 1]))
+        --from;
+    return std::pair{from, digitsFrom(characters, at + 1)};
+}
+
 /// "4-9 марта", "места 11-20": a range of days or figures takes an en dash, "4–9 марта". A date written year first,
 /// "2024-03-05", is a fault of its own; a number joined to a word, "1-й", "Топ-8", is none.
 bool hasHyphenInARange(const std::u32string& characters)
 {
     for (std::size_t at = 1; at + 1 < characters.size(); ++at) {
-        if (characters[at] != U'-' || !isDigit(characters[at - 1]) || !isDigit(characters[at + 1]))
+        const auto figures = figuresAround(characters, at, U'-');
+        if (!figures)
             continue;
-        std::size_t from = at - 1;
-        while (from > 0 && isDigit(characters[from - 1]))
-            --from;
-        const std::size_t end = digitsFrom(characters, at + 1);
+        const auto [from, end] = *figures;
         const bool isJoinedBefore =
             from > 0 && (isWordCharacter(characters[from - 1]) ||
                          std::u32string_view(U".-:/").find(characters[from - 1]) != std::u32string::npos);
@@ -794,12 +805,10 @@ bool hasDateInAnotherOrder(const std::u32string& characters)
 bool hasDecimalPoint(const std::u32string& characters)
 {
     for (std::size_t at = 1; at + 1 < characters.size(); ++at) {
-        if (characters[at] != U'.' || !isDigit(characters[at - 1]) || !isDigit(characters[at + 1]))
+        const auto figures = figuresAround(characters, at, U'.');
+        if (!figures)
             continue;
-        std::size_t from = at - 1;
-        while (from > 0 && isDigit(characters[from - 1]))
-            --from;
-        const std::size_t end = digitsFrom(characters, at + 1);
+        const auto [from, end] = *figures;
         // A full stop after the figure ends the sentence; a point and a digit go on to a version.
         const auto isPartOfMore = [&](std::size_t next) {
             return next < characters.size() &&
