@@ -1,4 +1,5 @@
 // The verbs by which a journey says what it expects. Those about the screen wait a while for it to come true.
+#include "drive/contrastCheck.hpp"
 #include "drive/emptyCheck.hpp"
 #include "drive/faceCheck.hpp"
 #include "drive/failure.hpp"
@@ -135,6 +136,8 @@ void shot(Script& script, Words& words)
     for (const std::string& fault : findUngroupedFigures(script.playersWriting))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findHiddenFaces())
+        script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
+    for (const std::string& fault : findFaintTexts(picture))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
 }
 
