@@ -18,16 +18,14 @@ namespace {
 
 /// What is less opaque than this is coming or going, and is looked at once it stands.
 constexpr float standingOpacity = 0.95f;
-/// A pixel of the text this opaque is ink (or outline); one of none lies between the letters.
+/// A pixel of the text this opaque is its letters' fill or their outline; one of none lies between the letters.
 constexpr std::uint8_t solidInk = 242;
-/// A shot's pixel this near to the ink, in each component, shows the ink: the text is not covered there.
+/// Pixels this near, in each component, are one colour: a pixel of the text this near to its outline's colour is the
+/// outline, and one of the stage this near to the text turned black did not change.
 constexpr int inkTolerance = 24;
-/// A text whose ink the shot shows on less than this share of it is covered, which the layout check judges.
+/// A text whose ink the stage shows on less than this share of it is covered, which the layout check judges.
 constexpr float seenShare = 0.5f;
-/// The letters of a stretch are seen where this share of its ink stands out; an outline is ink too, so that a thin
-/// dark rim carries light letters over a light ground.
-constexpr float standingOutShare = 0.3f;
-/// A text is lost where this share of its ink lies on stretches where it does not stand out.
+/// A text is lost where this share of its letters lies on stretches where they do not stand out.
 constexpr float lostShare = 0.25f;
 /// The ground of a text is what lies this share of a line's height around its letters.
 constexpr float nearShare = 0.15f;
@@ -65,6 +63,12 @@ bool isNear(Pixel one, Pixel other)
            std::abs(one.b - other.b) <= inkTolerance;
 }
 
+/// Too dark to be told from itself turned black.
+bool isDark(Pixel pixel)
+{
+    return std::max({pixel.r, pixel.g, pixel.b}) <= 2 * inkTolerance;
+}
+
 float opacityOf(const DisplayObject& object)
 {
     float opacity = 1;
@@ -73,9 +77,10 @@ float opacityOf(const DisplayObject& object)
     return opacity;
 }
 
-/// A square of the text, a line high: its ink's lightness and its ground's.
+/// A square of the text, a line high: the lightness of its letters' fill, of their outline and of the ground
+/// around them.
 struct Stretch {
-    std::vector<float> ink, ground;
+    std::vector<float> fill, outline, ground;
 };
 
 float median(std::vector<float>& values)
@@ -106,17 +111,23 @@ std::vector<bool> nearInkOf(const Bitmap& alone, int reach)
 
 } // namespace
 
-std::optional<float> faintestContrast(const Text& text, const Bitmap& shot)
+std::optional<float> faintestContrast(Text& text)
 {
     if (opacityOf(text) < standingOpacity || text.shownText().find_first_not_of(" \n") == std::string::npos)
         return std::nullopt;
-    const Rect shotArea = Rect::at({}, {static_cast<float>(shot.width), static_cast<float>(shot.height)});
     // Only what its windows let through is measured.
-    const Rect ink = text.clippedToContainers(text.stageMatrix().apply(text.inkBounds())).intersected(shotArea);
+    const Rect ink = text.clippedToContainers(text.stageMatrix().apply(text.inkBounds())).intersected(stageRect);
     const Rect area{std::floor(ink.left), std::floor(ink.top), std::ceil(ink.right), std::ceil(ink.bottom)};
     if (area.width() < smallestMeasured || area.height() < smallestMeasured)
         return std::nullopt;
+    // The text alone, the stage, and the stage with the text turned black are drawn alike, pixel for pixel; where the
+    // text shows, turning it black changes the stage, and where something lies over it, nothing does.
     const Bitmap alone = renderer().capture(text, area);
+    const Bitmap seenStage = renderer().capture(*stage().root(), area, Color::rgb(0x000000));
+    const Color tint = text.look().tint;
+    text.setTint(Color{0, 0, 0, tint.a});
+    const Bitmap blackened = renderer().capture(*stage().root(), area, Color::rgb(0x000000));
+    text.setTint(tint);
     const Matrix& toStage = text.stageMatrix();
     const float lineHeight =
         std::max(smallestMeasured, text.fittedSize() * 1.25f * static_cast<float>(std::hypot(toStage.c, toStage.d)));
@@ -124,12 +135,17 @@ std::optional<float> faintestContrast(const Text& text, const Bitmap& shot)
     const int down = std::max(1, static_cast<int>(std::lround(area.height() / lineHeight)));
     std::vector<Stretch> stretches(static_cast<std::size_t>(across * down));
     const std::vector<bool> nearInk = nearInkOf(alone, std::max(2, static_cast<int>(nearShare * lineHeight)));
+    const Color rim = text.style().strokeColor;
+    const Pixel rimPixel{static_cast<std::uint8_t>(std::lround(rim.r * 255)),
+                         static_cast<std::uint8_t>(std::lround(rim.g * 255)),
+                         static_cast<std::uint8_t>(std::lround(rim.b * 255)), 255};
+    const bool isOutlined = text.style().strokeWidth > 0;
     std::vector<float> allGround;
-    int solid = 0;
+    int solid = 0, seenInk = 0;
     for (int y = 0; y < alone.height; ++y)
         for (int x = 0; x < alone.width; ++x) {
             const Pixel own = pixelAt(alone, x, y);
-            const Pixel seen = pixelAt(shot, static_cast<int>(area.left) + x, static_cast<int>(area.top) + y);
+            const Pixel seen = pixelAt(seenStage, x, y);
             Stretch& stretch = stretches[static_cast<std::size_t>(std::min(down - 1, y * down / alone.height) * across +
                                                                   std::min(across - 1, x * across / alone.width))];
             if (own.a == 0 && nearInk[static_cast<std::size_t>(y * alone.width + x)]) {
@@ -137,58 +153,73 @@ std::optional<float> faintestContrast(const Text& text, const Bitmap& shot)
                 allGround.push_back(stretch.ground.back());
             } else if (own.a >= solidInk) {
                 ++solid;
-                if (isNear(own, seen))
-                    stretch.ink.push_back(lightness(seen));
+                const Pixel black = pixelAt(blackened, x, y);
+                if (isDark(own) ? !isNear(own, seen) : isNear(black, seen))
+                    continue;
+                ++seenInk;
+                (isOutlined && isNear(own, rimPixel) ? stretch.outline : stretch.fill).push_back(lightness(seen));
             }
         }
-    int seenInk = 0;
-    for (const Stretch& stretch : stretches)
-        seenInk += static_cast<int>(stretch.ink.size());
-    if (solid == 0 || allGround.empty() || static_cast<float>(seenInk) < seenShare * static_cast<float>(solid))
+    if (solid == 0 || static_cast<float>(seenInk) < seenShare * static_cast<float>(solid))
         return std::nullopt;
-    const float groundOfAll = median(allGround);
+    // An outline of the letters' own colour is the letters.
+    if (std::ranges::all_of(stretches, [](const Stretch& stretch) { return stretch.fill.empty(); }))
+        for (Stretch& stretch : stretches)
+            std::swap(stretch.fill, stretch.outline);
+    const std::optional<float> groundOfAll = allGround.empty() ? std::nullopt : std::optional(median(allGround));
 
-    // Each stretch stands out by the ratio that the share of its ink that stands out most reaches.
+    // The letters of a stretch are read against their outline, or where that does not carry them, against the ground
+    // beyond it: each stretch stands out by the better of the two for the middle of its fill.
     std::vector<std::pair<float, int>> contrasts;
+    int letters = 0;
     for (Stretch& stretch : stretches) {
-        if (stretch.ink.empty())
+        if (stretch.fill.empty())
             continue;
-        const float ground = stretch.ground.empty() ? groundOfAll : median(stretch.ground);
+        const std::optional<float> ground = stretch.ground.empty() ? groundOfAll : median(stretch.ground);
+        const std::optional<float> outline =
+            stretch.outline.empty() ? std::nullopt : std::optional(median(stretch.outline));
+        if (!ground && !outline)
+            continue;
         std::vector<float> ratios;
-        ratios.reserve(stretch.ink.size());
-        for (const float lit : stretch.ink)
-            ratios.push_back(ratioOf(lit, ground));
-        const auto at = ratios.begin() + static_cast<std::ptrdiff_t>((1 - standingOutShare) * (std::ssize(ratios) - 1));
-        std::ranges::nth_element(ratios, at);
-        contrasts.emplace_back(*at, static_cast<int>(stretch.ink.size()));
+        ratios.reserve(stretch.fill.size());
+        for (const float lit : stretch.fill)
+            ratios.push_back(std::max(ground ? ratioOf(lit, *ground) : 1, outline ? ratioOf(lit, *outline) : 1));
+        contrasts.emplace_back(median(ratios), static_cast<int>(stretch.fill.size()));
+        letters += contrasts.back().second;
     }
+    if (contrasts.empty())
+        return std::nullopt;
     std::ranges::sort(contrasts);
     int counted = 0;
-    for (const auto& [contrast, inkCount] : contrasts) {
-        counted += inkCount;
-        if (static_cast<float>(counted) >= lostShare * static_cast<float>(seenInk))
+    for (const auto& [contrast, fillCount] : contrasts) {
+        counted += fillCount;
+        if (static_cast<float>(counted) >= lostShare * static_cast<float>(letters))
             return contrast;
     }
     return contrasts.back().first;
 }
 
-std::vector<std::string> findFaintTexts(const Bitmap& shot)
+std::vector<std::string> findFaintTexts()
 {
     // What a popup's dimming lies over is not meant to be read until it closes.
-    std::vector<const Text*> texts;
+    std::vector<Text*> texts;
     forEachShown(*stage().root(), [&](DisplayObject& object) {
         if (dynamic_cast<const ui::MaskLayer*>(&object) && object.alpha() > DisplayObject::touchOnlyAlpha)
             texts.clear();
-        if (const auto* text = dynamic_cast<const Text*>(&object))
+        if (auto* text = dynamic_cast<Text*>(&object))
             texts.push_back(text);
     });
     std::vector<std::string> faults;
-    for (const Text* text : texts) {
+    for (Text* text : texts) {
         const DisplayObject& object = *text;
-        const auto contrast = faintestContrast(*text, shot);
-        if (contrast && *contrast < readableContrast)
-            faults.push_back(fmt::format("\"{}\" in {}: its ink stands out from what lies under it by {:.1f} to 1",
-                                         text->text(), controlOf(object), *contrast));
+        const auto contrast = faintestContrast(*text);
+        if (!contrast || *contrast >= readableContrast)
+            continue;
+        const Rect ink = text->stageMatrix().apply(text->inkBounds());
+        faults.push_back(fmt::format("\"{}\" in {}: its ink stands out from what lies under it by {:.1f} to 1 at "
+                                     "{:.0f}, {:.0f} to {:.0f}, {:.0f}",
+                                     text->text(), controlOf(object), *contrast, ink.left, ink.top, ink.right,
+                                     ink.bottom));
     }
     return faults;
 }

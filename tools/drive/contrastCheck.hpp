@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-struct Bitmap;
 class Text;
 
 namespace drive {
@@ -14,11 +13,12 @@ namespace drive {
 /// Below this ratio of lightness between a text's ink and its ground, the letters are lost (white on white is 1).
 constexpr float readableContrast = 3;
 
-/// The lightness ratio of the ink of `text` against its ground over the letters where it is faintest, as `shot`, a
-/// capture of the whole stage, shows them; none where the text is covered, fading or too small to be measured.
-std::optional<float> faintestContrast(const Text& text, const Bitmap& shot);
+/// The lightness ratio of the ink of `text` against its ground over the letters where it is faintest, as the stage
+/// shows them; none where the text is covered, fading or too small to be measured. The text is turned black for a
+/// moment to tell where it shows.
+std::optional<float> faintestContrast(Text& text);
 
-/// The texts on `shot` that their ground swallows, a line each.
-std::vector<std::string> findFaintTexts(const Bitmap& shot);
+/// The texts on the stage that their ground swallows, a line each.
+std::vector<std::string> findFaintTexts();
 
 } // namespace drive

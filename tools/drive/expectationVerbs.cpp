@@ -127,6 +127,9 @@ void shot(Script& script, Words& words)
     const Path file = script.shotFolder / (name + ".png");
     const Bitmap picture = renderer().capture(*stage().root(), stageRect, Color::rgb(0x000000));
     expect(imageFile::save(picture, file), "cannot write {}", file.string());
+    // Measured on the stage as the picture shows it, before the layout check moves the clock.
+    for (const std::string& fault : findFaintTexts())
+        script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : script.layout.faults([&] { script.game.advance(frameMillis); }))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findWordingFaults(script.playersWriting, player::sex()))
@@ -136,8 +139,6 @@ void shot(Script& script, Words& words)
     for (const std::string& fault : findUngroupedFigures(script.playersWriting))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findHiddenFaces())
-        script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
-    for (const std::string& fault : findFaintTexts(picture))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
 }
 
