@@ -416,7 +416,7 @@ void BattleRankView::addLeadingRows(Handle<Group> panel, bool isSquads)
                      .text = shownPlace + ": " + name,
                      .size = 22,
                      .color = colour,
-                     .fitWidth = 300,
+                     .fitWidth = 230,
                      .x = 40,
                      .y = y,
                      .anchor = anchor::left});
@@ -424,7 +424,7 @@ void BattleRankView::addLeadingRows(Handle<Group> panel, bool isSquads)
                      .text = "Всего получено в столице (" + points + "): " + numlib::grouped(value),
                      .size = 22,
                      .color = colour,
-                     .fitWidth = 360,
+                     .fitWidth = 430,
                      .x = stageSize.width - 44,
                      .y = y,
                      .anchor = anchor::right});
