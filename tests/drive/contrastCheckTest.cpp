@@ -98,6 +98,9 @@ TEST_F(ContrastCheck, ReadsLettersAgainstTheirOutlineOrTheirGround)
                        .x = 300,
                        .y = 100});
     EXPECT_EQ(drive::findFaintTexts(), std::vector<std::string>{});
+    // A veil over them, as a spotlight's dimming, mutes them on purpose, though their dark rim still shows.
+    newRect(root, Rect::at({0, 0}, {600, 200}), Color{0, 0, 0, 0.5f});
+    EXPECT_EQ(drive::findFaintTexts(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -25,6 +25,8 @@ constexpr std::uint8_t solidInk = 242;
 constexpr int inkTolerance = 24;
 /// A text whose ink the stage shows on less than this share of it is covered, which the layout check judges.
 constexpr float seenShare = 0.5f;
+/// The letters of a stretch are seen where this share of their fill stands out from what lies around it.
+constexpr float standingOutShare = 0.25f;
 /// A text is lost where this share of its letters lies on stretches where they do not stand out.
 constexpr float lostShare = 0.25f;
 /// The ground of a text is what lies this share of a line's height around its letters.
@@ -120,8 +122,9 @@ std::optional<float> faintestContrast(Text& text)
     const Rect area{std::floor(ink.left), std::floor(ink.top), std::ceil(ink.right), std::ceil(ink.bottom)};
     if (area.width() < smallestMeasured || area.height() < smallestMeasured)
         return std::nullopt;
-    // The text alone, the stage, and the stage with the text turned black are drawn alike, pixel for pixel; where the
-    // text shows, turning it black changes the stage, and where something lies over it, nothing does.
+    // The text alone, the stage, and the stage with the text turned black are drawn alike, pixel for pixel: where the
+    // text shows, the stage has its colour, and turning it black changes the stage; where something lies over it,
+    // even something of its colour, nothing does.
     const Bitmap alone = renderer().capture(text, area);
     const Bitmap seenStage = renderer().capture(*stage().root(), area, Color::rgb(0x000000));
     const Color tint = text.look().tint;
@@ -141,7 +144,8 @@ std::optional<float> faintestContrast(Text& text)
                          static_cast<std::uint8_t>(std::lround(rim.b * 255)), 255};
     const bool isOutlined = text.style().strokeWidth > 0;
     std::vector<float> allGround;
-    int solid = 0, seenInk = 0;
+    // The letters' fill and their outline, as drawn alone and as the stage shows them.
+    int fill = 0, outline = 0, seenFill = 0, seenOutline = 0;
     for (int y = 0; y < alone.height; ++y)
         for (int x = 0; x < alone.width; ++x) {
             const Pixel own = pixelAt(alone, x, y);
@@ -151,25 +155,32 @@ std::optional<float> faintestContrast(Text& text)
             if (own.a == 0 && nearInk[static_cast<std::size_t>(y * alone.width + x)]) {
                 stretch.ground.push_back(lightness(seen));
                 allGround.push_back(stretch.ground.back());
-            } else if (own.a >= solidInk) {
-                ++solid;
-                const Pixel black = pixelAt(blackened, x, y);
-                if (isDark(own) ? !isNear(own, seen) : isNear(black, seen))
-                    continue;
-                ++seenInk;
-                (isOutlined && isNear(own, rimPixel) ? stretch.outline : stretch.fill).push_back(lightness(seen));
+                continue;
             }
+            if (own.a < solidInk)
+                continue;
+            const bool isRim = isOutlined && isNear(own, rimPixel);
+            ++(isRim ? outline : fill);
+            // A veil, as a spotlight's dimming or a locked card's shade, mutes on purpose what it lies over.
+            if (!isNear(own, seen) || (!isDark(own) && isNear(pixelAt(blackened, x, y), seen)))
+                continue;
+            ++(isRim ? seenOutline : seenFill);
+            (isRim ? stretch.outline : stretch.fill).push_back(lightness(seen));
         }
-    if (solid == 0 || static_cast<float>(seenInk) < seenShare * static_cast<float>(solid))
-        return std::nullopt;
     // An outline of the letters' own colour is the letters.
-    if (std::ranges::all_of(stretches, [](const Stretch& stretch) { return stretch.fill.empty(); }))
+    if (fill == 0) {
+        std::swap(fill, outline);
+        std::swap(seenFill, seenOutline);
         for (Stretch& stretch : stretches)
             std::swap(stretch.fill, stretch.outline);
+    }
+    if (fill == 0 || static_cast<float>(seenFill) < seenShare * static_cast<float>(fill))
+        return std::nullopt;
     const std::optional<float> groundOfAll = allGround.empty() ? std::nullopt : std::optional(median(allGround));
 
     // The letters of a stretch are read against their outline, or where that does not carry them, against the ground
-    // beyond it: each stretch stands out by the better of the two for the middle of its fill.
+    // beyond it: each stretch stands out by the better of the two for the share of its fill that stands out most, since
+    // where thin strokes meet their outline, the fill's pixels take some of the outline's colour.
     std::vector<std::pair<float, int>> contrasts;
     int letters = 0;
     for (Stretch& stretch : stretches) {
@@ -184,7 +195,9 @@ std::optional<float> faintestContrast(Text& text)
         ratios.reserve(stretch.fill.size());
         for (const float lit : stretch.fill)
             ratios.push_back(std::max(ground ? ratioOf(lit, *ground) : 1, outline ? ratioOf(lit, *outline) : 1));
-        contrasts.emplace_back(median(ratios), static_cast<int>(stretch.fill.size()));
+        const auto at = ratios.begin() + static_cast<std::ptrdiff_t>((1 - standingOutShare) * (std::ssize(ratios) - 1));
+        std::ranges::nth_element(ratios, at);
+        contrasts.emplace_back(*at, static_cast<int>(stretch.fill.size()));
         letters += contrasts.back().second;
     }
     if (contrasts.empty())
