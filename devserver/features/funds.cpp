@@ -81,12 +81,14 @@ Value buyFund(Request& request)
     return {{"info", request.role().gold}};
 }
 
+/// A fund that the role may buy now, with the gold that it holds.
 bool hasFundToBuy(Context& context)
 {
     if (!isOnOffer(context))
         return false;
     for (const SpecialFundRow& fund : context.table<SpecialFundRow>())
-        if (fund.isOpen && !runningFunds(context).contains(fund.founID) && context.role().vipLV >= fund.VIPLimit)
+        if (fund.isOpen && !runningFunds(context).contains(fund.founID) && context.role().vipLV >= fund.VIPLimit &&
+            context.role().gold >= fund.nowValue)
             return true;
     return false;
 }

@@ -64,8 +64,10 @@ Value questRow(const Context& context)
     const bool isOffice = quest->measure == officeMeasure;
     const std::string goal =
         isOffice ? context.tables().row<OfficeRow>(quest->goal).name.str() : std::to_string(quest->goal);
-    const Amount progress = progressOf(context, *quest);
-    return Value::list(0, context.state<Career>().quest, progress >= quest->goal ? 1 : 0, 0, kind->name, quest->goal,
+    // A count past the goal shows as the goal reached.
+    const Amount progress = std::min(progressOf(context, *quest), quest->goal);
+    const std::string& title = quest->title.empty() ? kind->name : quest->title;
+    return Value::list(0, context.state<Career>().quest, progress >= quest->goal ? 1 : 0, 0, title, quest->goal,
                        toValue(quest->reward), kind->gotoIndex, fmt::format(fmt::runtime(kind->text), goal),
                        quest->subject.isPresent() ? quest->subject : Value::list(0, 0), isOffice ? 1 : 0, progress);
 }

@@ -5,7 +5,8 @@
 namespace server {
 namespace {
 
-constexpr int missionsRedDot = 8;
+/// The city map's answer carries the mansion's flag 8 third.
+constexpr int missionsRedDot = 8, cityMissionsRedDot = 3;
 /// These two are done by holding the card.
 constexpr int monthCardTask = 10, yearCardTask = 20;
 
@@ -91,6 +92,7 @@ void registerMissions(Registry& registry)
     registry.on("070101", claimTask);
     registry.on("070102", openChest);
     registry.mansionFlag(missionsRedDot, hasAnythingToClaim);
+    registry.mapFlag(cityMissionsRedDot, hasAnythingToClaim);
 }
 
 } // namespace server

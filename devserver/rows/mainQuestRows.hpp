@@ -31,12 +31,15 @@ struct MainQuestRow {
     std::string measure;
     Amount goal = 0;
     Awards reward;
-    /// [kind, id] of what the quest's screen should open or point out; absent for nothing.
+    /// [kind, id] of what the quest's screen should open or point out; absent or null for nothing.
     Value subject;
+    /// In place of the kind's name, for a quest that repeats a kind further on.
+    std::string title;
 
     static MainQuestRow from(const TableRecord& row)
     {
-        return {row["measure"].text(), row["goal"].integer(), awardsFrom(row["reward"]), row["subject"]};
+        return {row["measure"].text(), row["goal"].integer(), awardsFrom(row["reward"]), row["subject"],
+                row["title"].textOr("")};
     }
 };
 

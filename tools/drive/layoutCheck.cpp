@@ -53,6 +53,16 @@ constexpr float standingOpacity = 0.95f;
 constexpr float halfLineMargin = 0.25f;
 /// Where a figure leaves its window, it is looked at this far past the edge, at points this far apart along it.
 constexpr float edgeGap = 2, edgeStep = 2;
+/// Two texts side by side, or a text and a control, that stand nearer than this share of the text's size read as one
+/// or look crammed; a blank of the type is about a quarter of its size, and a label set a blank from its value is read
+/// as meant.
+constexpr float leastGapShare = 0.12f;
+/// Texts one above the other stand apart by their leading, which is never less than this share of their size.
+constexpr float leastLeadingShare = 0.06f;
+/// Two texts face each other across a gap when they share this much of the smaller one's height, or its width.
+constexpr float facingShare = 0.5f;
+/// Where a control's ink is sought about a text, it is looked at on a grid this fine.
+constexpr float inkStep = 1;
 
 /// What a picture draws, in its own coordinates, as a painter hears it.
 struct Draw {
@@ -123,10 +133,15 @@ float alphaOnStage(const DisplayObject& object)
     return alpha;
 }
 
+bool isToast(const DisplayObject& object)
+{
+    return isInside(object, *ui::layers().toasts);
+}
+
 bool isExempt(const DisplayObject& object)
 {
     for (const DisplayObject* above = &object; above; above = above->parent().get())
-        if (above->mayOverlap || above == ui::layers().toasts.get())
+        if (above->mayOverlap)
             return true;
     return false;
 }
@@ -280,6 +295,28 @@ bool isArrow(const DisplayObject& control)
     return found;
 }
 
+/// The size that a text's letters are drawn at on the stage.
+float typeSizeOf(const Text& text)
+{
+    return text.fittedSize() * std::hypot(text.stageMatrix().c, text.stageMatrix().d);
+}
+
+/// How far apart two boxes stand along the axis on which they face each other, sharing at least `facingShare` of the
+/// smaller one across it; nothing when they meet, or stand diagonally apart. The gap across a line is its first.
+std::optional<std::pair<float, bool>> gapBetween(Rect one, Rect other)
+{
+    const auto shared = [](float from, float to, float otherFrom, float otherTo) {
+        return std::min(to, otherTo) - std::max(from, otherFrom);
+    };
+    const float down = shared(one.top, one.bottom, other.top, other.bottom);
+    const float across = shared(one.left, one.right, other.left, other.right);
+    if (down >= facingShare * std::min(one.height(), other.height()) && across < 0)
+        return std::pair{-across, true};
+    if (across >= facingShare * std::min(one.width(), other.width()) && down < 0)
+        return std::pair{-down, false};
+    return std::nullopt;
+}
+
 class Sheet {
 public:
     explicit Sheet(LayoutCheck& pixels) : pixels(pixels) {}
@@ -293,7 +330,7 @@ private:
     float opacityAt(const Piece& piece, Point onStage);
     void checkText(const Piece& text, std::size_t index, std::vector<std::string>& out);
     /// Whether a picture hides enough of a text's or a label's core to hide a letter, `glyph` wide.
-    bool covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph);
+    bool covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph, bool isSpotlightMark = false);
     void checkLabel(const Piece& label, std::size_t index, std::vector<std::string>& out);
     void checkPlate(const Piece& plate, std::vector<std::string>& out);
     /// The arrows of the shot, which turn a list, a map or a page: one that a picture not its own hides in part, or one
@@ -305,6 +342,12 @@ private:
     void checkHalfLines(std::vector<std::string>& out);
     /// How much of a control's own pictures, or its texts, stand at a point.
     float inkOf(const std::pair<std::size_t, std::size_t>& parts, Point onStage);
+    /// Whether a text stands on a sign of its own, a board no larger than a control under its middle: the sign's rim
+    /// frames its words, and what meets the rim is judged as what the sign meets.
+    bool standsOnSign(const Piece& text, std::size_t index);
+    /// How near a control's ink comes to a text's box from above or below, when it comes nearer than `least` and stays
+    /// out of it: a control that runs into a text is judged as a cover, and one at arm's length is none of this.
+    std::optional<float> nearestInk(const std::pair<std::size_t, std::size_t>& parts, Rect box, float least);
     /// The controls that a spotlight's lines hide, where its dimming still lets them be seen: a box over the icon grid.
     void checkHiddenControls(const Piece& lines, std::size_t index, std::vector<std::string>& out);
     /// A part of a skeletal figure that a window of the screen cuts, as a frame that cuts a horse's legs off; what
@@ -328,6 +371,18 @@ private:
         return dimmed.isDimmed && plate.isOverSpotlight && dimmed.layer == plate.layer &&
                dimmed.seenThroughDimming >= readableThrough;
     }
+    /// Whether a mark of a spotlight, its finger or its lines' plate, hides what is read at the text: the letters of a
+    /// text in its light, though it taps the control that holds them, or of one that its dimming still lets be read.
+    bool isMarkOver(const Piece& text, const Piece& mark) const
+    {
+        return mark.isOverSpotlight && !text.isOverSpotlight && mark.kind != Kind::text && mark.kind != Kind::label &&
+               text.layer == mark.layer && mark.alpha >= standingOpacity &&
+               (!text.isDimmed || text.seenThroughDimming >= readableThrough);
+    }
+    /// A toast that lies over a field which holds what the player types, or its caret: he cannot see what he typed.
+    void checkToasts(std::vector<std::string>& out);
+    /// Two texts, or a text and a control not its own, that stand so near without meeting that they read as one.
+    void checkGaps(const Piece& text, std::size_t index, std::vector<std::string>& out);
     /// How much of what lies at `below` shows through the layers up to `above`.
     float seenThrough(int below, int above) const;
     bool hidesStage(const Piece& piece);
@@ -342,6 +397,10 @@ private:
     std::vector<std::pair<const DisplayObject*, bool>> controls;
     /// For each layer from the first above the stage, how much of the one beneath shows through it.
     std::vector<float> layerSeeThrough;
+    /// The toasts, which stand over everything and are judged only by what they must leave in view.
+    std::vector<Piece> toasts;
+    /// The fields that hold what the player typed, or are being typed into.
+    std::vector<const TextField*> fieldsInUse;
 };
 
 void Sheet::markSpotlightEdge(std::size_t index, const std::vector<Rect>& dimmed)
@@ -480,15 +539,19 @@ void Sheet::read()
             }
             return;
         }
-        if (object.takesInput() && !isExempt(object) && alphaOnStage(object) >= standingOpacity &&
+        if (object.takesInput() && !isExempt(object) && !isToast(object) && alphaOnStage(object) >= standingOpacity &&
             controlOf(object) == &object)
             controls.push_back({&object, isArrow(object)});
+        if (const auto* field = dynamic_cast<const TextField*>(&object);
+            field && (field->isEditing() || !field->text().empty()))
+            fieldsInUse.push_back(field);
         Piece piece{.object = &object,
                     .kind = Kind::picture,
                     .layer = layer,
                     .bounds = boundsOf(object),
                     .isOverSpotlight = dimming && layer == dimmingLayer};
-        if (piece.bounds.isEmpty() || isExempt(object))
+        const bool isNotice = isToast(object);
+        if (piece.bounds.isEmpty() || (isExempt(object) && !isNotice))
             return;
         piece.alpha = alphaOnStage(object);
         if (dynamic_cast<const Text*>(&object)) {
@@ -507,6 +570,10 @@ void Sheet::read()
             // A picture of a frame holds its texts as a plate does; a figure or an effect is no plate.
             piece.isBoard = isShownWhole && (piece.kind == Kind::plate || (dynamic_cast<const Image*>(&object) &&
                                                                            !dynamic_cast<const Sprite*>(&object)));
+        }
+        if (isNotice) {
+            toasts.push_back(std::move(piece));
+            return;
         }
         if (piece.kind != Kind::text && hidesStage(piece)) {
             piece.layer = ++layer;
@@ -589,11 +656,12 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
     const Piece* plate = nullptr;
     for (std::size_t other = 0; other < pieces.size(); ++other) {
         const Piece& piece = pieces[other];
-        if (other > index && piece.kind == Kind::plate && isReadUnder(text, piece) &&
-            covers(piece, shown, core, core.height()))
+        if (other > index && isMarkOver(text, piece) && covers(piece, shown, core, core.height(), true)) {
             out.push_back(fmt::format("{} is covered by {} over the dimming at {:.0f}, {:.0f}", name,
                                       describe(*piece.object), std::max(core.left, piece.bounds.left),
                                       std::max(core.top, piece.bounds.top)));
+            continue;
+        }
         if (piece.layer != text.layer || piece.isDimmed != text.isDimmed)
             continue;
         if (other < index && piece.kind == Kind::text && core.overlaps(piece.bounds.inset(inkTolerance)) &&
@@ -648,9 +716,11 @@ bool isGlow(const DisplayObject& object)
     return false;
 }
 
-bool Sheet::covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph)
+bool Sheet::covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph, bool isSpotlightMark)
 {
-    if (!cover.bounds.overlaps(core) || isDeclaredOver(*cover.object, under) || canScrollClear(under, core, cover))
+    // A spotlight's marks stand where its control stands, wherever a list carries it, and hide whatever they lie on.
+    if (!cover.bounds.overlaps(core) ||
+        (!isSpotlightMark && (isDeclaredOver(*cover.object, under) || canScrollClear(under, core, cover))))
         return false;
     const Rect met = cover.bounds.intersected(core);
     const auto samples = samplesOf(met);
@@ -684,11 +754,12 @@ void Sheet::checkLabel(const Piece& label, std::size_t index, std::vector<std::s
     };
     for (std::size_t other = index + 1; other < pieces.size(); ++other) {
         const Piece& piece = pieces[other];
-        if (piece.kind == Kind::plate && isReadUnder(label, piece) && !isOwnPart(piece) &&
-            covers(piece, *label.object, core, core.height()))
+        if (isMarkOver(label, piece) && !isOwnPart(piece) && covers(piece, *label.object, core, core.height(), true)) {
             out.push_back(fmt::format("the words painted into {} are covered by {} over the dimming at {:.0f}, {:.0f}",
                                       name, describe(*piece.object), std::max(core.left, piece.bounds.left),
                                       std::max(core.top, piece.bounds.top)));
+            continue;
+        }
         if (piece.layer != label.layer || piece.isDimmed != label.isDimmed || piece.object == label.object ||
             piece.kind == Kind::label || isOwnPart(piece))
             continue;
@@ -745,6 +816,44 @@ float Sheet::inkOf(const std::pair<std::size_t, std::size_t>& parts, Point onSta
     return ink;
 }
 
+bool Sheet::standsOnSign(const Piece& text, std::size_t index)
+{
+    const Point middle = text.bounds.center();
+    for (std::size_t other = 0; other < index; ++other)
+        if (const Piece& board = pieces[other]; board.isBoard && board.layer == text.layer &&
+                                                board.bounds.contains(middle) &&
+                                                board.bounds.width() * board.bounds.height() <=
+                                                    largestControlShare * stageRect.width() * stageRect.height() &&
+                                                opacityAt(board, middle) >= coveringOpacity)
+            return true;
+    return false;
+}
+
+std::optional<float> Sheet::nearestInk(const std::pair<std::size_t, std::size_t>& parts, Rect box, float least)
+{
+    Rect reach = Rect::around(box.center(), {});
+    for (std::size_t index = parts.first; index < parts.second; ++index)
+        reach = reach.united(pieces[index].bounds);
+    const Rect ring = box.inset(-least).intersected(reach);
+    if (ring.isEmpty())
+        return std::nullopt;
+    const Rect core = box.inset(inkTolerance);
+    if (std::ranges::any_of(samplesOf(core), [&](Point at) { return inkOf(parts, at) >= coveringOpacity; }))
+        return std::nullopt;
+    std::optional<float> nearest;
+    for (float y = ring.top + inkStep / 2; y < ring.bottom; y += inkStep)
+        for (float x = ring.left + inkStep / 2; x < ring.right; x += inkStep) {
+            const Point at{x, y};
+            // Beside a line, a link or a switch may follow its words as the next word does.
+            if (box.contains(at) || x < box.left || x > box.right || inkOf(parts, at) < coveringOpacity)
+                continue;
+            const float away =
+                std::hypot(std::max({box.left - x, 0.f, x - box.right}), std::max({box.top - y, 0.f, y - box.bottom}));
+            nearest = std::min(nearest.value_or(away), away);
+        }
+    return nearest;
+}
+
 void Sheet::checkControls(std::vector<std::string>& out)
 {
     // Each control is drawn as the pieces inside it, one run of them.
@@ -782,6 +891,19 @@ void Sheet::checkControls(std::vector<std::string>& out)
     for (std::size_t index = 0; index < shown.size(); ++index) {
         const Shown& control = shown[index];
         const Piece& own = pieces[control.parts.first];
+        for (std::size_t at = 0; at < pieces.size(); ++at) {
+            const Piece& text = pieces[at];
+            if (text.kind != Kind::text || text.alpha < standingOpacity || !standsWith(own, text) ||
+                (at >= control.parts.first && at < control.parts.second) ||
+                isCarriedUnder(*text.object, *control.object) || isCarriedUnder(*control.object, *text.object))
+                continue;
+            const float least = leastGapShare * typeSizeOf(static_cast<const Text&>(*text.object));
+            if (standsOnSign(text, at))
+                continue;
+            if (const auto near = nearestInk(control.parts, text.bounds, least))
+                out.push_back(fmt::format("{} all but touches {}, {:.1f} apart where {:.1f} is the least",
+                                          describe(*text.object), describe(*control.object), *near, least));
+        }
         const auto inkAt = [&](Point at) { return inkOf(control.parts, at) >= coveringOpacity; };
         for (std::size_t later = control.parts.second; control.isArrow && later < pieces.size(); ++later) {
             const Piece& cover = pieces[later];
@@ -927,6 +1049,49 @@ void Sheet::checkFigure(const Piece& part, std::vector<std::string>& out)
     }
 }
 
+void Sheet::checkGaps(const Piece& text, std::size_t index, std::vector<std::string>& out)
+{
+    if (text.alpha < standingOpacity)
+        return;
+    const auto& shown = static_cast<const Text&>(*text.object);
+    for (std::size_t other = index + 1; other < pieces.size(); ++other) {
+        const Piece& piece = pieces[other];
+        if (piece.kind != Kind::text || piece.layer != text.layer || piece.isDimmed != text.isDimmed ||
+            piece.isOverSpotlight != text.isOverSpotlight || piece.alpha < standingOpacity)
+            continue;
+        const auto& near = static_cast<const Text&>(*piece.object);
+        const auto gap = gapBetween(text.bounds, piece.bounds);
+        if (!gap)
+            continue;
+        const float size = std::min(typeSizeOf(shown), typeSizeOf(near));
+        const float least = (gap->second ? leastGapShare : leastLeadingShare) * size;
+        if (gap->first < least && !isHiddenBetween(piece.bounds.intersected(text.bounds.inset(-least)), index, other))
+            out.push_back(fmt::format("{} all but touches {}, {:.1f} apart {} where {:.1f} is the least",
+                                      describe(shown), describe(near), gap->first, gap->second ? "across" : "down",
+                                      least));
+    }
+}
+
+void Sheet::checkToasts(std::vector<std::string>& out)
+{
+    for (const TextField* field : fieldsInUse) {
+        const Rect area = field->clippedToContainers(field->contentBounds()).intersected(stageRect);
+        for (Piece& toast : toasts) {
+            if (toast.alpha < coveringOpacity || !toast.bounds.overlaps(area))
+                continue;
+            const Rect met = toast.bounds.intersected(area);
+            const bool hides = std::ranges::any_of(samplesOf(met), [&](Point at) {
+                return toast.kind == Kind::text || opacityAt(toast, at) >= coveringOpacity;
+            });
+            if (hides) {
+                out.push_back(fmt::format("the toast {} lies over the field {} that holds what the player types",
+                                          describe(*toast.object), describe(*field)));
+                break;
+            }
+        }
+    }
+}
+
 std::vector<std::string> Sheet::faults()
 {
     std::vector<std::string> out;
@@ -936,9 +1101,10 @@ std::vector<std::string> Sheet::faults()
     // Whatever else a moving text might meet, it is judged where it comes to rest.
     std::erase_if(pieces, [](const Piece& piece) { return !piece.path.isEmpty(); });
     for (std::size_t index = 0; index < pieces.size(); ++index) {
-        if (pieces[index].kind == Kind::text)
+        if (pieces[index].kind == Kind::text) {
             checkText(pieces[index], index, out);
-        else if (pieces[index].kind == Kind::label)
+            checkGaps(pieces[index], index, out);
+        } else if (pieces[index].kind == Kind::label)
             checkLabel(pieces[index], index, out);
         else if (pieces[index].kind == Kind::plate) {
             checkPlate(pieces[index], out);
@@ -952,6 +1118,7 @@ std::vector<std::string> Sheet::faults()
     }
     checkControls(out);
     checkHalfLines(out);
+    checkToasts(out);
     return out;
 }
 

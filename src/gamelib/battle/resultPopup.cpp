@@ -4,6 +4,7 @@
 #include "engine/effects/emitter.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "ui/animations.hpp"
+#include "ui/gColor.hpp"
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 
@@ -16,6 +17,7 @@ constexpr float panelWidth = 710;
 constexpr float headRoom = 84;
 constexpr float footRoom = 48;
 constexpr Millis raysTurn = 20'000;
+constexpr float goOnGap = 40;
 
 } // namespace
 
@@ -57,6 +59,7 @@ void ResultPopup::frame(std::string_view banner, bool isWin, std::string_view pa
                                          .height = content.height() + headRoom + footRoom,
                                          .y = top,
                                          .anchor = anchor::top});
+    plateBottom = top + content.height() + headRoom + footRoom;
     plate->setGray(!isWin);
     plate->toBack();
     if (isWin) {
@@ -67,6 +70,16 @@ void ResultPopup::frame(std::string_view banner, bool isWin, std::string_view pa
     newImage(panel, bannerPath(banner), 0, bannerY)->setName(std::string(banner));
     if (!particles.empty())
         particleDesigner::newEmitter(panel, particles, 0, bannerY);
+}
+
+void ResultPopup::addGoOnLine()
+{
+    ui::newStrokeText({.parent = panel,
+                       .name = "goOn",
+                       .text = "Нажмите на свободное место, чтобы продолжить",
+                       .size = 24,
+                       .color = gColor::muted,
+                       .y = plateBottom + goOnGap});
 }
 
 } // namespace battle

@@ -28,9 +28,14 @@ public:
     void addAwards(gUI::AwardGridOptions options);
     /// After the last line. The banner takes its name; `particles` is the emitter that plays about it, if any.
     void frame(std::string_view banner, bool isWin, std::string_view particles = {});
+    /// After `frame`: under the panel, the line that says how the popup closes, "goOn".
+    void addGoOnLine();
 
     /// `frame` stacks its children.
     const Handle<Group> body;
+
+private:
+    float plateBottom = 0;
 };
 
 } // namespace battle

@@ -47,6 +47,7 @@ public:
                                                                : "Преследование");
         gUI::createRowView({.parent = content,
                             .name = "servants",
+                            .text = YamenDuelFlow::noServantText(),
                             .area = Rect::at({area().left, 100}, {area().width(), area().height() - 100}),
                             .rowNum = static_cast<int>(order.size()),
                             .rowHeight = rowHeight,

@@ -549,6 +549,7 @@ public:
         const std::set<int> used = flow.isBattle();
         gUI::createRowView({.parent = content,
                             .name = "servants",
+                            .text = YamenDuelFlow::noServantText(),
                             .area = Rect::at({area().left, 100}, {area().width(), area().height() - 100}),
                             .rowNum = static_cast<int>(order.size()),
                             .rowHeight = chaseRow,

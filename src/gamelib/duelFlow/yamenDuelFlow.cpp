@@ -141,6 +141,15 @@ std::vector<int> YamenDuelFlow::getServantOrder() const
     return order;
 }
 
+std::string YamenDuelFlow::noServantText()
+{
+    const auto& servants = userModel().servants;
+    const bool hasAny =
+        std::ranges::any_of(servants, [](const auto& held) { return held.second.lv >= minServantLevel; });
+    return hasAny ? fmt::format("Все советники {}-го уровня или выше в ссылке", minServantLevel)
+                  : fmt::format("Нет советников {}-го уровня или выше", minServantLevel);
+}
+
 std::optional<int> YamenDuelFlow::itemFor(FightType type)
 {
     switch (type) {

@@ -145,6 +145,8 @@ public:
     std::vector<int> getServantOrder() const;
     /// The same, offered for a chase.
     std::vector<int> getServantChase() const { return getServantOrder(); }
+    /// Why those lists are empty when they are.
+    static std::string noServantText();
     /// The item a dispatch costs, if any.
     static std::optional<int> itemFor(FightType type);
 

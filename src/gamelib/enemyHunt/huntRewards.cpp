@@ -92,7 +92,6 @@ void openHuntRewards(HuntModel& model, Callback<bool> onClosed)
                                .phases = model.variant.group.phases,
                                .dotsOnTabs = true,
                                .medalsByMinRank = true,
-                               .endCountdownText = "До окончания осталось: ",
                                .onClosed = std::move(onClosed)});
 }
 

@@ -1,4 +1,5 @@
 #include "gamelib/enemyHunt/searchHub.hpp"
+#include "gamelib/eventKit/eventPhase.hpp"
 
 #include "engine/display/image.hpp"
 #include "gamelib/chat/chat.hpp"
@@ -309,7 +310,8 @@ void SearchHub::buildObserverPlate()
     const auto countdown =
         ui::newText({.parent = plate, .name = "countdown", .size = 22, .color = gColor::green, .y = 55});
     if (const auto schedule = model.schedule())
-        gFunc::displayCountdown({.txtObj = countdown, .endsAt = schedule->aEnd, .prefix = "До окончания осталось: "});
+        gFunc::displayCountdown(
+            {.txtObj = countdown, .endsAt = schedule->aEnd, .prefix = std::string(eventKit::endCountdownText)});
 }
 
 void SearchHub::search()

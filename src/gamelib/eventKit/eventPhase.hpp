@@ -13,6 +13,8 @@ namespace eventKit {
 
 /// What every event says once it is over.
 inline constexpr std::string_view eventOverText = "Событие завершено";
+/// Before the time left until a running event ends.
+inline constexpr std::string_view endCountdownText = "До конца осталось: ";
 
 class EventPhase {
 public:

@@ -207,7 +207,7 @@ private:
             countdown->setVisible(false);
             return;
         }
-        phaseLine->setText(options.endCountdownText);
+        phaseLine->setText(std::string(endCountdownText));
         countdown->setText(timelib::format(options.schedule.aEnd - timelib::getCurTime()));
         tick();
     }
@@ -244,7 +244,7 @@ private:
             return;
         }
         if (s.aStart < t && t < s.aEnd) {
-            phaseLine->setText(options.endCountdownText);
+            phaseLine->setText(std::string(endCountdownText));
             countdown->setText(timelib::format(s.aEnd - t));
             countdown->setVisible(true);
             setClaimable(false);

@@ -112,8 +112,6 @@ struct RewardPanelOptions {
     bool dotsOnTabs = false;
     /// A band from the first, second or third place wears that place's medal, whatever its last place.
     bool medalsByMinRank = false;
-    /// Before the time left until `aEnd`.
-    std::string endCountdownText = "До начала осталось: ";
     /// Once the panel has closed, with whether a reward still waits to be claimed.
     Callback<bool> onClosed;
 };

@@ -287,7 +287,6 @@ private:
         openFightResult({.parent = this,
                          .level = options.levels.result,
                          .npcName = info.npcName,
-                         .strikesText = options.look.strikesText,
                          .damage = damage,
                          .score = state.score,
                          .isOwnKill = state.enemy.isDead() && state.isMy,

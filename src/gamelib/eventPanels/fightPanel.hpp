@@ -34,8 +34,6 @@ struct FightLook {
     std::function<Handle<DisplayObject>(Handle<Group> parent, int npcID)> createFigure;
     /// Whether the health shows in percent, else as its number.
     std::function<bool(int npcID)> showsPercent = [](int npcID) { return npcID == 1; };
-    /// The result popup's line after the servant, before the enemy's name.
-    std::string strikesText = " наносит врагу «";
     std::string killedByOther = "Этот враг уже повержен";
     std::string restoreText1 = "Потратить ";
     /// The kill's award shows only when it holds something; otherwise always on the player's own kill.

@@ -38,9 +38,8 @@ public:
         const std::vector<TextRun> line =
             options.isOwnKill
                 ? std::vector<TextRun>{{"Победа! Повержен враг «" + options.npcName + "»", gColor::yellow}}
-                : std::vector<TextRun>{{options.strikesText + options.npcName + "» "},
-                                       {numlib::grouped(options.damage), gColor::orange},
-                                       {" ед. урона"}};
+                : std::vector<TextRun>{{"Урон по врагу «" + unbroken(options.npcName) + "»: "},
+                                       {numlib::grouped(options.damage), gColor::orange}};
         ui::newText({.parent = content, .name = "line", .texts = line, .size = 24, .width = 500, .y = 210});
         // The two currencies stand one above the other: side by side their names leave no room for a large figure.
         const bool hasAward = options.isOwnKill && !options.killAward.empty();

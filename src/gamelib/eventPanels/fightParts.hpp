@@ -9,7 +9,6 @@ struct FightResultOptions {
     Handle<Group> parent;
     int level = 13;
     std::string npcName;
-    std::string strikesText;
     Amount damage = 0;
     Amount score = 0;
     /// The blow killed, and it was the player's: the kill's award shows.

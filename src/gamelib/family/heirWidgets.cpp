@@ -35,6 +35,11 @@ Handle<Group> addLink(Handle<Group> parent, ui::TextOptions label, Callback<> on
 
 } // namespace
 
+std::string_view unnamedText(Sex sex)
+{
+    return sex == Sex::girl ? "Дайте имя наследнице" : "Дайте имя наследнику";
+}
+
 Color colorOf(Sex sex)
 {
     return Color::rgb(sex == Sex::boy ? 0xa0d3e8 : 0xfe8e9c);
@@ -126,7 +131,7 @@ void addSheet(const Heir& heir, const SheetOptions& options)
     const Rect room = sheet->inner(sheetMargin);
     ui::TextOptions title{.parent = sheet,
                           .name = "name",
-                          .text = heir.nickName.empty() ? "Дайте имя наследнику" : heir.nickName,
+                          .text = heir.nickName.empty() ? std::string(unnamedText(heir.sex)) : heir.nickName,
                           .size = 28,
                           .color = gColor::yellow,
                           .fitWidth = room.width() - 20,

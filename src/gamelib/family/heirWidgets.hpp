@@ -10,6 +10,8 @@ namespace family {
 constexpr Point feetAt{215, 648};
 
 Color colorOf(Sex sex);
+/// What stands in place of the name of an heir who has none yet.
+std::string_view unnamedText(Sex sex);
 
 /// The whole figure, standing on `feet`.
 Handle<DisplayObject> addFigure(Handle<Group> parent, const Child& child, Point feet, float scale);

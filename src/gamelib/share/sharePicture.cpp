@@ -21,6 +21,8 @@ namespace {
 constexpr int previewLevel = 1001;
 constexpr float previewScale = 0.8f;
 constexpr int sharedResult = 1;
+/// Below the picture's lower edge, in the preview's own units.
+constexpr float unavailableGap = 50;
 /// On a channel's background the invitation leaves room at its right.
 constexpr float besideCodeX = 338;
 
@@ -37,7 +39,7 @@ bool addDownloads(Handle<Group> picture, const Layers& layers)
     return true;
 }
 
-void compose(Handle<Group> picture, ShareID occasion, const Layers& layers)
+void compose(Handle<Group> picture, const Layers& layers)
 {
     ui::newSprite9Image({.parent = picture,
                          .path = "assets/image/image9/image221.png",
@@ -47,9 +49,7 @@ void compose(Handle<Group> picture, ShareID occasion, const Layers& layers)
                          .y = stageCenter.y});
     const bool hasDownloads = addDownloads(picture, layers);
     if (!hasDownloads)
-        newImage(picture, fmt::format("assets/image/bg/share/{}.jpg", static_cast<int>(occasion)), stageCenter.x,
-                 stageCenter.y)
-            ->setName("default");
+        newImage(picture, layers.ownPicture, stageCenter.x, stageCenter.y)->setName("default");
 
     ui::newText({.parent = picture,
                  .text = "Ваш друг приглашает вас вместе испытать жизнь чиновника древности!",
@@ -71,12 +71,12 @@ void compose(Handle<Group> picture, ShareID occasion, const Layers& layers)
 
 } // namespace
 
-void sharePicture(ShareID occasion, const Layers& layers, Callback<> onComplete)
+void sharePicture(const Layers& layers, Callback<> onComplete)
 {
     const auto preview = openPopup<Popup>(PopupOptions{.level = previewLevel, .popsIn = false, .popsOut = false});
     preview->setName("sharePreview");
     const auto picture = newGroup(preview->panel, -stageCenter.x, -stageCenter.y);
-    compose(picture, occasion, layers);
+    compose(picture, layers);
 
     const Path file = device().directories.documents / "share.jpg";
     if (!renderer().save(*picture, stageRect, file)) {
@@ -94,6 +94,13 @@ void sharePicture(ShareID occasion, const Layers& layers, Callback<> onComplete)
                             .x = stageCenter.x - 30,
                             .y = 30 - stageCenter.y,
                             .onRelease = [preview] { preview->close(); }});
+    // Where the phone cannot share, the preview stays until it is closed, and says why nothing happens.
+    if (!nativeBridge().has(NativeBridge::Operation::shareImage))
+        ui::newStrokeText({.parent = preview->panel,
+                           .name = "unavailable",
+                           .text = "На этом устройстве поделиться изображением нельзя",
+                           .size = 30,
+                           .y = stageCenter.y + unavailableGap});
     preview->panel->setScale(previewScale);
 
     // Closing the preview does not call the share off, but a share is not reported for another role.

@@ -11,9 +11,11 @@ struct Layers {
     Path background;
     Path qrCode;
     Path overlay;
+    /// The occasion's own picture, in place of the first two.
+    std::string ownPicture;
 };
 
 /// The preview is named "sharePreview".
-void sharePicture(ShareID occasion, const Layers& layers, Callback<> onComplete);
+void sharePicture(const Layers& layers, Callback<> onComplete);
 
 } // namespace share

@@ -31,6 +31,14 @@ std::optional<RemoteAsset> configured(ShareID id)
     return found;
 }
 
+std::string ownPicture(const ShareOptions& options)
+{
+    const int occasion = static_cast<int>(options.shareID);
+    return options.shareID == ShareID::birth && options.isDaughter
+               ? fmt::format("assets/image/bg/share/{}daughter.jpg", occasion)
+               : fmt::format("assets/image/bg/share/{}.jpg", occasion);
+}
+
 /// The waiting layer. It goes, and the picture is shared, as soon as it is known what the picture is made of.
 class Downloads : public Popup {
 public:
@@ -89,7 +97,7 @@ private:
         if (background.isPending || qrCode.isPending || (isUsable && overlay.isPending))
             return;
         closeAtOnce([this] {
-            share::sharePicture(options.shareID, {background.file, qrCode.file, overlay.file}, options.onComplete);
+            share::sharePicture({background.file, qrCode.file, overlay.file, ownPicture(options)}, options.onComplete);
         });
     }
 

@@ -12,6 +12,8 @@ struct ShareOptions {
     Handle<Group> parent;
     ShareID shareID = ShareID::promotion;
     float x = 0, y = 0;
+    /// The birth's own picture, when no channel gives one, says whether a son or a daughter was born.
+    bool isDaughter = false;
     /// Once the server has heard of a successful share. The screen may be gone by then: wrap it in `whileShown`.
     Callback<> onComplete;
 };

@@ -1,4 +1,5 @@
 #include "gamelib/tomb/digGrid.hpp"
+#include "gamelib/eventKit/eventPhase.hpp"
 
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
@@ -348,7 +349,7 @@ void DigGrid::tick()
 {
     if (noticeCountdown) {
         const auto schedule = model.schedule();
-        noticeCountdown->setText("До окончания осталось: " +
+        noticeCountdown->setText(std::string(eventKit::endCountdownText) +
                                  timelib::format(schedule ? schedule->aEnd - timelib::getCurTime() : 0));
     }
     if (model.getTimeStatus().state != eventPhase::Daily::inHours)

@@ -237,7 +237,6 @@ void TombView::openRewards()
                                    .schedule = *schedule,
                                    .phases = variant.group.phases,
                                    .dotsOnTabs = true,
-                                   .endCountdownText = "До окончания осталось: ",
                                    .onClosed = whileShown([this](bool) { refreshRedImg(); })});
     }));
 }

@@ -9,6 +9,7 @@
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
@@ -289,7 +290,7 @@ void DetailsPage::tick()
         label = "До получения награды осталось: ";
         value = timelib::format(schedule.shownUntil - now);
     } else {
-        label = "До начала события осталось: ";
+        label = std::string(eventKit::endCountdownText);
         value = timelib::format(schedule.aEnd - now);
     }
     countdownLabel->setRuns({{label, gColor::muted}, {value, gColor::green}});

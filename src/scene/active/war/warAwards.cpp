@@ -5,6 +5,7 @@
 #include "engine/lists/scrollView.hpp"
 #include "gamelib/awards/awardGrid.hpp"
 #include "gamelib/awards/claim.hpp"
+#include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/eventKit/shopCards.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/ranking/rankList.hpp"
@@ -258,7 +259,7 @@ void WarAwardPopup::refreshStateChange(int kind)
         time = timelib::format(window.value);
         break;
     case 3:
-        label = "До начала осталось: ";
+        label = std::string(eventKit::endCountdownText);
         time = timelib::format(window.value);
         break;
     default: break;

@@ -19,12 +19,12 @@ constexpr Color unnamedColor = Color::rgb(0xc40d00);
 constexpr Color freeColor = Color::rgb(0xbbbdc0);
 
 /// Red cannot be read on lacquer, so it stands on a slip of paper.
-void addNameReminder(Handle<Group> plate)
+void addNameReminder(Handle<Group> plate, Sex sex)
 {
     const auto slip = newGroup(plate, nameX + nameWidth / 2);
     newRoundedRect(slip, Rect::around({}, {nameWidth, 42}), 8, gColor::color3);
     ui::newText({.parent = slip,
-                 .text = "Дайте имя наследнику",
+                 .text = std::string(family::unnamedText(sex)),
                  .size = 20,
                  .color = unnamedColor,
                  .isBold = true,
@@ -44,7 +44,7 @@ void addSeat(Handle<Group> row, std::string name, const Heir* heir, bool isSelec
     const Color color = family::colorOf(heir->sex);
     family::addHead(plate, *heir, headX);
     if (heir->nickName.empty())
-        addNameReminder(plate);
+        addNameReminder(plate, heir->sex);
     else
         ui::newStrokeText({.parent = plate,
                            .text = heir->nickName,

@@ -62,7 +62,11 @@ public:
                                               .btnType = gUI::Btn::jade,
                                               .onRelease = [this] { dismiss(); }})},
                     {.gap = 50, .x = stageCenter.x, .y = buttonsY});
-        gUI::createShareView({.parent = panel, .shareID = ShareID::birth, .x = stageCenter.x, .y = shareY});
+        gUI::createShareView({.parent = panel,
+                              .shareID = ShareID::birth,
+                              .x = stageCenter.x,
+                              .y = shareY,
+                              .isDaughter = heir.sex == Sex::girl});
 
         panel->setAlpha(0);
         panel->tween({.alpha = 1, .time = 1000});

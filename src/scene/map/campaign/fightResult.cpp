@@ -42,6 +42,7 @@ void createFightResult(Handle<Group> parent, FightKind kind, const Outcome& outc
         if (isAllGo)
             popup->addLine(prestigeLine(), 22);
         popup->frame(isAllGo ? "cleared" : "victory", true, isAllGo ? clearedParticles : battle::victoryParticles);
+        popup->addGoOnLine();
     } else if (kind == FightKind::boss) {
         popup->addLine({{"Урон по врагу «"},
                         {shownChapter().bossName, gColor::yellow},

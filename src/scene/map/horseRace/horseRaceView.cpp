@@ -1,6 +1,7 @@
 #include "scene/map/horseRace/horseRaceView.hpp"
 
 #include "gamelib/dialogs/screenFrame.hpp"
+#include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
@@ -158,7 +159,7 @@ void HorseRaceView::refreshActivityType()
     switch (status.state) {
     case Forming::forming: return count("До конца сбора отрядов осталось: ", [] {});
     case Forming::contest:
-        return count("До начала осталось: ", [this, write] {
+        return count(std::string(eventKit::endCountdownText), [this, write] {
             write(std::string(eventKit::eventOverText));
             model().isActivityFinish = true;
             isExistTroops();

@@ -3,6 +3,7 @@
 #include "engine/display/image.hpp"
 #include "gamelib/awards/claim.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
+#include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/marks.hpp"
@@ -43,7 +44,7 @@ RewardSection::RewardSection(RingViewModel& model, RingView& view) : model(model
     isBuiltBeforeSettling = timelib::getCurTime() <= schedule.aEnd + schedule.computeTime;
     countdownLabel = ui::newText({.parent = this,
                                   .name = "countdownLabel",
-                                  .text = "До начала осталось: ",
+                                  .text = std::string(eventKit::endCountdownText),
                                   .size = 22,
                                   .color = gColor::golden,
                                   .x = stageCenter.x - 10,
@@ -243,7 +244,7 @@ void RewardSection::refreshCountdown()
     } else if (s.shownFrom < t && t < s.aStart) {
         show("До открытия осталось: ", s.aStart - t);
     } else if (s.aStart < t && t < s.aEnd) {
-        show("До начала осталось: ", s.aEnd - t);
+        show(std::string(eventKit::endCountdownText), s.aEnd - t);
     }
 }
 

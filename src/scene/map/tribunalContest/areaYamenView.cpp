@@ -8,6 +8,7 @@
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/duelFlow/duelScreens.hpp"
 #include "gamelib/duelFlow/hallPanel.hpp"
+#include "gamelib/eventKit/eventPhase.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
@@ -176,7 +177,7 @@ void AreaYamenView::addHintPanel()
     const auto show = [countdown, this] {
         const Seconds now = timelib::getCurTime();
         countdown->setText(now <= schedule.aEnd
-                               ? "До начала осталось: " + timelib::format(schedule.aEnd - now)
+                               ? std::string(eventKit::endCountdownText) + timelib::format(schedule.aEnd - now)
                                : "До получения награды осталось: " + timelib::format(schedule.shownUntil - now));
     };
     show();
