@@ -57,6 +57,8 @@ constexpr Color goldLine = Color::rgb(0xd9ae55);
 constexpr Color muted = Color::rgb(0xcdb596);
 /// A name or a gain on paper, where `green` is hard to read.
 constexpr Color inkGreen = Color::rgb(0x1f7a00);
+/// A warning or a countdown on paper, where `red`, made for the dark panels, is hard to read.
+constexpr Color inkRed = Color::rgb(0xb32a0c);
 /// A warning or a shortfall on a dark panel, where `red` is hard to read.
 constexpr Color warning = Color::rgb(0xff7a5c);
 

@@ -82,7 +82,7 @@ void CountryView::refreshAffairFun()
                      .name = "empty",
                      .text = "Правитель пока не издавал указов",
                      .size = 26,
-                     .color = gColor::red,
+                     .color = gColor::inkRed,
                      .x = edictList.width() / 2,
                      .y = 300});
         return;
