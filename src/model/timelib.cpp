@@ -274,10 +274,7 @@ std::string minutes(Amount count)
 
 std::string seconds(double count)
 {
-    const auto whole = static_cast<Amount>(count);
-    // A fraction counts in the genitive of one: "1,5 секунды".
-    return static_cast<double>(whole) == count ? russian::counted(whole, russian::seconds)
-                                               : numlib::decimalText(count) + " секунды";
+    return russian::countedDecimal(count, russian::seconds);
 }
 
 std::string format(Seconds duration)

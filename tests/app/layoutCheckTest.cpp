@@ -404,6 +404,55 @@ TEST_F(LayoutCheckTest, ASpotlightsFingerOverAnyTextItLetsBeReadHidesIt)
     }
 }
 
+// A spotlight's finger or lines that hide an icon in its light hide what the step shows the player: the stats that its
+// tap raises, lit beside the button. The finger on the icon of the control that it taps, and lines over an icon in the
+// dark, hide nothing that the step shows.
+TEST_F(LayoutCheckTest, ASpotlightsFingerOrLinesOverAnIconInItsLightHideIt)
+{
+    play("start veteran\n");
+    const auto statIcon = std::make_shared<Picture>("stat.png", Size{34, 34}, std::vector<Rect>{});
+    const auto buttonIcon = std::make_shared<Picture>("button.png", Size{60, 60}, std::vector<Rect>{});
+    const auto fingerPicture = std::make_shared<Picture>("finger.png", Size{70, 70}, std::vector<Rect>{});
+    const struct {
+        std::string_view name;
+        /// The stat's icon stands at 320, 600, in the light; the tapped button's at 500, 850; a stat in the dark at
+        /// 150, 600.
+        Point linesAt, fingerAt;
+        std::string_view hidden;
+    } cases[] = {
+        {"the lines over a lit stat", {350, 600}, {530, 880}, "stat.png"},
+        {"the finger over a lit stat", {375, 1100}, {330, 610}, "stat.png"},
+        {"the finger on its own button", {375, 1100}, {510, 860}, ""},
+        {"the lines over a stat in the dark", {150, 600}, {530, 880}, ""},
+    };
+    for (const auto& [name, linesAt, fingerAt, hidden] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const auto stats = newGroup(sheet);
+        stats->setName("attributes");
+        stats->add<Image>(Frame::whole(statIcon))->setPosition({320, 600});
+        stats->add<Image>(Frame::whole(statIcon))->setPosition({150, 600});
+        const auto button = newGroup(sheet);
+        button->setName("levelUp");
+        button->add<Image>(Frame::whole(buttonIcon))->setPosition({500, 850});
+        gUI::createCanTouchArea(sheet, {250, 550, 650, 900})->setAlpha(gUI::spotlightDim);
+        ui::newSprite9Image({.parent = sheet,
+                             .name = "lines",
+                             .path = "assets/image/widget/panel.png",
+                             .width = 200,
+                             .height = 90,
+                             .x = linesAt.x,
+                             .y = linesAt.y});
+        const auto finger = sheet->add<Image>(Frame::whole(fingerPicture));
+        finger->setName("finger");
+        finger->setPosition(fingerAt);
+        finger->liesOver = "levelUp";
+        EXPECT_EQ(reports("which its spotlight lights"), !hidden.empty()) << name;
+        if (!hidden.empty())
+            EXPECT_TRUE(reports("which its spotlight lights", hidden)) << name;
+        sheet->removeSelf();
+    }
+}
+
 // A toast hides what the player types where it lies over the field that holds it; over an empty field, or away from
 // the one in use, it hides nothing.
 TEST_F(LayoutCheckTest, AToastOverAFieldThatHoldsWhatIsTypedHidesIt)

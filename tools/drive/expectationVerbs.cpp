@@ -6,6 +6,7 @@
 #include "drive/figureCheck.hpp"
 #include "drive/monkey.hpp"
 #include "drive/script.hpp"
+#include "drive/signsCheck.hpp"
 #include "drive/wordingCheck.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/render/imageFile.hpp"
@@ -154,6 +155,8 @@ void shot(Script& script, Words& words)
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findHiddenFaces())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
+    for (const std::string& fault : findStraySigns(false))
+        script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
 }
 
 /// The texts that `cover` lies over, of those drawn below it and above the shade of any popup below it. A mask that
@@ -195,6 +198,12 @@ void within(Script& script, Words& words)
            target.describe(), area.left, area.top, area.right, area.bottom);
 }
 
+void signs(Script&, Words&)
+{
+    const std::vector<std::string> faults = findStraySigns();
+    expect(faults.empty(), "{}", fmt::join(faults, "\n"));
+}
+
 void grouped(Script& script, Words&)
 {
     const std::vector<std::string> faults = findUngroupedFigures(playersWritingOf(script));
@@ -225,6 +234,8 @@ constexpr Verb verbs[] = {
     {"shot", "NAME [now]: once all is quiet, or at once", shot},
     {"clear", "TARGET: lies over no text drawn below it", clear},
     {"within", "TARGET: wholly on the stage", within},
+    {"signs", "the hubs' plates and bubbles stand with their figures, in sight, and each in view with news speaks",
+     signs},
     {"grouped", "every figure on the stage of five digits or more is grouped by threes", grouped},
     {"free", "in the mansion or on the city map with nothing open, or out of the game", atLarge},
     {"dump", "", dump},

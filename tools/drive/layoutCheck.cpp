@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace drive {
@@ -45,6 +47,10 @@ constexpr float wholeStageShare = 0.9f;
 constexpr float largestControlShare = 0.1f;
 /// A spotlight's lines that hide this share of a control seen through its dimming hide the control.
 constexpr float hiddenControlShare = 0.4f;
+/// A spotlight's finger or lines that hide this share of an icon in its light hide what the step is showing.
+constexpr float hiddenLitIconShare = 0.2f;
+/// No larger than this, a picture in a spotlight's light is an icon of what the step speaks of, as a stat's book.
+constexpr float largestLitIcon = 128;
 /// Under a mask that lets this much through, a text can still be read, and what a popup sets over it muddles it.
 constexpr float readableThrough = 0.35f;
 /// What is less opaque than this is coming or going, and lies over nothing for long.
@@ -55,10 +61,13 @@ constexpr float halfLineMargin = 0.25f;
 constexpr float edgeGap = 2, edgeStep = 2;
 /// Two texts side by side, or a text and a control, that stand nearer than this share of the text's size read as one
 /// or look crammed; a blank of the type is about a quarter of its size, and a label set a blank from its value is read
-/// as meant.
+/// as meant. Over every journey's shots the nearest pairs set so stand 0.16 apart (a time in its brackets, a label
+/// before its link) and a control 0.14 from a line, while a countdown that meets the next row's building stood 0.03.
 constexpr float leastGapShare = 0.12f;
-/// Texts one above the other stand apart by their leading, which is never less than this share of their size.
-constexpr float leastLeadingShare = 0.06f;
+/// Texts one above the other stand apart by their leading. Over every journey's shots the lines of a list set one
+/// under the other stand 0.18 of their size apart or more, while a card's items whose second rows ran into the next
+/// item's first stood 0.07 to 0.14.
+constexpr float leastLeadingShare = 0.15f;
 /// Two texts face each other across a gap when they share this much of the smaller one's height, or its width.
 constexpr float facingShare = 0.5f;
 /// Where a control's ink is sought about a text, it is looked at on a grid this fine.
@@ -115,6 +124,8 @@ struct Piece {
     float seenThroughDimming = 1;
     /// Drawn over a spotlight's dimming, on its layer: the spotlight's own frame, finger and lines.
     bool isOverSpotlight = false;
+    /// Drawn before a spotlight's dimming and left in its hole: what the step shows the player.
+    bool isLit = false;
     /// For a text or a picture's words that a spotlight's edge runs through: of the points of it in view, how many are
     /// lit, and how many in all.
     std::optional<std::pair<int, int>> litBySpotlight;
@@ -303,6 +314,31 @@ float typeSizeOf(const Text& text)
 
 /// How far apart two boxes stand along the axis on which they face each other, sharing at least `facingShare` of the
 /// smaller one across it; nothing when they meet, or stand diagonally apart. The gap across a line is its first.
+/// Where `VERMILION_GAP_LOG` names a file, each gap between a text and its neighbour nearer than a type size is added
+/// to it, a line each: how they face, the gap, the type size and the two, to see how near the screens set them.
+void logGap(std::string_view facing, float gap, float size, const std::string& one, const std::string& other)
+{
+    static std::FILE* const log = [] {
+        const char* path = std::getenv("VERMILION_GAP_LOG");
+        return path && *path ? std::fopen(path, "a") : nullptr;
+    }();
+    if (!log || gap >= size)
+        return;
+    const std::string line =
+        fmt::format("{}\t{:.2f}\t{:.1f}\t{:.3f}\t{}\t{}\n", facing, gap, size, gap / size, one, other);
+    std::fwrite(line.data(), 1, line.size(), log);
+    std::fflush(log);
+}
+
+bool isLoggingGaps()
+{
+    static const bool isOn = [] {
+        const char* path = std::getenv("VERMILION_GAP_LOG");
+        return path && *path;
+    }();
+    return isOn;
+}
+
 std::optional<std::pair<float, bool>> gapBetween(Rect one, Rect other)
 {
     const auto shared = [](float from, float to, float otherFrom, float otherTo) {
@@ -350,6 +386,9 @@ private:
     std::optional<float> nearestInk(const std::pair<std::size_t, std::size_t>& parts, Rect box, float least);
     /// The controls that a spotlight's lines hide, where its dimming still lets them be seen: a box over the icon grid.
     void checkHiddenControls(const Piece& lines, std::size_t index, std::vector<std::string>& out);
+    /// An icon in a spotlight's light, which the step shows the player, that the spotlight's finger or lines hide: the
+    /// finger may tap its own control, but not hide another that the step lights beside it.
+    void checkLitIcon(const Piece& icon, std::size_t index, std::vector<std::string>& out);
     /// A part of a skeletal figure that a window of the screen cuts, as a frame that cuts a horse's legs off; what
     /// leaves the stage or a list's view is no fault, nor a glow laid over the scene.
     void checkFigure(const Piece& part, std::vector<std::string>& out);
@@ -533,6 +572,8 @@ void Sheet::read()
                 if (std::ranges::any_of(*parts, [&](Rect part) { return part.contains(piece.bounds.center()); })) {
                     piece.isDimmed = true;
                     piece.seenThroughDimming = 1 - alphaOnStage(object);
+                } else {
+                    piece.isLit = stageRect.contains(piece.bounds.center());
                 }
                 if (piece.layer == layer)
                     markSpotlightEdge(index, *parts);
@@ -796,6 +837,30 @@ void Sheet::checkHiddenControls(const Piece& lines, std::size_t index, std::vect
     }
 }
 
+void Sheet::checkLitIcon(const Piece& icon, std::size_t index, std::vector<std::string>& out)
+{
+    const Rect area = icon.bounds.intersected(stageRect);
+    if (!icon.isLit || icon.alpha < coveringOpacity || area.isEmpty() || area.width() > largestLitIcon ||
+        area.height() > largestLitIcon)
+        return;
+    const auto samples = samplesOf(area);
+    for (std::size_t other = index + 1; other < pieces.size(); ++other) {
+        const Piece& mark = pieces[other];
+        // The frame or the ring about the hole rims what it lights, and a mark of the tapped control lies on it.
+        if (!mark.isOverSpotlight || mark.kind == Kind::text || mark.kind == Kind::label ||
+            mark.alpha < standingOpacity || !mark.bounds.overlaps(area) || mark.object->name() == "spotlight" ||
+            isDeclaredOver(*mark.object, *icon.object))
+            continue;
+        const auto hidden = std::ranges::count_if(
+            samples, [&](Point at) { return mark.bounds.contains(at) && opacityAt(mark, at) >= coveringOpacity; });
+        if (static_cast<float>(hidden) >= hiddenLitIconShare * static_cast<float>(samples.size())) {
+            out.push_back(fmt::format("{} hides {}, which its spotlight lights, {} of {} points",
+                                      describe(*mark.object), describe(*icon.object), hidden, samples.size()));
+            return;
+        }
+    }
+}
+
 void Sheet::checkPlate(const Piece& plate, std::vector<std::string>& out)
 {
     if (plate.alpha < coveringOpacity)
@@ -897,7 +962,12 @@ void Sheet::checkControls(std::vector<std::string>& out)
                 (at >= control.parts.first && at < control.parts.second) ||
                 isCarriedUnder(*text.object, *control.object) || isCarriedUnder(*control.object, *text.object))
                 continue;
-            const float least = leastGapShare * typeSizeOf(static_cast<const Text&>(*text.object));
+            const float size = typeSizeOf(static_cast<const Text&>(*text.object));
+            const float least = leastGapShare * size;
+            if (isLoggingGaps())
+                if (const auto near = nearestInk(control.parts, text.bounds, size / 2))
+                    logGap(standsOnSign(text, at) ? "control-sign" : "control", *near, size, describe(*text.object),
+                           describe(*control.object));
             if (standsOnSign(text, at))
                 continue;
             if (const auto near = nearestInk(control.parts, text.bounds, least))
@@ -1065,6 +1135,8 @@ void Sheet::checkGaps(const Piece& text, std::size_t index, std::vector<std::str
             continue;
         const float size = std::min(typeSizeOf(shown), typeSizeOf(near));
         const float least = (gap->second ? leastGapShare : leastLeadingShare) * size;
+        if (isLoggingGaps())
+            logGap(gap->second ? "across" : "down", gap->first, size, describe(shown), describe(near));
         if (gap->first < least && !isHiddenBetween(piece.bounds.intersected(text.bounds.inset(-least)), index, other))
             out.push_back(fmt::format("{} all but touches {}, {:.1f} apart {} where {:.1f} is the least",
                                       describe(shown), describe(near), gap->first, gap->second ? "across" : "down",
@@ -1111,6 +1183,8 @@ std::vector<std::string> Sheet::faults()
             checkHiddenControls(pieces[index], index, out);
         } else
             checkFigure(pieces[index], out);
+        if (pieces[index].kind == Kind::picture)
+            checkLitIcon(pieces[index], index, out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::plate)
             checkFloating(pieces[index], index, out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::label)
