@@ -290,47 +290,6 @@ TEST_F(LayoutCheckTest, AMapsSignHalfBeyondTheEdgeWhereItRestsLeavesTheStage)
     }
 }
 
-// A plain text is lost where the picture beneath has nearly its colour and lightness, over all of a plate or over a
-// quarter of a busy picture's stripes; an outline that stands out from the letters, and is wide enough for their
-// size, carries them over either.
-TEST_F(LayoutCheckTest, APlainTextIsLostOnAGroundOfItsLightnessUnlessAnOutlineCarriesIt)
-{
-    play("start veteran\n");
-    const Color dark{0.22f, 0.12f, 0.1f}, pale{0.93f, 0.9f, 0.82f};
-    const struct {
-        std::string_view name;
-        Color ground;
-        bool isStriped;
-        float outline;
-        Color outlineColor;
-        bool isFault;
-    } cases[] = {
-        {"on a dark plate", dark, false, 0, {}, false},
-        {"on a pale plate", pale, false, 0, {}, true},
-        {"on pale and dark stripes", dark, true, 0, {}, true},
-        {"outlined in black on the stripes", dark, true, 3, Color{0, 0, 0}, false},
-        {"outlined in black too thinly for its size", dark, true, 1.5f, Color{0, 0, 0}, true},
-        {"outlined as pale as the letters", pale, false, 3, Color{0.9f, 0.88f, 0.8f}, true},
-    };
-    for (const auto& [name, ground, isStriped, outline, outlineColor, isFault] : cases) {
-        const auto sheet = ui::layers().popups->add<Group>();
-        newRect(sheet, {100, 650, 650, 750}, ground);
-        if (isStriped)
-            for (float left = 100; left < 650; left += 60)
-                newRect(sheet, {left, 650, left + 30, 750}, pale);
-        ui::newText({.parent = sheet,
-                     .name = "words",
-                     .text = "Войско ещё не подошло к полю",
-                     .size = 26,
-                     .strokeColor = outlineColor,
-                     .offset = outline > 0 ? std::optional(outline) : std::nullopt,
-                     .x = 375,
-                     .y = 700});
-        EXPECT_EQ(reports("can hardly be told"), isFault) << name;
-        sheet->removeSelf();
-    }
-}
-
 // The words painted into a picture are read as a text: a box laid over them later hides them, one beside them does
 // not, and neither does the picture itself.
 TEST_F(LayoutCheckTest, ABoxOverTheWordsPaintedIntoAPictureCoversThem)

@@ -31,16 +31,6 @@ namespace {
 constexpr float inkTolerance = 1.5f;
 /// Less opaque than this, a picture lets what lies beneath be read.
 constexpr float coveringOpacity = 0.5f;
-/// Two colours nearer than this, in the cube of their components, read as one, unless their lightness tells them
-/// apart by the ratio below.
-constexpr float alikeColours = 0.2f;
-/// A text reads against a ground whose lightness stands this far from its own, or whose colour is this far away.
-constexpr float readableLightness = 1.6f, readableColours = 0.45f;
-/// An outline as wide as this share of the letters' size, as far from the ink in lightness, carries the ink over any
-/// ground; a thinner one only rims letters that are lost in it.
-constexpr float outlineShare = 1 / 12.f, outlineLightness = 3;
-/// Where this share of a text's area lies on a ground it does not stand out from, the text is lost there.
-constexpr float lostShare = 0.25f;
 /// Where a picture meets a text, it is looked at across this grid of points.
 constexpr int samplesAcross = 8, samplesDown = 4;
 /// A picture that hides this share of a glyph's square hides a letter.
@@ -237,44 +227,6 @@ bool isDeclaredOver(const DisplayObject& cover, const DisplayObject& text)
     return false;
 }
 
-/// How light a colour looks, from 0 for black to 1 for white.
-float lightnessOf(Color color)
-{
-    const auto linear = [](float component) {
-        return component <= 0.04045f ? component / 12.92f : std::pow((component + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
-}
-
-/// The lighter of two colours against the darker, 1 for the same lightness.
-float lightnessRatio(Color one, Color other)
-{
-    const float a = lightnessOf(one) + 0.05f, b = lightnessOf(other) + 0.05f;
-    return std::max(a, b) / std::min(a, b);
-}
-
-float colourDistance(Color one, Color other)
-{
-    return std::hypot(one.r - other.r, one.g - other.g, one.b - other.b);
-}
-
-/// Colours that a reader can hardly tell apart, one drawn over the other: near in colour and in lightness.
-bool isAlike(Color ink, Color ground)
-{
-    return colourDistance(ink, ground) < alikeColours ||
-           (colourDistance(ink, ground) < readableColours && lightnessRatio(ink, ground) < readableLightness);
-}
-
-/// The colours that a text's letters are drawn in.
-std::vector<Color> inksOf(const Text& text)
-{
-    std::vector<Color> inks;
-    for (const TextRun& run : text.runs())
-        if (const Color ink = run.color.value_or(text.style().color); std::ranges::find(inks, ink) == inks.end())
-            inks.push_back(ink);
-    return inks;
-}
-
 /// The point of the draw's picture that shows at a point of its object; nothing outside it.
 std::optional<Point> pixelOf(const Draw& draw, Point local)
 {
@@ -412,11 +364,7 @@ public:
 
 private:
     float opacityAt(const Piece& piece, Point onStage);
-    /// The colour of the topmost of the piece's draws that covers that point.
-    std::optional<Color> groundAt(const Piece& piece, Point onStage);
     void checkText(const Piece& text, std::size_t index, std::vector<std::string>& out);
-    /// A text lost in what lies under it, unless an outline carries it.
-    void checkContrast(const Piece& text, std::size_t index, std::vector<std::string>& out);
     /// Whether a picture hides enough of a text's or a label's core to hide a letter, `glyph` wide.
     bool covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph, bool isSpotlightMark = false);
     void checkLabel(const Piece& label, std::size_t index, std::vector<std::string>& out);
@@ -738,25 +686,6 @@ float Sheet::opacityAt(const Piece& piece, Point onStage)
     return opacity * piece.alpha;
 }
 
-std::optional<Color> Sheet::groundAt(const Piece& piece, Point onStage)
-{
-    const Point local = piece.object->stageToLocal(onStage);
-    std::optional<Color> ground;
-    for (const Draw& draw : piece.draws) {
-        if (!draw.picture) {
-            if (isInQuad(draw.corners, local) && draw.color.a >= coveringOpacity)
-                ground = draw.color;
-            continue;
-        }
-        const auto pixel = pixelOf(draw, local);
-        if (!pixel)
-            continue;
-        if (const Color seen = pixels.colorOf(*draw.picture, *pixel); seen.a * draw.color.a >= coveringOpacity)
-            ground = Color{seen.r * draw.color.r, seen.g * draw.color.g, seen.b * draw.color.b};
-    }
-    return ground;
-}
-
 void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::string>& out)
 {
     const auto& shown = static_cast<const Text&>(*text.object);
@@ -796,7 +725,6 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
                                           std::max(core.top, piece.bounds.top)));
         }
     }
-    checkContrast(text, index, out);
     if (plate && plate->bounds.united(stageRect) != plate->bounds && core.united(plate->bounds) != plate->bounds)
         out.push_back(fmt::format("{} leaves its plate {}: {} against {}", name, describe(*plate->object),
                                   spanOf(text.bounds), spanOf(plate->bounds)));
@@ -882,50 +810,6 @@ void Sheet::checkLabel(const Piece& label, std::size_t index, std::vector<std::s
                                       describe(*piece.object), std::max(core.left, piece.bounds.left),
                                       std::max(core.top, piece.bounds.top)));
     }
-}
-
-void Sheet::checkContrast(const Piece& text, std::size_t index, std::vector<std::string>& out)
-{
-    // What is coming or going is looked at once it stands.
-    if (text.alpha < standingOpacity)
-        return;
-    // An outline that stands out from the letters carries them over any picture, however busy.
-    const auto& shown = static_cast<const Text&>(*text.object);
-    const TextStyle& style = shown.style();
-    const std::vector<Color> inks = inksOf(shown);
-    if (style.strokeWidth >= outlineShare * style.size && std::ranges::all_of(inks, [&](Color ink) {
-            return lightnessRatio(ink, style.strokeColor) >= outlineLightness;
-        }))
-        return;
-    // Without one, a text is lost where the picture beneath is nearly its colour: over all of a red bar for red
-    // words, or over the bright patches of a busy picture for light ones.
-    const Rect core = text.bounds.inset(inkTolerance);
-    std::map<const Piece*, int> lostOn;
-    int seen = 0, lost = 0;
-    for (const Point at : samplesOf(core)) {
-        const Piece* under = nullptr;
-        std::optional<Color> ground;
-        for (std::size_t other = 0; other < index; ++other)
-            if (const Piece& piece = pieces[other]; piece.layer == text.layer && piece.kind != Kind::text &&
-                                                    piece.bounds.contains(at) &&
-                                                    opacityAt(piece, at) >= coveringOpacity)
-                if (const auto colour = groundAt(piece, at)) {
-                    under = &piece;
-                    ground = colour;
-                }
-        if (!ground)
-            continue;
-        ++seen;
-        if (std::ranges::any_of(inks, [&](Color ink) { return isAlike(ink, *ground); })) {
-            ++lost;
-            ++lostOn[under];
-        }
-    }
-    if (seen == 0 || static_cast<float>(lost) < lostShare * static_cast<float>(seen))
-        return;
-    const auto most = std::ranges::max_element(lostOn, {}, [](const auto& entry) { return entry.second; });
-    out.push_back(
-        fmt::format("{} can hardly be told from {} under it", describe(shown), describe(*most->first->object)));
 }
 
 void Sheet::checkHiddenControls(const Piece& lines, std::size_t index, std::vector<std::string>& out)

@@ -1,6 +1,5 @@
 // What a player would find wrong with the layout of a shot: texts that meet, lie under a picture, leave their plate
-// or the stage, are cut by their container, set too small or in nearly the colour of what they lie on, and plates
-// that leave the stage.
+// or the stage, are cut by their container or set too small, and plates that leave the stage.
 #pragma once
 
 #include "engine/render/picture.hpp"
