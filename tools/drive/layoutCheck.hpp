@@ -22,9 +22,12 @@ public:
     float opacityOf(const Picture& picture, Point pixel) { return colorOf(picture, pixel).a; }
     /// The picture's colour at a point of its pixels; white and opaque for one whose pixels cannot be read.
     Color colorOf(const Picture& picture, Point pixel);
+    /// The part of the picture, in its own coordinates, that holds its opaque pixels; empty where none is.
+    Rect inkOf(const Picture& picture);
 
 private:
     std::map<Path, Bitmap> decoded;
+    std::map<Path, Rect> inks;
 };
 
 } // namespace drive
