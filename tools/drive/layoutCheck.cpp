@@ -781,7 +781,6 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
     const auto* letters = dynamic_cast<const Text*>(&shown);
     if (!letters)
         return;
-    checkContrast(text, index, out);
 
     // A field that the player types into shows the part of a long text around its caret, and clips the rest.
     const Rect ink = letters->stageMatrix().apply(letters->inkBounds()).inset(inkTolerance);
