@@ -145,7 +145,7 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
     const std::string amount = resource + " ×" + numlib::YW(edict.amount);
     ui::newText(
         {.parent = scroll,
-         .texts = {{"Правитель "}, {userModel().countryData.countryUserName, gColor::green1}, {" издаёт указ: "}},
+         .texts = {{"Правитель "}, {userModel().countryData.countryUserName, gColor::inkGreen}, {" издаёт указ: "}},
          .size = 24,
          .color = gColor::ink,
          .y = -220});
