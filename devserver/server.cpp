@@ -273,6 +273,14 @@ const std::vector<Command>& Server::analytics() const
     return core->analytics;
 }
 
+std::vector<std::string> Server::playersNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [userID, role] : core->world.roles())
+        names.push_back(role.nickName);
+    return names;
+}
+
 const std::map<std::string, std::string>& Server::uploads() const
 {
     return core->uploads;

@@ -87,6 +87,8 @@ public:
     const std::vector<std::string>& failures() const;
     /// Analytics events; `cmd` is the path, such as "client/scene_event".
     const std::vector<Command>& analytics() const;
+    /// The names that the players of the world chose for their roles, which clients show as they stand.
+    std::vector<std::string> playersNames() const;
     /// Debug files by their `info` header.
     const std::map<std::string, std::string>& uploads() const;
     void forgetLog();

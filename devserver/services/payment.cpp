@@ -9,23 +9,23 @@ enum class Goods { gold, monthCard, yearCard };
 
 struct Product {
     Amount gold = 0;
-    /// In kopecks: the store sells in roubles.
+    /// In hundredths of the store's currency, as the client's list holds them.
     int price = 0;
     Goods goods = Goods::gold;
 };
 
 /// By product index, from 1.
 constexpr Product products[] = {
-    {60, 7500},
-    {300, 37900},
-    {680, 74900},
-    {2040, 229000},
-    {3400, 379000},
-    {6800, 749000},
-    {280, 37900, Goods::monthCard},
-    {2880, 349000, Goods::yearCard},
-    {280, 209000, Goods::monthCard},
-    {2880, 2149000, Goods::yearCard},
+    {60, 99},
+    {300, 499},
+    {680, 999},
+    {2040, 2999},
+    {3400, 4999},
+    {6800, 9999},
+    {280, 499, Goods::monthCard},
+    {2880, 4699, Goods::yearCard},
+    {280, 2800, Goods::monthCard},
+    {2880, 28800, Goods::yearCard},
 };
 constexpr int productCount = std::ssize(products);
 

@@ -4,6 +4,7 @@
 #include "engine/time/scheduler.hpp"
 #include "model/userModel.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -261,11 +262,26 @@ bool isPastHourOf(Seconds time)
     return hour24(getCurTime()) > hour24(time);
 }
 
+std::string hours(Amount count)
+{
+    return fmt::format("{} ч", numlib::grouped(count));
+}
+
+std::string minutes(Amount count)
+{
+    return fmt::format("{} мин", numlib::grouped(count));
+}
+
+std::string seconds(double count)
+{
+    return russian::countedDecimal(count, russian::seconds);
+}
+
 std::string format(Seconds duration)
 {
     const Seconds left = std::max<Seconds>(duration, 0);
     if (left > day)
-        return fmt::format("{} дн. {} ч.", numlib::grouped(left / day), left % day / hour);
+        return fmt::format("{} дн. {}", numlib::grouped(left / day), hours(left % day / hour));
     return fmt::format("{:02}:{:02}:{:02}", left / hour, left % hour / minute, left % minute);
 }
 
@@ -277,37 +293,37 @@ std::string formatTwo(Seconds duration)
 
 std::string formatMinute(Seconds duration)
 {
-    return fmt::format("{} мин.", duration / minute);
+    return minutes(duration / minute);
 }
 
 std::string formatMinuteCeil(Seconds duration)
 {
-    return fmt::format("{} мин.", ceilDivide(duration, minute));
+    return minutes(ceilDivide(duration, minute));
 }
 
 std::string parseToDay(Seconds duration)
 {
-    // A begun hour counts whole, so the last hour of a day rounds up into the next day, never to "24 ч.".
-    const Seconds hours = ceilDivide(std::max<Seconds>(duration, 0), hour);
-    return fmt::format("{} дн. {} ч.", numlib::grouped(hours / (day / hour)), hours % (day / hour));
+    // A begun hour counts whole, so the last hour of a day rounds up into the next day, never to "24 ч".
+    const Seconds begun = ceilDivide(std::max<Seconds>(duration, 0), hour);
+    return fmt::format("{} дн. {}", numlib::grouped(begun / (day / hour)), hours(begun % (day / hour)));
 }
 
 std::string parseToDayHour(Seconds duration)
 {
     const Seconds left = std::max<Seconds>(duration, 0);
     const Seconds rest = left % hour;
-    return fmt::format("{} дн. {} ч. {} мин.", numlib::grouped(left / day), left % day / hour,
-                       rest > 0 && rest < minute ? 1 : rest / minute);
+    return fmt::format("{} дн. {} {}", numlib::grouped(left / day), hours(left % day / hour),
+                       minutes(rest > 0 && rest < minute ? 1 : rest / minute));
 }
 
 std::string parseToCn(Seconds duration)
 {
     if (duration < minute)
-        return fmt::format("{} с.", std::max<Seconds>(duration, 0));
+        return seconds(static_cast<double>(std::max<Seconds>(duration, 0)));
     if (duration < hour)
         return formatMinute(duration);
     if (duration <= day)
-        return fmt::format("{} ч.", duration / hour);
+        return hours(duration / hour);
     if (duration < week)
         return fmt::format("{} дн.", numlib::grouped(duration / day));
     return fmt::format("{} нед.", duration / week);
@@ -318,7 +334,7 @@ std::string allianceParseToCn(Seconds duration)
     if (duration < hour)
         return formatMinute(std::max<Seconds>(duration, 0));
     if (duration < day)
-        return fmt::format("{} ч.", duration / hour);
+        return hours(duration / hour);
     if (duration < month)
         return fmt::format("{} дн.", numlib::grouped(duration / day));
     return fmt::format("{} мес.", duration / month);
@@ -326,7 +342,7 @@ std::string allianceParseToCn(Seconds duration)
 
 std::string agoText(Seconds duration)
 {
-    // "0 мин. назад" is no time ago.
+    // "0 мин назад" is no time ago.
     return duration < minute ? "только что" : allianceParseToCn(duration) + " назад";
 }
 

@@ -45,16 +45,22 @@ bool isZeroTime(Seconds time);
 /// Whether the present hour of the day, counted from 1 to 24, is later than that of `time`.
 bool isPastHourOf(Seconds time);
 
+// The units of a duration as the norm writes them, the one writer of each: a symbol with no full stop after a blank,
+// and seconds in a word, where the symbol «с» would read as a preposition.
+std::string hours(Amount count);   ///< "3 ч"
+std::string minutes(Amount count); ///< "5 мин"
+std::string seconds(double count); ///< "30 секунд", "1 секунда", "1,5 секунды"
+
 // A duration.
-std::string format(Seconds duration);            ///< 01:02:05; over a day "29 дн. 14 ч."
+std::string format(Seconds duration);            ///< 01:02:05; over a day "29 дн. 14 ч"
 std::string formatTwo(Seconds duration);         ///< 62:05
-std::string formatMinute(Seconds duration);      ///< 62 мин.
-std::string formatMinuteCeil(Seconds duration);  ///< 63 мин.
-std::string parseToDay(Seconds duration);        ///< 0 дн. 2 ч.
-std::string parseToDayHour(Seconds duration);    ///< 0 дн. 1 ч. 2 мин.
+std::string formatMinute(Seconds duration);      ///< 62 мин
+std::string formatMinuteCeil(Seconds duration);  ///< 63 мин
+std::string parseToDay(Seconds duration);        ///< 0 дн. 2 ч
+std::string parseToDayHour(Seconds duration);    ///< 0 дн. 1 ч 2 мин
 std::string parseToCn(Seconds duration);         ///< The largest unit only, from seconds to weeks.
 std::string allianceParseToCn(Seconds duration); ///< The largest unit only, from minutes to months.
-std::string agoText(Seconds duration);           ///< "3 ч. назад"; within the minute "только что"
+std::string agoText(Seconds duration);           ///< "3 ч назад"; within the minute "только что"
 
 /// The game time of a server's date, "2019-03-05 07:08:09"; nothing for any other text.
 std::optional<Seconds> stringToNum(std::string_view date);

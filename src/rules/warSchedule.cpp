@@ -17,11 +17,35 @@ int playoffRounds(int playoffSize)
     return rounds;
 }
 
-std::string stageText(int strongest)
+std::string roundName(int roundsLeft, RoundCase form)
 {
-    return "В этом туре отбираются " + russian::counted(strongest, strongestAlliances) +
-           ", которые пройдут в следующий тур";
+    if (roundsLeft > 3)
+        return "1/" + std::to_string(1 << std::min(roundsLeft - 1, 30)) + " финала";
+    constexpr std::string_view titles[] = {"Финал", "Полуфинал", "Четвертьфинал"};
+    constexpr std::string_view words[] = {"финал", "полуфинал", "четвертьфинал"};
+    const auto at = static_cast<std::size_t>(std::max(roundsLeft, 1) - 1);
+    if (form == RoundCase::title)
+        return std::string(titles[at]);
+    return std::string(words[at]) + (form == RoundCase::at ? "е" : "");
 }
+
+std::string qualifierText(int playoffSize, int rounds)
+{
+    return "В отборе определяются " + russian::counted(playoffSize, strongestAlliances) + ": они выходят в " +
+           roundName(rounds, RoundCase::into);
+}
+
+namespace {
+
+/// The banner's line while a playoff round is played.
+std::string roundText(int roundsLeft)
+{
+    if (roundsLeft <= 1)
+        return "Финал: победитель становится чемпионом";
+    return roundName(roundsLeft) + ": победители выходят в " + roundName(roundsLeft - 1, RoundCase::into);
+}
+
+} // namespace
 
 WarBase baseOf(const TableSet& tables)
 {
@@ -88,8 +112,7 @@ void Schedule::buildTips()
                 roundTips.push_back({.from = round.raceTime, .until = raceTime(index + 1) - warBase.lock()});
             continue;
         }
-        const std::string title =
-            index == last ? "Финал" : "Турнир " + std::to_string(warBase.playoffSize >> level) + " сильнейших";
+        const std::string title = roundName(last - index + 1);
         roundTips.push_back(
             {.warID = round.warID, .kind = 2, .level = level, .index = index, .title = title, .from = round.raceTime});
         ++level;
@@ -161,12 +184,12 @@ Stage Schedule::stage(Seconds now) const
     if (now < activeRow.shownFrom)
         return {.status = 6, .index = 999, .text = "Событие ещё не началось", .cut = 999};
     if (now <= firstQualifier())
-        return {.status = 0, .index = 0, .text = stageText(size), .cut = size};
+        return {.status = 0, .index = 0, .text = qualifierText(size, finalRound()), .cut = size};
     for (int index = 1; index <= qualifiers; ++index)
         if (now < raceTime(index) + settle)
             return {.status = 1,
                     .index = index,
-                    .text = stageText(size),
+                    .text = qualifierText(size, finalRound()),
                     .isCounting = raceTime(index) <= now,
                     .cut = size};
     const int last = static_cast<int>(sorted.size());
@@ -177,10 +200,14 @@ Stage Schedule::stage(Seconds now) const
         if (now < previous + settle || race + settle <= now)
             continue;
         if (step == 1)
-            return {.status = 3, .index = index, .text = stageText(size / 2), .isCounting = race <= now, .cut = size};
+            return {.status = 3,
+                    .index = index,
+                    .text = roundText(last - index + 1),
+                    .isCounting = race <= now,
+                    .cut = size};
         return {.status = 2,
                 .index = index,
-                .text = index == last ? "В этом туре будет определён чемпион" : stageText(size >> step),
+                .text = roundText(last - index + 1),
                 .isCounting = race <= now,
                 .cut = size >> (step - 1)};
     }
@@ -281,8 +308,9 @@ RankTip Schedule::rankTip(Seconds now, int rank, int failedWarID) const
     const int size = warBase.playoffSize, last = static_cast<int>(sorted.size()), phase = dispatchPhase(now);
     const std::string out = "Увы, но ваш союз выбывает!";
     if (phase == 0 || phase == 1)
-        return {"Топ-" + std::to_string(size) + " рейтинга союзов могут пройти в плей-офф!", "ffc000", 7,
-                marks(now).counted};
+        return {russian::counted(size, strongestAlliances) + " отбора выходят в " +
+                    roundName(finalRound(), RoundCase::into),
+                "ffc000", 7, marks(now).counted};
     if (phase != 2 && phase != 3 && phase != -1)
         return {"", "ffa000", 8, last};
     if (rank > size || rank == 0)
@@ -294,9 +322,13 @@ RankTip Schedule::rankTip(Seconds now, int rank, int failedWarID) const
                 std::string(good), 5, last};
     if (phase == -1 && rank <= 2)
         return {"Поздравляем! Ваш союз выходит в финал!", std::string(good), 6, last - 1};
+    const auto roundsLeft = [&](const RoundTip& tip) { return last - tip.index + 1; };
     const auto stoppedAt = [&](const RoundTip& tip) {
-        return RankTip{"Увы, ваш союз завершает борьбу в топ-" + std::to_string(size >> tip.level) + "!",
+        return RankTip{"Увы, ваш союз завершает борьбу в " + roundName(roundsLeft(tip), RoundCase::at),
                        std::string(bad), tip.level, qualifiers + tip.level + 1};
+    };
+    const auto reached = [&](const RoundTip& tip) {
+        return "Поздравляем! Ваш союз выходит в " + roundName(roundsLeft(tip), RoundCase::into) + "!";
     };
     for (const RoundTip& tip : roundTips) {
         if (tip.kind != 2)
@@ -308,20 +340,19 @@ RankTip Schedule::rankTip(Seconds now, int rank, int failedWarID) const
         }
         const Seconds race = raceTime(tip.index);
         if (raceTime(tip.index - 1) <= now && now < race + countingTime) {
-            const int strongest = size >> tip.level;
             if (&tip == &roundTips.back())
-                return {"Поздравляем! Ваш союз выходит в финал!", std::string(good), 6, last - 1};
-            if (strongest == size)
-                return {"Поздравляем! Ваш союз проходит в плей-офф!", std::string(good), 6, qualifiers};
-            return {"Поздравляем! Ваш союз проходит в топ-" + std::to_string(strongest) + "!", std::string(good), 6,
-                    tip.warID - 1};
+                return {reached(tip), std::string(good), 6, last - 1};
+            if (tip.level == 0)
+                return {reached(tip), std::string(good), 6, qualifiers};
+            return {reached(tip), std::string(good), 6, tip.warID - 1};
         }
         if (tip.warID == failedWarID && race + countingTime <= now)
             return stoppedAt(tip);
     }
     if (phase == -1)
         return {"", "ffa000", 8, last};
-    return {"Поздравляем! Ваш союз проходит в плей-офф!", std::string(good), 6, qualifiers};
+    return {"Поздравляем! Ваш союз выходит в " + roundName(finalRound(), RoundCase::into) + "!", std::string(good), 6,
+            qualifiers};
 }
 
 } // namespace war

@@ -49,7 +49,7 @@ struct RoundTip {
     int level = -1;
     /// Its place among the rounds, from 1; 0 for the truce.
     int index = 0;
-    /// What precedes the date: "Битва 3", "Турнир 16 сильнейших", "Финал"; empty for the truce.
+    /// What precedes the date: "Битва 3", "1/8 финала", "Финал"; empty for the truce.
     std::string title;
     /// The round's time; the truce runs from the last qualifier's to the first playoff round's lock.
     Seconds from = 0;
@@ -169,7 +169,14 @@ int playoffRounds(int playoffSize);
 /// "32 сильнейших союза"
 inline constexpr russian::Noun strongestAlliances{"сильнейший союз", "сильнейших союза", "сильнейших союзов"};
 
-/// "В этом туре отбираются 16 сильнейших союзов, которые пройдут в следующий тур".
-std::string stageText(int strongest);
+/// A playoff round's name in the forms its sentences need: the title ("Четвертьфинал"), after "в" of where an
+/// alliance goes ("в четвертьфинал") and of where it stops ("в четвертьфинале").
+enum class RoundCase { title, into, at };
+/// The name of a playoff round by the rounds left with it, itself included: 1 the final, 2 the semifinal, 3 the
+/// quarterfinal, then "1/8 финала", "1/16 финала" and so on.
+std::string roundName(int roundsLeft, RoundCase form = RoundCase::title);
+
+/// "В отборе определяются 8 сильнейших союзов: они выходят в четвертьфинал", for a playoff of that size and rounds.
+std::string qualifierText(int playoffSize, int rounds);
 
 } // namespace war

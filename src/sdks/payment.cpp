@@ -5,8 +5,7 @@
 #include "net/gNet.hpp"
 #include "sdks/channel.hpp"
 #include "sdks/sdk.hpp"
-#include "util/numberText.hpp"
-#include "util/numlib.hpp"
+#include "util/prices.hpp"
 
 #include <fmt/format.h>
 
@@ -44,16 +43,18 @@ std::vector<ProductEntry> getProductList()
                             .showPrice = price,
                             .price = price});
     };
-    add("60 слитков", "vemdo_rs_60yb", 60, 7500);
-    add("300 слитков", "vemdo_rs_300yb", 300, 37900);
-    add("680 слитков", "vemdo_rs_680yb", 680, 74900);
-    add("2040 слитков", "vemdo_rs_1980yb", 2040, 229000);
-    add("3400 слитков", "vemdo_rs_3280yb", 3400, 379000);
-    add("6800 слитков", "vemdo_rs_6480yb", 6800, 749000);
-    add("Карта месяца", "vemdo_rs_yueka", 280, 37900);
-    add("Годовая карта", "vemdo_rs_nianka", 2880, 349000);
-    add("Карта месяца", "nihao_erba_1206", 280, 209000);
-    add("Годовая карта", "nihao_erbaba_1206", 2880, 2149000);
+    // Sent to the store as they stand, whatever the cards show: the names and the list prices, in hundredths of its
+    // currency.
+    add("60 слитки", "vemdo_rs_60yb", 60, 99);              // as sent
+    add("300 слитки", "vemdo_rs_300yb", 300, 499);          // as sent
+    add("680 слитки", "vemdo_rs_680yb", 680, 999);          // as sent
+    add("2040 слитки", "vemdo_rs_1980yb", 2040, 2999);      // as sent
+    add("3400 слитки", "vemdo_rs_3280yb", 3400, 4999);      // as sent
+    add("6800 слитки", "vemdo_rs_6480yb", 6800, 9999);      // as sent
+    add("Месячная карта", "vemdo_rs_yueka", 280, 499);      // as sent
+    add("Годовая карта", "vemdo_rs_nianka", 2880, 4699);    // as sent
+    add("Месячная карта", "nihao_erba_1206", 280, 2800);    // as sent
+    add("Годовая карта", "nihao_erbaba_1206", 2880, 28800); // as sent
     return products;
 }
 
@@ -102,11 +103,8 @@ bool isChineseEdition()
 
 std::string priceText(const ProductEntry& product)
 {
-    const std::string unit = runtimeData().priceUnit.value_or(isChineseEdition() ? "CNY" : "RUB");
-    const Amount whole = product.showPrice / 100, kopecks = product.showPrice % 100;
-    const std::string amount =
-        kopecks == 0 ? numlib::grouped(whole) : fmt::format("{},{:02}", numlib::grouped(whole), kopecks);
-    return fmt::format("{}{}{}", amount, numlib::noBreakSpace, unit == "RUB" ? "₽" : unit);
+    return prices::text(product.showPrice,
+                        runtimeData().priceUnit.value_or(isChineseEdition() ? "CNY" : std::string(prices::roubles)));
 }
 
 int isObm()

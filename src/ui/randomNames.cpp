@@ -16,27 +16,32 @@ std::string draw(const Value& table)
     return table.at(gRandom().between(1, table.size())).text();
 }
 
-std::string drawName(const Value& names, russian::Sex sex)
+std::string drawName(const Value& names)
 {
-    return draw(names["surnames"]) + ' ' + draw(names[sex == russian::Sex::woman ? "womenNames" : "menNames"]);
+    const Value& men = names["menNames"];
+    const Value& women = names["womenNames"];
+    const auto menCount = static_cast<std::int64_t>(men.size());
+    const auto given = gRandom().between(1, menCount + static_cast<std::int64_t>(women.size()));
+    const Value& name = given <= menCount ? men.at(given) : women.at(given - menCount);
+    return draw(names["surnames"]) + ' ' + name.text();
 }
 
 } // namespace
 
-std::string getName(russian::Sex sex)
+std::string getName()
 {
-    return drawName(readNames(), sex);
+    return drawName(readNames());
 }
 
-std::string getChildName(russian::Sex sex)
+std::string getChildName()
 {
-    return getName(sex);
+    return getName();
 }
 
-std::string getName1(russian::Sex sex)
+std::string getName1()
 {
     const Value names = readNames();
-    return draw(names["epithets"]) + drawName(names, sex) + ' ' + std::to_string(gRandom().between(0, 1000));
+    return draw(names["epithets"]) + drawName(names) + ' ' + std::to_string(gRandom().between(0, 1000));
 }
 
 } // namespace gFunc

@@ -1,17 +1,16 @@
 // The names that the game offers for a role or an heir, drawn from content/names.json: Chinese names in transcription.
 #pragma once
 
-#include "util/russian.hpp"
-
 #include <string>
 
 namespace gFunc {
 
-/// A family name and a given name of that sex: "Ли Хао", "Чжоу Мэйлин".
-std::string getName(russian::Sex sex = russian::Sex::man);
-/// The same for an heir, of the heir's sex.
-std::string getChildName(russian::Sex sex);
-/// For a role of that sex that is created without asking: long, and almost surely not taken.
-std::string getName1(russian::Sex sex);
+/// A family name and a given name: "Ли Хао", "Чжоу Мэйлин". The given names of men and women are drawn from alike, as
+/// one table: the draw does not ask whose name it is to be.
+std::string getName();
+/// The same for an heir.
+std::string getChildName();
+/// For a role that is created without asking: long, and almost surely not taken.
+std::string getName1();
 
 } // namespace gFunc

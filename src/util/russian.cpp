@@ -24,6 +24,14 @@ std::string counted(std::int64_t count, const Noun& noun)
     return fmt::format("{} {}", numlib::grouped(count), agreeing(count, noun));
 }
 
+std::string countedDecimal(double count, const Noun& noun)
+{
+    const auto whole = static_cast<std::int64_t>(count);
+    if (static_cast<double>(whole) == count)
+        return counted(whole, noun);
+    return fmt::format("{} {}", numlib::decimalText(count), noun.few);
+}
+
 std::string_view bySex(Sex sex, std::string_view man, std::string_view woman)
 {
     return sex == Sex::woman ? woman : man;

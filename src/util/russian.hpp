@@ -100,6 +100,8 @@ std::string atPlace(std::int64_t number);
 std::string_view agreeing(std::int64_t count, const Noun& noun);
 /// "3 советника"
 std::string counted(std::int64_t count, const Noun& noun);
+/// "1,5 секунды": a whole count as `counted` has it, a fraction with the genitive of one, which is `few`.
+std::string countedDecimal(double count, const Noun& noun);
 /// "Корзина плодов ×2": an item and how many of it.
 std::string times(std::string_view name, std::int64_t count);
 /// The same, or "ничего" for none: a gain of nothing is not written as a multiple.

@@ -3,8 +3,11 @@
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/lists/scrollView.hpp"
+#include "gamelib/dialogs/toast.hpp"
+#include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/hud/spotlight.hpp"
+#include "gamelib/widgets/buttons.hpp"
 #include "ui/inputField.hpp"
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
@@ -409,6 +412,168 @@ TEST_F(LayoutCheckTest, ASpotlightsLinesHideWhatIsStillSeenThroughItsDimming)
                              .y = linesY});
         EXPECT_EQ(reports("over the dimming", "Награда"), isFault) << name;
         EXPECT_EQ(reports("over the dimming", "rewardIcon"), isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A spotlight's finger hides the words it lies on: those of other controls that its dimming still lets be read, and
+// the caption of the very control that it taps; beside them it hides nothing.
+TEST_F(LayoutCheckTest, ASpotlightsFingerOverAnyTextItLetsBeReadHidesIt)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        /// Where the finger's tip stands; the caption is drawn about 375, 700, the tapped button about 375, 1050.
+        Point finger;
+        std::string_view hidden;
+    } cases[] = {
+        {"over a caption read through the dimming", {330, 690}, "Почёт: 30/30"},
+        {"over the tapped control's own caption", {330, 1040}, "Повышение"},
+        {"beside both", {600, 850}, ""},
+    };
+    for (const auto& [name, finger, hidden] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        ui::newText({.parent = sheet, .text = "Почёт: 30/30", .size = 26, .x = 375, .y = 700});
+        gUI::createCommonButton({.parent = sheet, .name = "promote", .text = "Повышение", .x = 375, .y = 1050});
+        gUI::createCanTouchArea(sheet, {250, 1000, 500, 1100})->setAlpha(gUI::spotlightDim);
+        const auto pointer = gUI::createEffectSprite(
+            {.parent = sheet, .name = "finger", .x = finger.x, .y = finger.y, .time = 500, .loop = forever});
+        pointer->liesOver = "promote";
+        for (const std::string_view text : {"Почёт: 30/30", "Повышение"})
+            EXPECT_EQ(reports("over the dimming", fmt::format("\"{}\"", text)), text == hidden) << name << ": " << text;
+        sheet->removeSelf();
+    }
+}
+
+// A spotlight's finger or lines that hide an icon in its light hide what the step shows the player: the stats that its
+// tap raises, lit beside the button. The finger on the icon of the control that it taps, and lines over an icon in the
+// dark, hide nothing that the step shows.
+TEST_F(LayoutCheckTest, ASpotlightsFingerOrLinesOverAnIconInItsLightHideIt)
+{
+    play("start veteran\n");
+    const auto statIcon = std::make_shared<Picture>("stat.png", Size{34, 34}, std::vector<Rect>{});
+    const auto buttonIcon = std::make_shared<Picture>("button.png", Size{60, 60}, std::vector<Rect>{});
+    const auto fingerPicture = std::make_shared<Picture>("finger.png", Size{70, 70}, std::vector<Rect>{});
+    const struct {
+        std::string_view name;
+        /// The stat's icon stands at 320, 600, in the light; the tapped button's at 500, 850; a stat in the dark at
+        /// 150, 600.
+        Point linesAt, fingerAt;
+        std::string_view hidden;
+    } cases[] = {
+        {"the lines over a lit stat", {350, 600}, {530, 880}, "stat.png"},
+        {"the finger over a lit stat", {375, 1100}, {330, 610}, "stat.png"},
+        {"the finger on its own button", {375, 1100}, {510, 860}, ""},
+        {"the lines over a stat in the dark", {150, 600}, {530, 880}, ""},
+    };
+    for (const auto& [name, linesAt, fingerAt, hidden] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const auto stats = newGroup(sheet);
+        stats->setName("attributes");
+        stats->add<Image>(Frame::whole(statIcon))->setPosition({320, 600});
+        stats->add<Image>(Frame::whole(statIcon))->setPosition({150, 600});
+        const auto button = newGroup(sheet);
+        button->setName("levelUp");
+        button->add<Image>(Frame::whole(buttonIcon))->setPosition({500, 850});
+        gUI::createCanTouchArea(sheet, {250, 550, 650, 900})->setAlpha(gUI::spotlightDim);
+        ui::newSprite9Image({.parent = sheet,
+                             .name = "lines",
+                             .path = "assets/image/widget/panel.png",
+                             .width = 200,
+                             .height = 90,
+                             .x = linesAt.x,
+                             .y = linesAt.y});
+        const auto finger = sheet->add<Image>(Frame::whole(fingerPicture));
+        finger->setName("finger");
+        finger->setPosition(fingerAt);
+        finger->liesOver = "levelUp";
+        EXPECT_EQ(reports("which its spotlight lights"), !hidden.empty()) << name;
+        if (!hidden.empty())
+            EXPECT_TRUE(reports("which its spotlight lights", hidden)) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A toast hides what the player types where it lies over the field that holds it; over an empty field, or away from
+// the one in use, it hides nothing.
+TEST_F(LayoutCheckTest, AToastOverAFieldThatHoldsWhatIsTypedHidesIt)
+{
+    play("start veteran\n");
+    for (const auto& [name, fieldY, typed, isFault] : {std::tuple{"over the typed code", 667.f, "VERMILION", true},
+                                                       std::tuple{"over an empty field", 667.f, "", false},
+                                                       std::tuple{"away from the field", 450.f, "VERMILION", false}}) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        addPlate(sheet, 660);
+        ui::newInputField({.parent = sheet,
+                           .name = "code",
+                           .text = typed,
+                           .holder = "Введите код",
+                           .width = 600,
+                           .x = 375,
+                           .y = fieldY});
+        gUI::toast("Такого подарочного кода нет");
+        game.advance(500);
+        EXPECT_EQ(reports("lies over the field"), isFault) << name;
+        sheet->removeSelf();
+        ui::layers().toasts->removeChildren();
+    }
+}
+
+// Two texts that stand nearer than a thin blank, side by side or one under the other, or a control not its own as near
+// above or below a text, read as one or look crammed; a label set a blank from its value, or a line under another at
+// its leading, is read as meant.
+TEST_F(LayoutCheckTest, ATextAllButTouchingAnotherOrAControlIsCrammed)
+{
+    play("start veteran\n");
+    enum class Beside { text, textBelow, button };
+    const struct {
+        std::string_view name;
+        Beside beside;
+        float gap;
+        bool isFault;
+    } cases[] = {
+        {"a value a blank from its label", Beside::text, 7, false},
+        {"a value all but touching", Beside::text, 1, true},
+        {"a line at its leading", Beside::textBelow, 6, false},
+        {"a line all but touching", Beside::textBelow, 0.5f, true},
+        {"a button at arm's length", Beside::button, 20, false},
+        {"a button all but touching", Beside::button, 1, true},
+    };
+    for (const auto& [name, beside, gap, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const auto first = ui::newText(
+            {.parent = sheet, .text = "Влияние 1,19 млн", .size = 24, .x = 100, .y = 700, .anchor = anchor::left});
+        const Rect letters = first->stageMatrix().apply(first->inkBounds());
+        if (beside == Beside::button) {
+            const auto button =
+                gUI::createCommonButton({.parent = sheet, .name = "change", .text = "Поменять", .x = 0});
+            const Rect area = button->contentBounds();
+            button->moveBy(letters.left - area.left, letters.bottom + gap - area.top);
+        } else {
+            const auto second =
+                ui::newText({.parent = sheet, .text = "5 марта, 09:00", .size = 24, .anchor = anchor::left});
+            const Rect other = second->stageMatrix().apply(second->inkBounds());
+            if (beside == Beside::text)
+                second->moveBy(letters.right + gap - other.left, letters.center().y - other.center().y);
+            else
+                second->moveBy(letters.left - other.left, letters.bottom + gap - other.top);
+        }
+        EXPECT_EQ(reports("all but touches"), isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A control laid over the words painted into a picture hides them, as the figure or box over an emblem's caption.
+TEST_F(LayoutCheckTest, AControlOverThePaintedCaptionHidesIt)
+{
+    play("start veteran\n");
+    const auto emblem = std::make_shared<Picture>("emblem.png", Size{240, 240}, std::vector<Rect>{{80, 90, 160, 150}});
+    for (const auto& [name, buttonY, isFault] :
+         {std::tuple{"over the caption", 650.f, true}, std::tuple{"below the emblem", 860.f, false}}) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        sheet->add<Group>()->add<Image>(Frame::whole(emblem))->setPosition({375, 667});
+        gUI::createCommonButton({.parent = sheet, .name = "skip", .text = "Пропустить", .x = 375, .y = buttonY});
+        EXPECT_EQ(reports("painted into #popups (emblem.png) are covered"), isFault) << name;
         sheet->removeSelf();
     }
 }

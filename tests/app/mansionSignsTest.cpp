@@ -103,11 +103,11 @@ TEST_F(MansionSignsTest, AtEveryOffsetSignsKeepClearOfTheColumnAndOfEachOtherWit
                     EXPECT_FALSE(one.area.overlaps(other.area))
                         << one.name << " meets " << other.name << " at " << offset;
     }
-    // Giving way does not mean hiding for good: each finds room somewhere along the courts, the butler, the teacher
-    // and the beauty too, who stand under the column's lowest row between neighbours and speak beside or under their
-    // plates.
-    for (const std::string_view name : {"laundrySigns/plate", "matchmakerSigns/bubble", "heirsSigns/bubble",
-                                        "inLawsSigns/bubble", "affairsSigns/bubble", "wivesSigns/bubble"})
+    // Giving way does not mean hiding for good: each finds room somewhere along the courts, the teacher too, who
+    // stands under the column's lowest row between neighbours and speaks beside or under his plate. Five rows reach
+    // below the butler's feet and over the beauty's shoulders: with four, as a veteran has them, they speak too.
+    for (const std::string_view name :
+         {"laundrySigns/plate", "matchmakerSigns/bubble", "heirsSigns/bubble", "affairsSigns/bubble"})
         EXPECT_TRUE(everShown.contains(std::string(name))) << name;
 }
 
@@ -166,8 +166,9 @@ TEST_F(MansionSignsTest, ASpeakerNearerTheMiddleKeepsHisBubble)
             return std::ranges::none_of(areas, [&](Rect over) { return over.overlaps(area); });
         };
         using Place = hud::Hotspot::BubblePlace;
-        for (const Place place : {Place::above, Place::right, Place::left, Place::lowRight, Place::lowLeft,
-                                  Place::plateRight, Place::plateLeft, Place::below})
+        for (const Place place :
+             {Place::above, Place::right, Place::left, Place::lowRight, Place::lowLeft, Place::kneeRight,
+              Place::kneeLeft, Place::atFeet, Place::belowFeet, Place::narrowAtFeet, Place::narrowBelowFeet})
             if (const auto area = spot->bubbleOnStage(place); area && area->united(stageRect) == stageRect &&
                                                               isClear(taken, *area) &&
                                                               (place == Place::above || isClear(faces, *area)))

@@ -22,7 +22,9 @@ TEST_F(RosterAhead, TheHubsFramesDecodeWhatTheRosterFirstShows)
         play(fmt::format("start veteran\nopen {}\n", hub));
         drawFrame();
         int decodedAhead = 0;
-        for (int frame = 0; frame < 30 && renderer().picturesAhead() > 0; ++frame)
+        // The city's layers, which the mansion readies too, are decoded on threads of their own, on the machine's
+        // clock.
+        for (int frame = 0; frame < 600 && renderer().picturesAhead() > 0; ++frame)
             decodedAhead += drawFrame();
         EXPECT_EQ(renderer().picturesAhead(), 0) << hub;
         EXPECT_GT(decodedAhead, 20) << hub;

@@ -62,6 +62,7 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Парадная мантиях1", "word runs into a number in \"мантиях1\""},
         {"Опыт знаний0", "word runs into a number"},
         {"Мл. чиновник V ранга ранга", "\"ранга\" is written twice"},
+        {"Ли Вэй принёс(ла) подарок", "a bracketed ending stands for the other sex"},
         {"Ранга ранга", "written twice"},
         {"1.[Полная казна]", "number of a list runs into its text"},
         {"Победа над змеем,Полученные баллы", "punctuation runs into the next word"},
@@ -143,9 +144,8 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Повышение всех характ-к", "cut short"},
         {"Требуемое кол. слитков", "\"кол\" is cut short"},
         {"Дополнительное кол-во использований", "cut short"},
-        {"Учёба: 3 ч", "unit after a number stands without its full stop"},
-        {"каждый длится 60 с, перерыв — 60 мин", "without its full stop"},
-        {"Время события: с 8:00 до 23:00", "range of hours"},
+        {"Учёба: 3 ч. и 5 мин.", "a unit symbol takes no full stop"},
+        {"каждый длится 60 с, перерыв — 60 мин", "seconds are written in a word"},
         {"Время: 8:00-22:00", "range of hours"},
         {"Время: 8:00 — 22:00", "range of hours"},
         {"Советник Lv 5", "\"Lv\" is a label in Latin letters"},
@@ -191,9 +191,6 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         // The event in which alliances drop out until one is left.
         {"Событие: Состязание трибунала", "\"трибунал на выбывание\""},
         {"Пропуск состязания трибунала", "\"трибунал на выбывание\""},
-        // A count of people takes its noun, or stands after a label's colon.
-        {"Количество участников: 5 чел.", "\"чел\" is cut short"},
-        {"Население увеличено на 40 чел. за день", "\"чел\" is cut short"},
         // One name for each thing: the state's bonus, a player in a list, the event's shop, one who is left out.
         {"Бонус вашего государства изменился", "\"государственный бонус\""},
         {"Никнейм: Сыма Цянь", "\"игрок\""},
@@ -221,9 +218,8 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         "Сила. Сила духа",             // across a full stop
         "т.е. так, 12:00",             // an abbreviation; a time
         "1. Правила, ур.22, 1,5 тыс.", // a list's number apart; a level and a fraction
-        "Ли Вэй принёс(ла) подарок",   // a word's ending in brackets
         "Ли Вэй (1 Сервер), [Грабёж] (ур. 5)",
-        "Топ-8 рейтинга, Золотые слитки +64, -4, 1-3",
+        "Топ-8 рейтинга, Золотые слитки +64, -4, 1–3",
         "Игрок: Сыма Цянь   Рейтинг: 1   Баллы: 3",      // columns laid out with blanks
         "Победил 3 советников, 1 советника и 21 игрока", // an animate object
         "В течение 2 дней, не более 3 часов, после 1 победы",
@@ -240,7 +236,7 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         "Восемнадцать песен — и все о вас; все её советники; все получили; все готовы; 3 звезды; свет звезды; "
         "счета",
         "Хар-ки отряда; наконец-то; плей-офф; кое-кто; Лао-цзы; легко и темно",
-        "Учёба: 3 ч., 5 мин., 30 с.; 5 с половиной; 8:00–22:00; 12:05–22:00 следующего дня; 5 тыс. серебра; 3 "
+        "Учёба: 3 ч, 5 мин, 30 секунд; 5 с половиной; 8:00–22:00; 12:05–22:00 следующего дня; 5 тыс. серебра; 3 "
         "млрд",
         "Лимит покупок: 3; Условие открытия: VIP6; Монеты лавки: 100; полимит числа покупок",
         "Баллы рейтинга +60, монеты лавки +60; Очки активности +10; Обмен",
@@ -275,6 +271,67 @@ TEST(WordingCheck, WritesMultiplesDatesAndFractionsAsRussianDoes)
     expectPlain({"×8", "Корзина плодов ×2", "Приказ ×1, чтобы вернуть советника", "4–9 марта", "28 февраля — 9 марта",
                  "1920x1080", "Ст. чиновник X ранга", "XI век", "Отправлено: 05.03.2024 09:00:04", "Версия: V2.3.30",
                  "127.0.0.1", "1. Правила", "бонус 17,5"});
+}
+
+// Texts written apart from the check's own lists, each with the fault that it must name first; and texts of plain
+// Russian beside them that it must pass. Counts agree by the noun's ending, whether or not the game counts that noun.
+TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
+{
+    expectFirstFaults({
+        {"Награда: 60 слитки", "\"60 слитки\" does not agree"},
+        {"Осталось 5 ключи", "\"5 ключи\" does not agree"},
+        {"В запасе 12 свитки мудрости", "\"12 свитки\" does not agree"},
+        {"Срок: 1 дня", "\"1 дня\" does not agree"},
+        {"Купите 5 билета на забег", "\"5 билета\" does not agree"},
+        {"Собрано 7 печати", "\"7 печати\" does not agree"},
+        {"Вы получил награду", "\"Вы получил\" does not agree"},
+        {"Вчера вы отправила советника", "\"вы отправила\" does not agree"},
+        {"Начало: 5 Марта, 10:00", "\"Марта\" takes a small letter"},
+        {"До 12 Апреля", "\"Апреля\" takes a small letter"},
+        {"Союз создан!.", "marks are piled"},
+        {"Готово!!", "marks are piled"},
+        {"Правда??", "marks are piled"},
+        {"Увы,, не вышло", "marks are piled"},
+        {"Победа, Вы получили награду", "a capital stands after a comma"},
+        {"Ваша милость, Это ваш дом", "a capital stands after a comma"},
+        {"Событие идёт 4-9 марта", "a hyphen stands in a range"},
+        {"Награда за места 11-20", "a hyphen stands in a range"},
+        {"Купить за 75.00?", "a price is written with a point and no currency"},
+        {"Цена: 4.99", "a price is written with a point and no currency"},
+        {"Нажмите OK", "Latin"},
+        {"Loading", "a Latin word is shown"},
+        {"Сбой SDK", "a Latin word is shown"},
+        {"Учёба: 3 ч. 20 мин.", "a unit symbol takes no full stop"},
+        {"Ждите 5 мин. и снова", "a unit symbol takes no full stop"},
+        {"Повтор через 30 с", "seconds are written in a word"},
+    });
+    expectPlain({
+        "Время забегов: с 8:00 до 23:00",
+        "Учёба длится 5 мин",
+        "Учёба: 3 ч 20 мин, перерыв 2 дн.",
+        "Участников: 5 чел.",
+        "Не более 1 дня",
+        "Ваш советник победил 1 советника",
+        "Ещё 3 советников ждут приказа",
+        "Места 4–5",
+        "Что?!",
+        "Прогресс: 3/5",
+        "Начало: 5 марта, 10:00; до 12 апреля 2024 года",
+        "Сыма Цянь, Ли Бо и Чжан Янь вступили в союз",
+        "Получено: Золотой сундук ×1, Корзина плодов ×2",
+        "5 тыс., 3 млн, 1,5 тыс.",
+        "Осталось 1 минута, 2 минуты, 5 минут, 21 день, 3 дня",
+        "Вы получили награду; вы отправили советника; вы — глава союза",
+        "75 ₽, 75,99 ₽, 1500\u00a0KZT",
+        "Ур. 5 и выше, VIP 3, Ст. чиновник IV ранга, XI век",
+        "Через 30 секунд; 5 с половиной",
+        "Осталось 5 мин.",
+        "Кампания: 66-1",
+        "Условие открытия: пройти главу 80 кампании",
+        "???",
+        "Стража?.. Ну и ладно.",
+        "Повышает книгу с 6 звёздами; наносит 100 урона",
+    });
 }
 
 // Who reads the text: a lady is not called a lord, another player is named by the name.
@@ -314,10 +371,16 @@ namespace {
 
 void collectFaults(const Value& value, const std::string& where, std::vector<std::string>& faults)
 {
-    // A text that begins with "=" is a formula that the tables compute, never shown.
-    if (value.isText() && !value.text().starts_with('='))
+    // A text that begins with "=" is a formula that the tables compute, never shown; one of ASCII alone is a key, a
+    // colour or a path.
+    const auto isWords = [](const std::string& text) {
+        return std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    };
+    // The server's templates name their blanks in Latin words, "До times раз в день", which the client fills.
+    if (value.isText() && !value.text().starts_with('=') && isWords(value.text()))
         for (const std::string& fault : drive::wordingFaults(value.text()))
-            faults.push_back(where + ": \"" + value.text() + "\": " + fault);
+            if (!fault.starts_with("a Latin word is shown"))
+                faults.push_back(where + ": \"" + value.text() + "\": " + fault);
     for (const Value& item : value.items())
         collectFaults(item, where, faults);
     if (value.isRecord())
@@ -431,9 +494,10 @@ TEST(WordingCheck, SourcesSpellTheirTexts)
             ++files;
             std::ifstream source(entry.path());
             for (std::string line; std::getline(source, line);) {
-                // What the comments quote is an example, not a text.
+                // What the comments quote is an example, not a text; what a line marks as sent goes to a store or a
+                // server as its peer spells it, and the player never reads it.
                 if (const auto start = line.find_first_not_of(' ');
-                    start == std::string::npos || line.compare(start, 2, "//") == 0)
+                    start == std::string::npos || line.compare(start, 2, "//") == 0 || line.ends_with("// as sent"))
                     continue;
                 for (auto match = std::sregex_iterator(line.begin(), line.end(), literal);
                      match != std::sregex_iterator(); ++match) {

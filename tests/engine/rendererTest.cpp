@@ -129,6 +129,34 @@ TEST_F(Drawing, UnusedTexturesAreEvictedAboveTheBudgetAndComeBackWhenShown)
     EXPECT_EQ(pixelAt({}), 0xffffff);
 }
 
+TEST_F(Drawing, AKeptSheetIsDecodedApartDrawnInTheFirstFrameThatShowsItAndNeverEvicted)
+{
+    const Path file = device.directories.temporary / "kept.png";
+    const auto swatch = newRect(root, {0, 0, 1200, 1200}, red);
+    ASSERT_TRUE(renderer().save(*swatch, {0, 0, 1200, 1200}, file));
+    swatch.remove();
+    const auto sheet = pictures().get(file.string());
+    renderer().keep(sheet);
+    EXPECT_EQ(renderer().picturesAhead(), 1);
+    // Shown before the frames have placed it: the first frame that draws it waits for the rest.
+    const auto shown = root->add<Image>(Frame::whole(sheet));
+    EXPECT_EQ(pixelAt({10, 10}), 0xff0000);
+    EXPECT_EQ(renderer().picturesAhead(), 0);
+
+    shown->setVisible(false);
+    std::vector<Handle<Image>> images;
+    for (int i = 0; i < 16; ++i) {
+        images.push_back(root->add<Image>(Frame::whole(whitePicture(2048))));
+        EXPECT_EQ(pixelAt({}), 0xffffff);
+        images.back()->setVisible(false);
+    }
+    EXPECT_LE(renderer().stats().textureBytes, std::size_t{256} << 20);
+    shown->setVisible(true);
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    EXPECT_EQ(renderer().stats().picturesDecoded, 0);
+    EXPECT_EQ(pixelAt({10, 10}), 0xff0000);
+}
+
 TEST_F(Drawing, PicturesAskedForAheadAreDecodedInTheFrameAfterTheNextAndNotAgainWhenShown)
 {
     const std::function<void(const Path&)> asks[] = {

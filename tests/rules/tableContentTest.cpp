@@ -153,6 +153,12 @@ TEST_F(TableContent, ServantsAndWivesNameOnlyWhatExists)
         expectRow<ServantLVRow>(honor.maxServantLV);
         expectKnown(honor.needFormat);
         expectKnown(honor.rewardFormat);
+        // The regalia a promotion asks for are named after the title it gives, as the servant card names it.
+        for (const AwardEntry& need : honor.needFormat)
+            if (const PropRow* item = need.kind == AwardKind::item ? tables.find<PropRow>(need.id) : nullptr) {
+                EXPECT_TRUE(item->name.view().ends_with(honor.name.view())) << item->name.view();
+                EXPECT_NE(item->effect.view().find(honor.name.view()), std::string_view::npos) << item->effect.view();
+            }
     }
     for (const OfficeRow& office : tables.table<OfficeRow>())
         expectKnown({AwardEntry::servant(office.unLockServantID, ServantSub::unlock)});

@@ -45,18 +45,39 @@ TEST(WarSchedule, TheTimetableSortsQualifiersThenKeepsAsManyPlayoffRoundsAsTheSi
 TEST(WarSchedule, TheRoundListHasATruceBetweenQualifiersAndPlayoff)
 {
     const std::vector<RoundTip> expected{
-        {1, 1, -1, 1, "Битва 1", 10000, 0},
-        {2, 1, -1, 2, "Битва 2", 20000, 0},
-        {3, 1, -1, 3, "Битва 3", 30000, 0},
-        {4, 1, -1, 4, "Битва 4", 40000, 0},
-        {0, 0, -1, 0, "", 40000, 60000 - 1800},
-        {5, 2, 0, 5, "Турнир 8 сильнейших", 60000, 0},
-        {6, 2, 1, 6, "Турнир 4 сильнейших", 70000, 0},
-        {7, 2, 2, 7, "Финал", 80000, 0},
+        {1, 1, -1, 1, "Битва 1", 10000, 0},     {2, 1, -1, 2, "Битва 2", 20000, 0},
+        {3, 1, -1, 3, "Битва 3", 30000, 0},     {4, 1, -1, 4, "Битва 4", 40000, 0},
+        {0, 0, -1, 0, "", 40000, 60000 - 1800}, {5, 2, 0, 5, "Четвертьфинал", 60000, 0},
+        {6, 2, 1, 6, "Полуфинал", 70000, 0},    {7, 2, 2, 7, "Финал", 80000, 0},
     };
     EXPECT_EQ(schedule.tips(), expected);
     // Without a playoff there is no truce.
     EXPECT_EQ(Schedule(warRow, roundsUpTo(4), base).tips().size(), 4U);
+}
+
+TEST(WarSchedule, ARoundIsNamedByTheRoundsLeftWithIt)
+{
+    // A bracket of 32: five rounds, the last of them the final.
+    const std::tuple<int, std::string_view, std::string_view, std::string_view> names[] = {
+        {5, "1/16 финала", "1/16 финала", "1/16 финала"},
+        {4, "1/8 финала", "1/8 финала", "1/8 финала"},
+        {3, "Четвертьфинал", "четвертьфинал", "четвертьфинале"},
+        {2, "Полуфинал", "полуфинал", "полуфинале"},
+        {1, "Финал", "финал", "финале"},
+    };
+    for (const auto& [left, title, into, at] : names) {
+        EXPECT_EQ(roundName(left), title);
+        EXPECT_EQ(roundName(left, RoundCase::into), into);
+        EXPECT_EQ(roundName(left, RoundCase::at), at);
+    }
+    EXPECT_EQ(roundName(6), "1/32 финала");
+    const Schedule ofThirtyTwo(warRow, roundsUpTo(9), WarBase{.lockMinutes = 30, .playoffSize = 32});
+    std::vector<std::string> titles;
+    for (const RoundTip& tip : ofThirtyTwo.tips())
+        titles.push_back(tip.title);
+    // A table with three playoff rows plays the last three rounds of the bracket.
+    EXPECT_EQ(std::vector(titles.end() - 3, titles.end()),
+              (std::vector<std::string>{"Четвертьфинал", "Полуфинал", "Финал"}));
 }
 
 TEST(WarSchedule, TheDispatchPhaseFollowsTheLockAndTheCountingWindow)
@@ -73,24 +94,25 @@ TEST(WarSchedule, TheDispatchPhaseFollowsTheLockAndTheCountingWindow)
 
 TEST(WarSchedule, TheBannerFollowsTheSettlingOfTheRow)
 {
+    const std::string qualifying = "В отборе определяются 8 сильнейших союзов: они выходят в четвертьфинал";
     const std::pair<Seconds, Stage> cases[] = {
         {999, {6, 999, "Событие ещё не началось", false, 999}},
-        {10000, {0, 0, stageText(8), false, 8}},
-        {10001, {1, 1, stageText(8), true, 8}},
-        {10600, {1, 2, stageText(8), false, 8}},
+        {10000, {0, 0, qualifying, false, 8}},
+        {10001, {1, 1, qualifying, true, 8}},
+        {10600, {1, 2, qualifying, false, 8}},
         // The rows count for 300 s, the banner for the row's 600.
-        {40599, {1, 4, stageText(8), true, 8}},
-        {40600, {3, 5, stageText(4), false, 8}},
-        {60000, {3, 5, stageText(4), true, 8}},
-        {60600, {2, 6, stageText(2), false, 4}},
-        {70600, {2, 7, "В этом туре будет определён чемпион", false, 2}},
+        {40599, {1, 4, qualifying, true, 8}},
+        {40600, {3, 5, "Четвертьфинал: победители выходят в полуфинал", false, 8}},
+        {60000, {3, 5, "Четвертьфинал: победители выходят в полуфинал", true, 8}},
+        {60600, {2, 6, "Полуфинал: победители выходят в финал", false, 4}},
+        {70600, {2, 7, "Финал: победитель становится чемпионом", false, 2}},
         {80600, {4, 7, "Окончание события", false, 1}},
         {100000, {5, -1, "Событие завершено", false, 1}},
     };
     for (const auto& [now, stage] : cases)
         EXPECT_EQ(schedule.stage(now), stage) << now;
-    EXPECT_EQ(stageText(16), "В этом туре отбираются 16 сильнейших союзов, которые пройдут в следующий тур");
-    EXPECT_EQ(stageText(2), "В этом туре отбираются 2 сильнейших союза, которые пройдут в следующий тур");
+    EXPECT_EQ(qualifierText(16, 4), "В отборе определяются 16 сильнейших союзов: они выходят в 1/8 финала");
+    EXPECT_EQ(qualifierText(2, 1), "В отборе определяются 2 сильнейших союза: они выходят в финал");
     // An empty timetable ends at once.
     EXPECT_EQ(Schedule(warRow, {}, base).stage(5000).status, 4);
 }
@@ -151,16 +173,16 @@ TEST(WarSchedule, TheRankTipFollowsTheAllianceThroughThePlayoff)
 {
     const std::string advance = "Поздравляем! Ваш союз ";
     const std::tuple<Seconds, int, int, RankTip> cases[] = {
-        {1000, 3, -1, {"Топ-8 рейтинга союзов могут пройти в плей-офф!", "ffc000", 7, 0}},
-        {45000, 3, -1, {advance + "проходит в плей-офф!", "2dbf00", 6, 4}},
+        {1000, 3, -1, {"8 сильнейших союзов отбора выходят в четвертьфинал", "ffc000", 7, 0}},
+        {45000, 3, -1, {advance + "выходит в четвертьфинал!", "2dbf00", 6, 4}},
         {45000, 9, -1, {"Увы, но ваш союз выбывает!", "ff0000", -1, 4}},
         {45000, 0, -1, {"Увы, но ваш союз выбывает!", "ff0000", -1, 4}},
-        {65000, 1, -1, {advance + "проходит в топ-4!", "2dbf00", 6, 5}},
-        {65000, 2, 5, {"Увы, ваш союз завершает борьбу в топ-8!", "ff0000", 0, 5}},
+        {65000, 1, -1, {advance + "выходит в полуфинал!", "2dbf00", 6, 5}},
+        {65000, 2, 5, {"Увы, ваш союз завершает борьбу в четвертьфинале", "ff0000", 0, 5}},
         {75000, 1, -1, {advance + "выходит в финал!", "2dbf00", 6, 6}},
         {80300, 1, -1, {advance + "становится чемпионом!", "2dbf00", 5, 7}},
         {80300, 2, 7, {advance + "становится вице-чемпионом!", "2dbf00", 5, 7}},
-        {100000, 3, 6, {"Увы, ваш союз завершает борьбу в топ-4!", "ff0000", 1, 6}},
+        {100000, 3, 6, {"Увы, ваш союз завершает борьбу в полуфинале", "ff0000", 1, 6}},
     };
     for (const auto& [now, rank, failed, expected] : cases)
         EXPECT_EQ(schedule.rankTip(now, rank, failed), expected) << now << " " << rank;

@@ -226,7 +226,7 @@ TEST_F(SdkTest, ProductsTakeTheServersValuesAndTheStoresPricesOnce)
 {
     bridge.localPrices = R"({"code":"RUB","1":"75.99","2":2,"3":3,"4":4,"5":5})";
     payment::setProductList({});
-    EXPECT_EQ(runtime.productList.at(0).showPrice, 7500);
+    EXPECT_EQ(runtime.productList.at(0).showPrice, 99);
 
     runtime.productList.clear();
     bridge.localPrices.insert(1, R"("6":6,)");
@@ -234,7 +234,7 @@ TEST_F(SdkTest, ProductsTakeTheServersValuesAndTheStoresPricesOnce)
     payment::setProductList({{"values", Value::list(Value::list(1, 1))}});
     const auto& products = runtime.productList;
     EXPECT_EQ(Value::list(products[0].productId, products[0].price, products[0].showPrice, products[1].price),
-              Value::list("65yb", 7500, 7599, 435));
+              Value::list("65yb", 99, 7599, 435));
     EXPECT_EQ(runtime.priceUnit, "RUB");
 }
 
@@ -259,6 +259,39 @@ TEST_F(SdkTest, PricesReadAsARussianStoreWritesThem)
         EXPECT_THAT(payment::priceText(product), testing::EndsWith("\u00a0₽")) << product.productName;
 }
 
+// The store is sent the built-in list as it stands, whatever the cards show: its names and its prices in hundredths of
+// the store's currency. The test store's dialog writes the price as the cards do.
+TEST_F(SdkTest, TheStoreIsSentTheListAsItStands)
+{
+    const struct {
+        std::string_view name, storeId;
+        Amount gold, price;
+    } listed[] = {
+        {"60 слитки", "vemdo_rs_60yb", 60, 99},           {"300 слитки", "vemdo_rs_300yb", 300, 499},
+        {"680 слитки", "vemdo_rs_680yb", 680, 999},       {"2040 слитки", "vemdo_rs_1980yb", 2040, 2999},
+        {"3400 слитки", "vemdo_rs_3280yb", 3400, 4999},   {"6800 слитки", "vemdo_rs_6480yb", 6800, 9999},
+        {"Месячная карта", "vemdo_rs_yueka", 280, 499},   {"Годовая карта", "vemdo_rs_nianka", 2880, 4699},
+        {"Месячная карта", "nihao_erba_1206", 280, 2800}, {"Годовая карта", "nihao_erbaba_1206", 2880, 28800},
+    };
+    const std::vector<ProductEntry> products = payment::getProductList();
+    ASSERT_EQ(products.size(), std::size(listed));
+    for (std::size_t at = 0; at < products.size(); ++at) {
+        const ProductEntry& product = products[at];
+        EXPECT_EQ(Value::list(product.productName, product.productId, product.gold, product.price, product.showPrice),
+                  Value::list(listed[at].name, listed[at].storeId, listed[at].gold, listed[at].price, listed[at].price))
+            << at + 1;
+    }
+
+    chooseServer({{"chUrl", "http://store"}});
+    payment::setProductList({});
+    payment::lordBoxByIndex(4, "order", [] {});
+    ASSERT_TRUE(device.alert);
+    EXPECT_EQ(device.alert->message, "Купить «2040 слитки» за 29,99\u00a0₽?\nДеньги не списываются.");
+    ASSERT_TRUE(device.answerAlert("Купить"));
+    advance(20);
+    EXPECT_EQ(Value::list(sent()["productID"], sent()["price"]), Value::list(4, 2999));
+}
+
 TEST_F(SdkTest, ACancelledOrRefusedPaymentCompletesNothing)
 {
     chooseServer({{"chUrl", "http://store"}});
@@ -269,7 +302,7 @@ TEST_F(SdkTest, ACancelledOrRefusedPaymentCompletesNothing)
         advance(20);
         if (button == "Купить") {
             EXPECT_EQ(Value::list(sent()["orderID"], sent()["productID"], sent()["price"]),
-                      Value::list("order", 4, 229000));
+                      Value::list("order", 4, 2999));
             answer({{"stat", 0}});
         }
         EXPECT_EQ(dialogs.spinners, 0);

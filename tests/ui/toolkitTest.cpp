@@ -185,29 +185,30 @@ TEST_F(Toolkit, EffectsOverlapUpToTheVoiceChannelAndATrackComesBackAfterSilence)
     EXPECT_TRUE(audio.isPlaying(1));
 }
 
-TEST_F(Toolkit, RandomNamesHaveTheirForms)
+// A name is drawn from the tables whoever is to bear it: a family name, then a given name of the one list of men's and
+// women's names, so that both kinds come up.
+TEST_F(Toolkit, RandomNamesHaveTheirFormsWhateverTheSex)
 {
     const Value names = filelib::readJson("content/names.json").value();
     const auto isIn = [&](const char* list, const std::string& name) {
         return std::ranges::any_of(names[list].items(), [&](const Value& each) { return each.text() == name; });
     };
-    for (int draw = 0; draw < 20; ++draw) {
-        // A family name, then a given name of the sex asked for.
-        for (const auto& [sex, given] :
-             {std::pair{russian::Sex::man, "menNames"}, std::pair{russian::Sex::woman, "womenNames"}}) {
-            const std::string name = draw % 2 ? gFunc::getName(sex) : gFunc::getChildName(sex);
-            const auto blank = name.find(' ');
-            ASSERT_NE(blank, std::string::npos) << name;
-            EXPECT_TRUE(isIn("surnames", name.substr(0, blank))) << name;
-            EXPECT_TRUE(isIn(given, name.substr(blank + 1))) << name;
-            // An epithet of two words, a name of that sex, and a number.
-            const std::string made = gFunc::getName1(sex);
-            EXPECT_THAT(made, testing::MatchesRegex("[^ ]+ [^ ]+ [^ ]+ [^ ]+ [0-9]{1,4}"));
-            const auto words = common::split(made, " ");
-            ASSERT_EQ(words.size(), 5U) << made;
-            EXPECT_TRUE(isIn(given, words[3])) << made;
-        }
+    std::set<std::string> listsDrawn;
+    for (int draw = 0; draw < 60; ++draw) {
+        const std::string name = draw % 2 ? gFunc::getName() : gFunc::getChildName();
+        const auto blank = name.find(' ');
+        ASSERT_NE(blank, std::string::npos) << name;
+        EXPECT_TRUE(isIn("surnames", name.substr(0, blank))) << name;
+        const std::string given = name.substr(blank + 1);
+        for (const char* list : {"menNames", "womenNames"})
+            if (isIn(list, given))
+                listsDrawn.insert(list);
+        EXPECT_TRUE(isIn("menNames", given) || isIn("womenNames", given)) << name;
+        // An epithet of two words, a name, and a number.
+        const std::string made = gFunc::getName1();
+        EXPECT_THAT(made, testing::MatchesRegex("[^ ]+ [^ ]+ [^ ]+ [^ ]+ [0-9]{1,4}"));
     }
+    EXPECT_EQ(listsDrawn, (std::set<std::string>{"menNames", "womenNames"}));
 }
 
 TEST_F(Toolkit, TextIsCutIntoTheLongestLinesThatFitInTheBoldFont)

@@ -35,6 +35,9 @@ TEST(Russian, NounAgreesWithCount)
                  {100001, "100\u00a0001 советник"}};
     for (const auto& [count, text] : cases)
         EXPECT_EQ(russian::counted(count, servants), text) << count;
+    // A fraction takes the genitive of one, a whole number agrees as above.
+    EXPECT_EQ(russian::countedDecimal(1.5, russian::seconds), "1,5 секунды");
+    EXPECT_EQ(russian::countedDecimal(5, russian::seconds), "5 секунд");
 }
 
 TEST(Russian, JoinsKeepWordsApart)
@@ -237,6 +240,35 @@ int forEachLiteral(std::initializer_list<const char*> folders, std::initializer_
 }
 
 } // namespace
+
+// Columns are laid out as separate texts, never by a run of blanks, which no font keeps aligned.
+TEST(Russian, NoShownTextLaysOutWithBlanks)
+{
+    const std::regex run(R"((\S|^) {2,}(\S|$))"), russianLetter("[А-Яа-яЁё]");
+    const int files =
+        forEachLiteral({"src", "devserver", "content"}, {".cpp", ".hpp", ".json"},
+                       [&](const std::filesystem::path& file, int number, const std::string& text, std::string_view) {
+                           const std::string inner = text.substr(1, text.size() - 2);
+                           const bool isShown =
+                               std::regex_search(inner, russianLetter) || inner.find_first_not_of(' ') == inner.npos;
+                           if (isShown && std::regex_search(inner, run))
+                               ADD_FAILURE() << file.string() << ':' << number << ": " << text;
+                       });
+    EXPECT_GT(files, 900);
+}
+
+// «ур.» is a label's short form before or after its figure («ур. 2», «+1 ур.»); a sentence or a word before it
+// writes the level out: «советник 60-го уровня», «Повысить уровень».
+TEST(Russian, ALevelInASentenceIsWrittenInFull)
+{
+    // A word is any run of letters, whatever their bytes: neither a figure, a placeholder nor a sign.
+    const std::regex inSentence(R"(ур\.,|ур\. [^\s\d{(+\-"]|[^\s\d{}()+\-"«»]{4,} ур\.)");
+    forEachLiteral({"src", "devserver", "content"}, {".cpp", ".hpp", ".json"},
+                   [&](const std::filesystem::path& file, int number, const std::string& text, std::string_view) {
+                       if (std::regex_search(text, inSentence))
+                           ADD_FAILURE() << file.string() << ':' << number << ": " << text;
+                   });
+}
 
 // A text that fits a lord alone is written through `bySex`, on the line that picks the form.
 TEST(Russian, TheLadyIsNotSpokenToAsALord)

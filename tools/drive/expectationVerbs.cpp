@@ -5,6 +5,7 @@
 #include "drive/figureCheck.hpp"
 #include "drive/monkey.hpp"
 #include "drive/script.hpp"
+#include "drive/signsCheck.hpp"
 #include "drive/wordingCheck.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/render/imageFile.hpp"
@@ -53,10 +54,12 @@ void level(Script&, Words& words)
     expect(gUI::curSceneIndex() == words.number(), "the back level is {}", gUI::curSceneIndex());
 }
 
-/// The latest command of that code that no earlier `sent` has seen.
+/// The latest command of that code that no earlier `sent` has seen; a code with a slash is an analytics event's path,
+/// "client/item_consume".
 const server::Command* latest(Script& script, const std::string& code)
 {
-    const auto& commands = script.game.server().commandsSeen();
+    const auto& commands =
+        code.find('/') == std::string::npos ? script.game.server().commandsSeen() : script.game.server().analytics();
     for (auto position = commands.size(); position > script.commandsAccounted[code]; --position)
         if (commands[position - 1].cmd == code)
             return &commands[position - 1];
@@ -72,7 +75,8 @@ void sent(Script& script, Words& words)
         const std::string field = words.text();
         expect(data[field] == words.value(), "{} is {}", field, data[field].dump());
     }
-    script.commandsAccounted[code] = script.game.server().commandsSeen().size();
+    script.commandsAccounted[code] = code.find('/') == std::string::npos ? script.game.server().commandsSeen().size()
+                                                                         : script.game.server().analytics().size();
     script.game.settle();
 }
 
@@ -114,6 +118,16 @@ void exited(Script& script, Words&)
     expect(script.game.waitFor([&] { return script.game.host().device.hasExited; }), "the client goes on");
 }
 
+/// What the players wrote: what this one typed, and the names that every player chose, which the server hands round and
+/// the game shows as they stand.
+PlayersWriting playersWritingOf(Script& script)
+{
+    PlayersWriting writing = script.playersWriting;
+    for (const std::string& name : script.game.server().playersNames())
+        writing.add(name);
+    return writing;
+}
+
 void shot(Script& script, Words& words)
 {
     constexpr Millis longestWait = 3000;
@@ -128,13 +142,16 @@ void shot(Script& script, Words& words)
     expect(imageFile::save(picture, file), "cannot write {}", file.string());
     for (const std::string& fault : script.layout.faults([&] { script.game.advance(frameMillis); }))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
-    for (const std::string& fault : findWordingFaults(script.playersWriting, player::sex()))
+    const PlayersWriting writing = playersWritingOf(script);
+    for (const std::string& fault : findWordingFaults(writing, player::sex()))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findEmptyLists(&script.listsSeen))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
-    for (const std::string& fault : findUngroupedFigures(script.playersWriting))
+    for (const std::string& fault : findUngroupedFigures(writing))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findHiddenFaces())
+        script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
+    for (const std::string& fault : findStraySigns(false))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
 }
 
@@ -177,9 +194,15 @@ void within(Script& script, Words& words)
            target.describe(), area.left, area.top, area.right, area.bottom);
 }
 
+void signs(Script&, Words&)
+{
+    const std::vector<std::string> faults = findStraySigns();
+    expect(faults.empty(), "{}", fmt::join(faults, "\n"));
+}
+
 void grouped(Script& script, Words&)
 {
-    const std::vector<std::string> faults = findUngroupedFigures(script.playersWriting);
+    const std::vector<std::string> faults = findUngroupedFigures(playersWritingOf(script));
     expect(faults.empty(), "{}", fmt::join(faults, "\n"));
 }
 
@@ -198,7 +221,7 @@ constexpr Verb verbs[] = {
     {"unseen", "TARGET", unseen},
     {"scene", "SCENE: the overlay, or else the screen", scene},
     {"level", "N: the current back level", level},
-    {"sent", "CODE [FIELD VALUE]...: since the last `sent` of that code", sent},
+    {"sent", "CODE [FIELD VALUE]...: since the last `sent` of that code; an analytics event by its path", sent},
     {"unsent", "CODE: likewise", unsent},
     {"holds", "FIELD N: of the client's holdings, such as gold or props.72", holds},
     {"heard", "SOUND: a file's name without its ending", heard},
@@ -207,6 +230,8 @@ constexpr Verb verbs[] = {
     {"shot", "NAME [now]: once all is quiet, or at once", shot},
     {"clear", "TARGET: lies over no text drawn below it", clear},
     {"within", "TARGET: wholly on the stage", within},
+    {"signs", "the hubs' plates and bubbles stand with their figures, in sight, and each in view with news speaks",
+     signs},
     {"grouped", "every figure on the stage of five digits or more is grouped by threes", grouped},
     {"free", "in the mansion or on the city map with nothing open, or out of the game", atLarge},
     {"dump", "", dump},

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace drive {
@@ -55,6 +57,10 @@ constexpr float wholeStageShare = 0.9f;
 constexpr float largestControlShare = 0.1f;
 /// A spotlight's lines that hide this share of a control seen through its dimming hide the control.
 constexpr float hiddenControlShare = 0.4f;
+/// A spotlight's finger or lines that hide this share of an icon in its light hide what the step is showing.
+constexpr float hiddenLitIconShare = 0.2f;
+/// No larger than this, a picture in a spotlight's light is an icon of what the step speaks of, as a stat's book.
+constexpr float largestLitIcon = 128;
 /// Under a mask that lets this much through, a text can still be read, and what a popup sets over it muddles it.
 constexpr float readableThrough = 0.35f;
 /// What is less opaque than this is coming or going, and lies over nothing for long.
@@ -63,6 +69,19 @@ constexpr float standingOpacity = 0.95f;
 constexpr float halfLineMargin = 0.25f;
 /// Where a figure leaves its window, it is looked at this far past the edge, at points this far apart along it.
 constexpr float edgeGap = 2, edgeStep = 2;
+/// Two texts side by side, or a text and a control, that stand nearer than this share of the text's size read as one
+/// or look crammed; a blank of the type is about a quarter of its size, and a label set a blank from its value is read
+/// as meant. Over every journey's shots the nearest pairs set so stand 0.16 apart (a time in its brackets, a label
+/// before its link) and a control 0.14 from a line, while a countdown that meets the next row's building stood 0.03.
+constexpr float leastGapShare = 0.12f;
+/// Texts one above the other stand apart by their leading. Over every journey's shots the lines of a list set one
+/// under the other stand 0.18 of their size apart or more, while a card's items whose second rows ran into the next
+/// item's first stood 0.07 to 0.14.
+constexpr float leastLeadingShare = 0.15f;
+/// Two texts face each other across a gap when they share this much of the smaller one's height, or its width.
+constexpr float facingShare = 0.5f;
+/// Where a control's ink is sought about a text, it is looked at on a grid this fine.
+constexpr float inkStep = 1;
 
 /// What a picture draws, in its own coordinates, as a painter hears it.
 struct Draw {
@@ -115,6 +134,8 @@ struct Piece {
     float seenThroughDimming = 1;
     /// Drawn over a spotlight's dimming, on its layer: the spotlight's own frame, finger and lines.
     bool isOverSpotlight = false;
+    /// Drawn before a spotlight's dimming and left in its hole: what the step shows the player.
+    bool isLit = false;
     /// For a text or a picture's words that a spotlight's edge runs through: of the points of it in view, how many are
     /// lit, and how many in all.
     std::optional<std::pair<int, int>> litBySpotlight;
@@ -133,10 +154,15 @@ float alphaOnStage(const DisplayObject& object)
     return alpha;
 }
 
+bool isToast(const DisplayObject& object)
+{
+    return isInside(object, *ui::layers().toasts);
+}
+
 bool isExempt(const DisplayObject& object)
 {
     for (const DisplayObject* above = &object; above; above = above->parent().get())
-        if (above->mayOverlap || above == ui::layers().toasts.get())
+        if (above->mayOverlap)
             return true;
     return false;
 }
@@ -328,6 +354,53 @@ bool isArrow(const DisplayObject& control)
     return found;
 }
 
+/// The size that a text's letters are drawn at on the stage.
+float typeSizeOf(const Text& text)
+{
+    return text.fittedSize() * std::hypot(text.stageMatrix().c, text.stageMatrix().d);
+}
+
+/// How far apart two boxes stand along the axis on which they face each other, sharing at least `facingShare` of the
+/// smaller one across it; nothing when they meet, or stand diagonally apart. The gap across a line is its first.
+/// Where `VERMILION_GAP_LOG` names a file, each gap between a text and its neighbour nearer than a type size is added
+/// to it, a line each: how they face, the gap, the type size and the two, to see how near the screens set them.
+void logGap(std::string_view facing, float gap, float size, const std::string& one, const std::string& other)
+{
+    static std::FILE* const log = [] {
+        const char* path = std::getenv("VERMILION_GAP_LOG");
+        return path && *path ? std::fopen(path, "a") : nullptr;
+    }();
+    if (!log || gap >= size)
+        return;
+    const std::string line =
+        fmt::format("{}\t{:.2f}\t{:.1f}\t{:.3f}\t{}\t{}\n", facing, gap, size, gap / size, one, other);
+    std::fwrite(line.data(), 1, line.size(), log);
+    std::fflush(log);
+}
+
+bool isLoggingGaps()
+{
+    static const bool isOn = [] {
+        const char* path = std::getenv("VERMILION_GAP_LOG");
+        return path && *path;
+    }();
+    return isOn;
+}
+
+std::optional<std::pair<float, bool>> gapBetween(Rect one, Rect other)
+{
+    const auto shared = [](float from, float to, float otherFrom, float otherTo) {
+        return std::min(to, otherTo) - std::max(from, otherFrom);
+    };
+    const float down = shared(one.top, one.bottom, other.top, other.bottom);
+    const float across = shared(one.left, one.right, other.left, other.right);
+    if (down >= facingShare * std::min(one.height(), other.height()) && across < 0)
+        return std::pair{-across, true};
+    if (across >= facingShare * std::min(one.width(), other.width()) && down < 0)
+        return std::pair{-down, false};
+    return std::nullopt;
+}
+
 class Sheet {
 public:
     explicit Sheet(LayoutCheck& pixels) : pixels(pixels) {}
@@ -345,7 +418,7 @@ private:
     /// A text lost in what lies under it, unless an outline carries it.
     void checkContrast(const Piece& text, std::size_t index, std::vector<std::string>& out);
     /// Whether a picture hides enough of a text's or a label's core to hide a letter, `glyph` wide.
-    bool covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph);
+    bool covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph, bool isSpotlightMark = false);
     void checkLabel(const Piece& label, std::size_t index, std::vector<std::string>& out);
     void checkPlate(const Piece& plate, std::vector<std::string>& out);
     /// The arrows of the shot, which turn a list, a map or a page: one that a picture not its own hides in part, or one
@@ -357,8 +430,17 @@ private:
     void checkHalfLines(std::vector<std::string>& out);
     /// How much of a control's own pictures, or its texts, stand at a point.
     float inkOf(const std::pair<std::size_t, std::size_t>& parts, Point onStage);
+    /// Whether a text stands on a sign of its own, a board no larger than a control under its middle: the sign's rim
+    /// frames its words, and what meets the rim is judged as what the sign meets.
+    bool standsOnSign(const Piece& text, std::size_t index);
+    /// How near a control's ink comes to a text's box from above or below, when it comes nearer than `least` and stays
+    /// out of it: a control that runs into a text is judged as a cover, and one at arm's length is none of this.
+    std::optional<float> nearestInk(const std::pair<std::size_t, std::size_t>& parts, Rect box, float least);
     /// The controls that a spotlight's lines hide, where its dimming still lets them be seen: a box over the icon grid.
     void checkHiddenControls(const Piece& lines, std::size_t index, std::vector<std::string>& out);
+    /// An icon in a spotlight's light, which the step shows the player, that the spotlight's finger or lines hide: the
+    /// finger may tap its own control, but not hide another that the step lights beside it.
+    void checkLitIcon(const Piece& icon, std::size_t index, std::vector<std::string>& out);
     /// A part of a skeletal figure that a window of the screen cuts, as a frame that cuts a horse's legs off; what
     /// leaves the stage or a list's view is no fault, nor a glow laid over the scene.
     void checkFigure(const Piece& part, std::vector<std::string>& out);
@@ -380,6 +462,18 @@ private:
         return dimmed.isDimmed && plate.isOverSpotlight && dimmed.layer == plate.layer &&
                dimmed.seenThroughDimming >= readableThrough;
     }
+    /// Whether a mark of a spotlight, its finger or its lines' plate, hides what is read at the text: the letters of a
+    /// text in its light, though it taps the control that holds them, or of one that its dimming still lets be read.
+    bool isMarkOver(const Piece& text, const Piece& mark) const
+    {
+        return mark.isOverSpotlight && !text.isOverSpotlight && mark.kind != Kind::text && mark.kind != Kind::label &&
+               text.layer == mark.layer && mark.alpha >= standingOpacity &&
+               (!text.isDimmed || text.seenThroughDimming >= readableThrough);
+    }
+    /// A toast that lies over a field which holds what the player types, or its caret: he cannot see what he typed.
+    void checkToasts(std::vector<std::string>& out);
+    /// Two texts, or a text and a control not its own, that stand so near without meeting that they read as one.
+    void checkGaps(const Piece& text, std::size_t index, std::vector<std::string>& out);
     /// How much of what lies at `below` shows through the layers up to `above`.
     float seenThrough(int below, int above) const;
     bool hidesStage(const Piece& piece);
@@ -394,6 +488,10 @@ private:
     std::vector<std::pair<const DisplayObject*, bool>> controls;
     /// For each layer from the first above the stage, how much of the one beneath shows through it.
     std::vector<float> layerSeeThrough;
+    /// The toasts, which stand over everything and are judged only by what they must leave in view.
+    std::vector<Piece> toasts;
+    /// The fields that hold what the player typed, or are being typed into.
+    std::vector<const TextField*> fieldsInUse;
 };
 
 void Sheet::markSpotlightEdge(std::size_t index, const std::vector<Rect>& dimmed)
@@ -526,21 +624,27 @@ void Sheet::read()
                 if (std::ranges::any_of(*parts, [&](Rect part) { return part.contains(piece.bounds.center()); })) {
                     piece.isDimmed = true;
                     piece.seenThroughDimming = 1 - alphaOnStage(object);
+                } else {
+                    piece.isLit = stageRect.contains(piece.bounds.center());
                 }
                 if (piece.layer == layer)
                     markSpotlightEdge(index, *parts);
             }
             return;
         }
-        if (object.takesInput() && !isExempt(object) && alphaOnStage(object) >= standingOpacity &&
+        if (object.takesInput() && !isExempt(object) && !isToast(object) && alphaOnStage(object) >= standingOpacity &&
             controlOf(object) == &object)
             controls.push_back({&object, isArrow(object)});
+        if (const auto* field = dynamic_cast<const TextField*>(&object);
+            field && (field->isEditing() || !field->text().empty()))
+            fieldsInUse.push_back(field);
         Piece piece{.object = &object,
                     .kind = Kind::picture,
                     .layer = layer,
                     .bounds = boundsOf(object),
                     .isOverSpotlight = dimming && layer == dimmingLayer};
-        if (piece.bounds.isEmpty() || isExempt(object))
+        const bool isNotice = isToast(object);
+        if (piece.bounds.isEmpty() || (isExempt(object) && !isNotice))
             return;
         piece.alpha = alphaOnStage(object);
         if (dynamic_cast<const Text*>(&object)) {
@@ -559,6 +663,10 @@ void Sheet::read()
             // A picture of a frame holds its texts as a plate does; a figure or an effect is no plate.
             piece.isBoard = isShownWhole && (piece.kind == Kind::plate || (dynamic_cast<const Image*>(&object) &&
                                                                            !dynamic_cast<const Sprite*>(&object)));
+        }
+        if (isNotice) {
+            toasts.push_back(std::move(piece));
+            return;
         }
         if (piece.kind != Kind::text && hidesStage(piece)) {
             piece.layer = ++layer;
@@ -660,11 +768,12 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
     const Piece* plate = nullptr;
     for (std::size_t other = 0; other < pieces.size(); ++other) {
         const Piece& piece = pieces[other];
-        if (other > index && piece.kind == Kind::plate && isReadUnder(text, piece) &&
-            covers(piece, shown, core, core.height()))
+        if (other > index && isMarkOver(text, piece) && covers(piece, shown, core, core.height(), true)) {
             out.push_back(fmt::format("{} is covered by {} over the dimming at {:.0f}, {:.0f}", name,
                                       describe(*piece.object), std::max(core.left, piece.bounds.left),
                                       std::max(core.top, piece.bounds.top)));
+            continue;
+        }
         if (piece.layer != text.layer || piece.isDimmed != text.isDimmed)
             continue;
         if (other < index && piece.kind == Kind::text && core.overlaps(piece.bounds.inset(inkTolerance)) &&
@@ -720,9 +829,11 @@ bool isGlow(const DisplayObject& object)
     return false;
 }
 
-bool Sheet::covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph)
+bool Sheet::covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph, bool isSpotlightMark)
 {
-    if (!cover.bounds.overlaps(core) || isDeclaredOver(*cover.object, under) || canScrollClear(under, core, cover))
+    // A spotlight's marks stand where its control stands, wherever a list carries it, and hide whatever they lie on.
+    if (!cover.bounds.overlaps(core) ||
+        (!isSpotlightMark && (isDeclaredOver(*cover.object, under) || canScrollClear(under, core, cover))))
         return false;
     const Rect met = cover.bounds.intersected(core);
     const auto samples = samplesOf(met);
@@ -756,11 +867,12 @@ void Sheet::checkLabel(const Piece& label, std::size_t index, std::vector<std::s
     };
     for (std::size_t other = index + 1; other < pieces.size(); ++other) {
         const Piece& piece = pieces[other];
-        if (piece.kind == Kind::plate && isReadUnder(label, piece) && !isOwnPart(piece) &&
-            covers(piece, *label.object, core, core.height()))
+        if (isMarkOver(label, piece) && !isOwnPart(piece) && covers(piece, *label.object, core, core.height(), true)) {
             out.push_back(fmt::format("the words painted into {} are covered by {} over the dimming at {:.0f}, {:.0f}",
                                       name, describe(*piece.object), std::max(core.left, piece.bounds.left),
                                       std::max(core.top, piece.bounds.top)));
+            continue;
+        }
         if (piece.layer != label.layer || piece.isDimmed != label.isDimmed || piece.object == label.object ||
             piece.kind == Kind::label || isOwnPart(piece))
             continue;
@@ -841,6 +953,30 @@ void Sheet::checkHiddenControls(const Piece& lines, std::size_t index, std::vect
     }
 }
 
+void Sheet::checkLitIcon(const Piece& icon, std::size_t index, std::vector<std::string>& out)
+{
+    const Rect area = icon.bounds.intersected(stageRect);
+    if (!icon.isLit || icon.alpha < coveringOpacity || area.isEmpty() || area.width() > largestLitIcon ||
+        area.height() > largestLitIcon)
+        return;
+    const auto samples = samplesOf(area);
+    for (std::size_t other = index + 1; other < pieces.size(); ++other) {
+        const Piece& mark = pieces[other];
+        // The frame or the ring about the hole rims what it lights, and a mark of the tapped control lies on it.
+        if (!mark.isOverSpotlight || mark.kind == Kind::text || mark.kind == Kind::label ||
+            mark.alpha < standingOpacity || !mark.bounds.overlaps(area) || mark.object->name() == "spotlight" ||
+            isDeclaredOver(*mark.object, *icon.object))
+            continue;
+        const auto hidden = std::ranges::count_if(
+            samples, [&](Point at) { return mark.bounds.contains(at) && opacityAt(mark, at) >= coveringOpacity; });
+        if (static_cast<float>(hidden) >= hiddenLitIconShare * static_cast<float>(samples.size())) {
+            out.push_back(fmt::format("{} hides {}, which its spotlight lights, {} of {} points",
+                                      describe(*mark.object), describe(*icon.object), hidden, samples.size()));
+            return;
+        }
+    }
+}
+
 void Sheet::checkPlate(const Piece& plate, std::vector<std::string>& out)
 {
     if (plate.alpha < coveringOpacity)
@@ -859,6 +995,44 @@ float Sheet::inkOf(const std::pair<std::size_t, std::size_t>& parts, Point onSta
         if (const Piece& piece = pieces[index]; piece.bounds.contains(onStage))
             ink = std::max(ink, piece.kind == Kind::text ? piece.alpha : opacityAt(piece, onStage));
     return ink;
+}
+
+bool Sheet::standsOnSign(const Piece& text, std::size_t index)
+{
+    const Point middle = text.bounds.center();
+    for (std::size_t other = 0; other < index; ++other)
+        if (const Piece& board = pieces[other]; board.isBoard && board.layer == text.layer &&
+                                                board.bounds.contains(middle) &&
+                                                board.bounds.width() * board.bounds.height() <=
+                                                    largestControlShare * stageRect.width() * stageRect.height() &&
+                                                opacityAt(board, middle) >= coveringOpacity)
+            return true;
+    return false;
+}
+
+std::optional<float> Sheet::nearestInk(const std::pair<std::size_t, std::size_t>& parts, Rect box, float least)
+{
+    Rect reach = Rect::around(box.center(), {});
+    for (std::size_t index = parts.first; index < parts.second; ++index)
+        reach = reach.united(pieces[index].bounds);
+    const Rect ring = box.inset(-least).intersected(reach);
+    if (ring.isEmpty())
+        return std::nullopt;
+    const Rect core = box.inset(inkTolerance);
+    if (std::ranges::any_of(samplesOf(core), [&](Point at) { return inkOf(parts, at) >= coveringOpacity; }))
+        return std::nullopt;
+    std::optional<float> nearest;
+    for (float y = ring.top + inkStep / 2; y < ring.bottom; y += inkStep)
+        for (float x = ring.left + inkStep / 2; x < ring.right; x += inkStep) {
+            const Point at{x, y};
+            // Beside a line, a link or a switch may follow its words as the next word does.
+            if (box.contains(at) || x < box.left || x > box.right || inkOf(parts, at) < coveringOpacity)
+                continue;
+            const float away =
+                std::hypot(std::max({box.left - x, 0.f, x - box.right}), std::max({box.top - y, 0.f, y - box.bottom}));
+            nearest = std::min(nearest.value_or(away), away);
+        }
+    return nearest;
 }
 
 void Sheet::checkControls(std::vector<std::string>& out)
@@ -898,6 +1072,24 @@ void Sheet::checkControls(std::vector<std::string>& out)
     for (std::size_t index = 0; index < shown.size(); ++index) {
         const Shown& control = shown[index];
         const Piece& own = pieces[control.parts.first];
+        for (std::size_t at = 0; at < pieces.size(); ++at) {
+            const Piece& text = pieces[at];
+            if (text.kind != Kind::text || text.alpha < standingOpacity || !standsWith(own, text) ||
+                (at >= control.parts.first && at < control.parts.second) ||
+                isCarriedUnder(*text.object, *control.object) || isCarriedUnder(*control.object, *text.object))
+                continue;
+            const float size = typeSizeOf(static_cast<const Text&>(*text.object));
+            const float least = leastGapShare * size;
+            if (isLoggingGaps())
+                if (const auto near = nearestInk(control.parts, text.bounds, size / 2))
+                    logGap(standsOnSign(text, at) ? "control-sign" : "control", *near, size, describe(*text.object),
+                           describe(*control.object));
+            if (standsOnSign(text, at))
+                continue;
+            if (const auto near = nearestInk(control.parts, text.bounds, least))
+                out.push_back(fmt::format("{} all but touches {}, {:.1f} apart where {:.1f} is the least",
+                                          describe(*text.object), describe(*control.object), *near, least));
+        }
         const auto inkAt = [&](Point at) { return inkOf(control.parts, at) >= coveringOpacity; };
         for (std::size_t later = control.parts.second; control.isArrow && later < pieces.size(); ++later) {
             const Piece& cover = pieces[later];
@@ -1043,6 +1235,51 @@ void Sheet::checkFigure(const Piece& part, std::vector<std::string>& out)
     }
 }
 
+void Sheet::checkGaps(const Piece& text, std::size_t index, std::vector<std::string>& out)
+{
+    if (text.alpha < standingOpacity)
+        return;
+    const auto& shown = static_cast<const Text&>(*text.object);
+    for (std::size_t other = index + 1; other < pieces.size(); ++other) {
+        const Piece& piece = pieces[other];
+        if (piece.kind != Kind::text || piece.layer != text.layer || piece.isDimmed != text.isDimmed ||
+            piece.isOverSpotlight != text.isOverSpotlight || piece.alpha < standingOpacity)
+            continue;
+        const auto& near = static_cast<const Text&>(*piece.object);
+        const auto gap = gapBetween(text.bounds, piece.bounds);
+        if (!gap)
+            continue;
+        const float size = std::min(typeSizeOf(shown), typeSizeOf(near));
+        const float least = (gap->second ? leastGapShare : leastLeadingShare) * size;
+        if (isLoggingGaps())
+            logGap(gap->second ? "across" : "down", gap->first, size, describe(shown), describe(near));
+        if (gap->first < least && !isHiddenBetween(piece.bounds.intersected(text.bounds.inset(-least)), index, other))
+            out.push_back(fmt::format("{} all but touches {}, {:.1f} apart {} where {:.1f} is the least",
+                                      describe(shown), describe(near), gap->first, gap->second ? "across" : "down",
+                                      least));
+    }
+}
+
+void Sheet::checkToasts(std::vector<std::string>& out)
+{
+    for (const TextField* field : fieldsInUse) {
+        const Rect area = field->clippedToContainers(field->contentBounds()).intersected(stageRect);
+        for (Piece& toast : toasts) {
+            if (toast.alpha < coveringOpacity || !toast.bounds.overlaps(area))
+                continue;
+            const Rect met = toast.bounds.intersected(area);
+            const bool hides = std::ranges::any_of(samplesOf(met), [&](Point at) {
+                return toast.kind == Kind::text || opacityAt(toast, at) >= coveringOpacity;
+            });
+            if (hides) {
+                out.push_back(fmt::format("the toast {} lies over the field {} that holds what the player types",
+                                          describe(*toast.object), describe(*field)));
+                break;
+            }
+        }
+    }
+}
+
 std::vector<std::string> Sheet::faults()
 {
     std::vector<std::string> out;
@@ -1052,15 +1289,18 @@ std::vector<std::string> Sheet::faults()
     // Whatever else a moving text might meet, it is judged where it comes to rest.
     std::erase_if(pieces, [](const Piece& piece) { return !piece.path.isEmpty(); });
     for (std::size_t index = 0; index < pieces.size(); ++index) {
-        if (pieces[index].kind == Kind::text)
+        if (pieces[index].kind == Kind::text) {
             checkText(pieces[index], index, out);
-        else if (pieces[index].kind == Kind::label)
+            checkGaps(pieces[index], index, out);
+        } else if (pieces[index].kind == Kind::label)
             checkLabel(pieces[index], index, out);
         else if (pieces[index].kind == Kind::plate) {
             checkPlate(pieces[index], out);
             checkHiddenControls(pieces[index], index, out);
         } else
             checkFigure(pieces[index], out);
+        if (pieces[index].kind == Kind::picture)
+            checkLitIcon(pieces[index], index, out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::plate)
             checkFloating(pieces[index], index, out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::label)
@@ -1068,6 +1308,7 @@ std::vector<std::string> Sheet::faults()
     }
     checkControls(out);
     checkHalfLines(out);
+    checkToasts(out);
     return out;
 }
 

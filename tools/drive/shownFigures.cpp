@@ -10,6 +10,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/allianceRules.hpp"
 #include "rules/eliminationRules.hpp"
 #include "rules/eventPhase.hpp"
 #include "rules/rankEvents.hpp"
@@ -39,6 +40,20 @@ Amount held(Resource resource)
     return userModel().getCurNumber(AwardEntry::resource(resource, 0));
 }
 
+std::optional<Amount> lastNumberIn(std::string_view shown);
+std::string shownText(const Handle<DisplayObject>& object, std::string_view between = "");
+
+/// What the alliance's bar reads: short of the next level, as the bar writes a figure that heads for a goal, or
+/// "Макс." at the top level, which the level beside it tells.
+std::string expReading(const AllianceStanding& standing)
+{
+    for (const Handle<DisplayObject>& level : findAll({.isName = true, .words = "main/level"}))
+        if (const auto shown = lastNumberIn(shownText(level));
+            shown && !allianceRules::nextLevelExp(serverData().tables(), static_cast<int>(*shown)))
+            return "Макс.";
+    return numlib::Y(standing.exp, numlib::Rounding::down) + "/";
+}
+
 std::vector<ShownFigure> shownFigures()
 {
     const AllianceStanding& standing = userModel().alliance;
@@ -46,8 +61,7 @@ std::vector<ShownFigure> shownFigures()
         {"main/wealth", "Богатство: " + numlib::grouped(standing.wealth)},
         {"main/contribution", fmt::format("Личный вклад: {}/{}", numlib::grouped(standing.contribution),
                                           numlib::grouped(standing.contributionAll))},
-        // Short of the next level, as the bar writes a figure that heads for a goal.
-        {"main/exp", numlib::Y(standing.exp, numlib::Rounding::down) + "/"},
+        {"main/exp", expReading(standing)},
         // The top bar over the mansion and the city map, which many a window's answer changes beneath it.
         {"topBar/nickName", userModel().nickName, true},
         {"topBar/influence", numlib::Y(player::getInfluence()), true},
@@ -60,7 +74,7 @@ std::vector<ShownFigure> shownFigures()
 
 /// The texts under `object` one after another; `between` keeps a figure from running into the number before it, as
 /// a row's "Сервер 1" would into its score.
-std::string shownText(const Handle<DisplayObject>& object, std::string_view between = "")
+std::string shownText(const Handle<DisplayObject>& object, std::string_view between)
 {
     return fmt::format("{}", fmt::join(textsIn(object, false), between));
 }

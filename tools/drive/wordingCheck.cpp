@@ -19,6 +19,8 @@
 #include <regex>
 #include <unordered_map>
 
+using namespace std::string_view_literals;
+
 namespace drive {
 namespace {
 
@@ -174,14 +176,64 @@ constexpr std::array<std::string_view, 14> genitiveBefore{"более", "мен�
                                                           "из",    "от",    "около",  "после",  "свыше",
                                                           "кроме", "для",   "без",    "течение"};
 
+/// The months as a date writes them, after the day's number: "5 марта".
+constexpr std::array<std::string_view, 12> monthsOfADate{"января",   "февраля", "марта",  "апреля",
+                                                         "мая",      "июня",    "июля",   "августа",
+                                                         "сентября", "октября", "ноября", "декабря"};
+
+/// Words that follow a number as no noun counted by it, though they end as one does: "в 5 утра", "5 числа", "или".
+constexpr std::array<std::string_view, 14> notCountedAfterNumber{"для",  "или",    "когда", "тогда", "всегда",
+                                                                 "туда", "сюда",   "почти", "ради",  "между",
+                                                                 "утра", "вечера", "ночи",  "числа"};
+
+/// Nouns of what is measured, not counted, which take the genitive of one after any number: "100 урона", "500 опыта",
+/// "20 энергии".
+constexpr std::array<std::string_view, 20> measuredNouns{
+    "урона",     "опыта",  "золота",       "серебра", "зерна",    "продовольствия", "влияния", "почёта",
+    "богатства", "вклада", "здоровья",     "энергии", "близости", "известности",    "силы",    "мощи",
+    "удачи",     "славы",  "выносливости", "еды"};
+
+/// Endings of words that follow a number and are no noun: a verb's past "вступили", a short participle "пройдена",
+/// "открыта".
+constexpr std::array<std::u32string_view, 8> notNounEndings{U"ли",  U"ена", U"ана", U"ита",
+                                                            U"ыта", U"ята", U"ами", U"ями"};
+
+/// A noun that the game does not count in `russian::countedNouns`, read by its ending: after 5, 11 or 20 it stands in
+/// the genitive plural, never as "60 слитки", "5 ключи", "5 билета"; after 1 it never ends as a plural, "1 ключи",
+/// unless the count itself is in the genitive, "до 1 минуты". After 2 to 4 the ending cannot tell "3 ключи" from "3
+/// минуты", and is left alone.
+/// Nouns that a number follows as a name of one, not a count: "главу 80 кампании", "уровень 5 здания".
+constexpr std::array<std::string_view, 22> numberedBefore{
+    "глава",   "главу", "главы", "главе", "уровень", "уровня", "уровне", "этап",   "этапа",   "этапе",   "сервер",
+    "сервера", "место", "места", "номер", "волна",   "волну",  "раунд",  "раунда", "комната", "комнату", "стол"};
+
+bool disagreesByEnding(const Word& noun, std::uint64_t count, bool isGenitive)
+{
+    const std::u32string& letters = noun.characters;
+    if (letters.size() < 3 || !std::ranges::all_of(letters, isCyrillicLower) ||
+        isOneOf(letters, notCountedAfterNumber) || isOneOf(letters, monthsOfADate) || isOneOf(letters, measuredNouns) ||
+        std::ranges::any_of(notNounEndings, [&](std::u32string_view end) { return letters.ends_with(end); }) ||
+        (count >= 1000 && lowered(letters) == "года"))
+        return false;
+    const auto lastTwo = count % 100, last = count % 10;
+    const char32_t end = letters.back();
+    const bool endsAsPlural = end == U'ы' || end == U'и';
+    if (last == 1 && lastTwo != 11)
+        return endsAsPlural && !isGenitive;
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return false;
+    return endsAsPlural || end == U'а' || end == U'я';
+}
+
 /// "1 советников", "5 дня", "проживёт 3 дней": the noun after a number takes the form that the number asks for. A
-/// number that ends a fraction ("1.5 дня") or a date is no count.
+/// number that ends a fraction ("1.5 дня") or a date, or that counts a multiple ("×5") or a gain ("+5"), is no count.
 bool isDisagreeing(const std::vector<Word>& words, std::size_t index)
 {
     const Word& number = words[index];
     if (index + 1 >= words.size() || words[index + 1].before != U" " ||
         !std::ranges::all_of(number.characters, isDigit) || number.characters.size() > 12 ||
-        (!number.before.empty() && std::u32string_view(U".,/:").find(number.before.back()) != std::u32string::npos))
+        (!number.before.empty() &&
+         std::u32string_view(U".,/:×+-−№").find(number.before.back()) != std::u32string::npos))
         return false;
     std::uint64_t count = 0;
     for (const char32_t digit : number.characters)
@@ -194,6 +246,10 @@ bool isDisagreeing(const std::vector<Word>& words, std::size_t index)
     for (const russian::Noun& forms : russian::countedNouns) {
         if (noun != forms.one && noun != forms.few && noun != forms.many)
             continue;
+        // "1 дня" stands only where the count is in the genitive, "не более 1 дня", or an animate object, "победил 1
+        // советника".
+        if (isOne && noun == forms.few && forms.few != forms.one)
+            return !isGenitive && !forms.isAnimate;
         if (isOne)
             return noun == forms.many && forms.many != forms.one;
         if (isFew && noun == forms.few)
@@ -204,7 +260,8 @@ bool isDisagreeing(const std::vector<Word>& words, std::size_t index)
             return true;
         return noun != forms.many;
     }
-    return false;
+    const bool isNumbering = index > 0 && isOneOf(words[index - 1].characters, numberedBefore);
+    return !isNumbering && disagreesByEnding(words[index + 1], count, isGenitive);
 }
 
 /// "21 золотых слитков", "5 золотой слиток", "3 торговых побед": an adjective between a number and its noun leaves the
@@ -529,6 +586,87 @@ bool hasStraightQuote(const std::u32string& characters)
     return characters.find(U'"') != std::u32string::npos;
 }
 
+/// "!.", "!!", "??", ",,", "!?": one sign ends a phrase; only «?!» joins two. A full stop may end an abbreviation
+/// before a comma, "5 тыс., 3 млн", and three of them are an ellipsis's own fault.
+bool hasPiledMarks(const std::u32string& characters)
+{
+    constexpr std::u32string_view marks = U"!?.,;:";
+    // What is not known yet, "???", stands alone.
+    if (characters.find_first_not_of(U'?') == std::u32string::npos)
+        return false;
+    for (std::size_t at = 1; at < characters.size(); ++at) {
+        const char32_t before = characters[at - 1], sign = characters[at];
+        if (marks.find(before) == std::u32string::npos || marks.find(sign) == std::u32string::npos ||
+            (before == U'?' && sign == U'!') ||
+            (U"!?"sv.find(before) != std::u32string_view::npos && sign == U'.' && at + 1 < characters.size() &&
+             characters[at + 1] == U'.') ||
+            (before == U'.' && std::u32string_view(U".,;:").find(sign) != std::u32string::npos))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+/// "4-9 марта", "места 11-20": a range of days or figures takes an en dash, "4–9 марта". A date written year first,
+/// "2024-03-05", is a fault of its own; a number joined to a word, "1-й", "Топ-8", is none.
+bool hasHyphenInARange(const std::u32string& characters)
+{
+    for (std::size_t at = 1; at + 1 < characters.size(); ++at) {
+        if (characters[at] != U'-' || !isDigit(characters[at - 1]) || !isDigit(characters[at + 1]))
+            continue;
+        std::size_t from = at - 1;
+        while (from > 0 && isDigit(characters[from - 1]))
+            --from;
+        const std::size_t end = digitsFrom(characters, at + 1);
+        const bool isJoinedBefore =
+            from > 0 && (isWordCharacter(characters[from - 1]) ||
+                         std::u32string_view(U".-:/").find(characters[from - 1]) != std::u32string::npos);
+        const bool isJoinedAfter =
+            end < characters.size() && (isWordCharacter(characters[end]) || characters[end] == U'-');
+        // A range runs up, "4-9"; "66-1" names a stage of a chapter.
+        const auto valueOf = [&](std::size_t first, std::size_t last) {
+            std::uint64_t value = 0;
+            for (std::size_t digit = first; digit < last && digit < first + 18; ++digit)
+                value = value * 10 + (characters[digit] - U'0');
+            return value;
+        };
+        if (!isJoinedBefore && !isJoinedAfter && valueOf(from, at) < valueOf(at + 1, end))
+            return true;
+    }
+    return false;
+}
+
+/// "75.00", "$4.99": a price is the amount with a decimal comma and the store's currency after it, "75 ₽".
+bool hasPriceWithAPoint(const std::u32string& characters)
+{
+    if (characters.find(U'$') != std::u32string::npos)
+        return true;
+    for (std::size_t at = 1; at + 2 < characters.size(); ++at) {
+        if (characters[at] != U'.' || !isDigit(characters[at - 1]) || digitsFrom(characters, at + 1) != at + 3)
+            continue;
+        std::size_t from = at - 1;
+        while (from > 0 && isDigit(characters[from - 1]))
+            --from;
+        const bool isPartOfMore =
+            (from > 0 && (isWordCharacter(characters[from - 1]) || characters[from - 1] == U'.')) ||
+            (at + 3 < characters.size() &&
+             (isWordCharacter(characters[at + 3]) ||
+              (characters[at + 3] == U'.' && at + 4 < characters.size() && isDigit(characters[at + 4]))));
+        if (!isPartOfMore)
+            return true;
+    }
+    return false;
+}
+
+/// "Принёс(ла)": a text is worded for both sexes, or takes the player's own form.
+bool hasBracketedEnding(const std::u32string& characters)
+{
+    for (std::size_t at = characters.find(U'('); at != std::u32string::npos; at = characters.find(U'(', at + 1))
+        if (at > 0 && isEnding(characters, at))
+            return true;
+    return false;
+}
+
 /// A fault that the text as a whole shows, once however often it occurs.
 struct TextRule {
     bool (*isBroken)(const std::u32string& characters);
@@ -557,6 +695,9 @@ constexpr TextRule textRules[] = {
     {hasStraightQuote, "a straight quote stands for «»"},
     {hasRangeOfPlacesAsOne, "a range of places is written as one place"},
     {hasIndentOfBlanks, "a line begins with blanks for an indent"},
+    {hasPiledMarks, "marks are piled where one ends the phrase"},
+    {hasPriceWithAPoint, "a price is written with a point and no currency"},
+    {hasBracketedEnding, "a bracketed ending stands for the other sex"},
 };
 
 /// "x8", "Корзина плодов x2", "2х", "X100": a multiple takes the sign ×, which no letter of either alphabet stands
@@ -654,6 +795,7 @@ constexpr TextRule typographyRules[] = {
     {hasLetterForATimesSign, "a multiple is written with a letter for the sign ×"},
     {hasDaysAsRecords, "a range of days is written as two records, where it reads «4–9 марта»"},
     {hasDateInAnotherOrder, "a date is written year first or month first"},
+    {hasHyphenInARange, "a hyphen stands in a range, where it takes an en dash"},
     {hasDecimalPoint, "a fraction is written with a point for the decimal comma"},
 };
 
@@ -957,14 +1099,8 @@ constexpr std::array<std::string_view, 4> clippedStems{"характ", "хара
 constexpr std::array<std::string_view, 10> clippedEndings{"ки", "к",  "кам", "ками", "ках",
                                                           "ка", "во", "ва",  "ву",   "вом"};
 
-/// "чел." for people: a count takes its noun ("5 человек", "5 участников"), or stands after a label's colon
-/// ("Участников: 5").
-constexpr std::array<std::string_view, 1> clippedAlone{"чел"};
-
 bool isClipped(const std::vector<Word>& words, std::size_t index)
 {
-    if (isOneOf(words[index].characters, clippedAlone))
-        return true;
     if (!isOneOf(words[index].characters, clippedStems) || index + 1 >= words.size())
         return false;
     const Word& next = words[index + 1];
@@ -1005,21 +1141,110 @@ bool isPastOfALordSaidToThePlayer(const std::vector<Word>& words, std::size_t in
     return false;
 }
 
-} // namespace
-
-/// "3 ч", "60 мин", "60 с,": a unit after a number ends with a full stop, as the clock's own texts write it.
-bool hasUnitWithoutStop(const std::string& text)
+/// "Вы получил", "вы отправила": "вы" takes the plural of a verb's past, whoever the player is.
+bool isSingularPastAfterYou(const std::vector<Word>& words, std::size_t index)
 {
-    // A Cyrillic letter begins with one of these two bytes.
-    static const std::regex unit(R"(\d (ч|мин|сек|дн|нед|мес)(?![.\xD0\xD1])|\d с(?=[,;:!?)]|$))");
-    return std::regex_search(text, unit);
+    if (lowered(words[index].characters) != "вы" || index + 1 >= words.size() || words[index + 1].before != U" ")
+        return false;
+    constexpr std::array<std::string_view, 6> notVerbs{"стол", "пол", "угол", "посол", "символ", "зал"};
+    const std::u32string_view next = words[index + 1].characters;
+    return next.size() >= 3 && std::ranges::all_of(next, isCyrillicLower) && !isOneOf(next, notVerbs) &&
+           (next.ends_with(U"л") || next.ends_with(U"ла") || next.ends_with(U"лся") || next.ends_with(U"лась"));
 }
 
-/// "с 8:00 до 23:00", "8:00-22:00", "8:00 — 22:00": a range of hours is written "8:00–22:00".
+/// "5 Марта": a month after its day's number takes a small letter.
+bool isMonthCapitalised(const std::vector<Word>& words, std::size_t index)
+{
+    const std::u32string& month = words[index].characters;
+    return index > 0 && words[index].before == U" " && isCyrillicUpper(month.front()) &&
+           std::ranges::all_of(words[index - 1].characters, isDigit) && isOneOf(month, monthsOfADate);
+}
+
+/// Words that a sentence goes on with after a comma, and so never take a capital there, as a name may: "Победа, Вы
+/// получили…", "Ваша милость, Это ваш дом".
+constexpr std::array<std::string_view, 33> goingOnAfterAComma{
+    "вы",   "вас",  "вам", "вами", "мы",   "нас", "нам", "он",  "она",    "оно", "они",
+    "я",    "меня", "мне", "это",  "этот", "эта", "эти", "что", "чтобы",  "как", "когда",
+    "если", "но",   "а",   "и",    "или",  "да",  "нет", "не",  "теперь", "уже", "который"};
+
+bool isCapitalAfterAComma(const std::vector<Word>& words, std::size_t index)
+{
+    return index > 0 && words[index].before == U", " && isCyrillicUpper(words[index].characters.front()) &&
+           isOneOf(words[index].characters, goingOnAfterAComma);
+}
+
+/// "Loading", "SDK": a word in Latin letters that the player would read, where the game writes Russian. VIP stays VIP,
+/// a Roman numeral is a rank's ("IV ранга"), and a currency's code follows its amount ("1500 KZT").
+bool isLatinWord(const std::vector<Word>& words, std::size_t index)
+{
+    const std::u32string& letters = words[index].characters;
+    if (letters.size() < 2 || !std::ranges::all_of(letters, isLatin) || isOneOf(letters, latinLabels) ||
+        lowered(letters) == "vip" || std::ranges::all_of(letters, [](char32_t c) {
+            return std::u32string_view(U"IVXLCDM").find(c) != std::u32string_view::npos;
+        }))
+        return false;
+    const bool isCurrency = letters.size() == 3 && std::ranges::all_of(letters, isUpper) && index > 0 &&
+                            std::ranges::all_of(words[index - 1].characters, isDigit);
+    // Joined to a Latin neighbour by a point, a slash or a colon, it is part of an address, a path or a name of the
+    // code's, which other rules read.
+    const auto isJoined = [&](std::size_t left) {
+        return left + 1 < words.size() && !words[left + 1].before.empty() &&
+               std::u32string_view(U"./:_@?=&#").find(words[left + 1].before.back()) != std::u32string::npos &&
+               !isCyrillic(words[left].characters.back()) && !isCyrillic(words[left + 1].characters.front());
+    };
+    return !isCurrency && !isJoined(index) && !(index > 0 && isJoined(index - 1));
+}
+
+} // namespace
+
+/// Where a unit's symbol `unit` stands after a number in `text`: "5 мин", "5\u00a0мин", and nothing of a word after it.
+std::vector<std::size_t> unitsAfterNumbers(const std::u32string& text, std::u32string_view unit)
+{
+    std::vector<std::size_t> ends;
+    for (std::size_t at = text.find(unit); at != std::u32string::npos; at = text.find(unit, at + 1)) {
+        const std::size_t end = at + unit.size();
+        const bool followsNumber =
+            at >= 2 && (text[at - 1] == U' ' || text[at - 1] == U'\u00a0') && isDigit(text[at - 2]);
+        if (followsNumber && (end == text.size() || !isWordCharacter(text[end])))
+            ends.push_back(end);
+    }
+    return ends;
+}
+
+/// "3 ч. 20 мин.", "5 мин. и снова": a unit's symbol takes no full stop, "3 ч 20 мин", as the norm writes it. At the
+/// end of a sentence the stop is the sentence's.
+bool hasUnitWithStop(const std::u32string& text)
+{
+    for (const std::u32string_view unit : {U"ч"sv, U"мин"sv})
+        for (const std::size_t end : unitsAfterNumbers(text, unit)) {
+            if (end == text.size() || text[end] != U'.')
+                continue;
+            std::size_t next = end + 1;
+            while (next < text.size() && (text[next] == U' ' || text[next] == U'\u00a0'))
+                ++next;
+            if (next < text.size() && (isDigit(text[next]) || isCyrillicLower(text[next]) ||
+                                       std::u32string_view(U",;:)").find(text[next]) != std::u32string::npos))
+                return true;
+        }
+    return false;
+}
+
+/// "30 с", "30 сек.": seconds are written in a word, "30 секунд", where the symbol «с» reads as the preposition, "5 с
+/// половиной".
+bool hasSecondsAsASymbol(const std::u32string& text)
+{
+    if (!unitsAfterNumbers(text, U"сек").empty())
+        return true;
+    for (const std::size_t end : unitsAfterNumbers(text, U"с"))
+        if (end == text.size() || std::u32string_view(U".,;:!?)").find(text[end]) != std::u32string::npos)
+            return true;
+    return false;
+}
+
+/// "8:00-22:00", "8:00 — 22:00": a range of hours is written "8:00–22:00"; "с 8:00 до 23:00" is Russian too.
 bool hasHourRangeOtherwise(const std::string& text)
 {
-    static const std::regex range(
-        R"((^|[^\d:])с \d{1,2}:\d\d до \d{1,2}:\d\d|\d:\d\d(-| ?– | ?— |–\s|—\s)\d{1,2}:\d\d)");
+    static const std::regex range(R"(\d:\d\d(-| ?– | ?— |–\s|—\s)\d{1,2}:\d\d)");
     return std::regex_search(text, range);
 }
 
@@ -1032,6 +1257,8 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"очки события", "монеты лавки или баллы рейтинга"},
     {"восстановление прошло успешно", "советник восстановлен"},
     {"месячная карта", "карта месяца"},
+    {"карта года", "годовая карта"},
+    {"карты года", "годовая карта"},
     {"ордер преследования", "ордер на розыск"},
     // The two currencies of every event: its ranking's points and its shop's coins.
     {"очки +", "монеты лавки +"},
@@ -1124,8 +1351,10 @@ std::vector<std::string> spellingFaults(std::string_view text)
     std::vector<std::string> faults;
     if (const auto name = glossaryNameIn(utf8::decoded(text)); !name.empty())
         faults.push_back(fmt::format("the glossary calls it \"{}\"", name));
-    if (hasUnitWithoutStop(std::string(text)))
-        faults.emplace_back("a unit after a number stands without its full stop");
+    if (hasUnitWithStop(utf8::decoded(text)))
+        faults.emplace_back("a unit symbol takes no full stop");
+    if (hasSecondsAsASymbol(utf8::decoded(text)))
+        faults.emplace_back("seconds are written in a word, where «с» reads as a preposition");
     if (hasHourRangeOtherwise(std::string(text)))
         faults.emplace_back("a range of hours is written otherwise than «8:00–22:00»");
     for (std::size_t index = 0; index < words.size(); ++index) {
@@ -1165,6 +1394,14 @@ std::vector<std::string> wordingFaults(std::string_view text, russian::Sex playe
             faults.push_back(fmt::format("\"по {}\" takes the prepositional case", word.text()));
         if (isOneOf(word.characters, latinLabels))
             faults.push_back(fmt::format("\"{}\" is a label in Latin letters", word.text()));
+        if (isLatinWord(words, index))
+            faults.push_back(fmt::format("a Latin word is shown: \"{}\"", word.text()));
+        if (isSingularPastAfterYou(words, index))
+            faults.push_back(fmt::format("\"{} {}\" does not agree", word.text(), words[index + 1].text()));
+        if (isMonthCapitalised(words, index))
+            faults.push_back(fmt::format("\"{}\" takes a small letter after its day", word.text()));
+        if (isCapitalAfterAComma(words, index))
+            faults.push_back(fmt::format("a capital stands after a comma: \"{}\"", word.text()));
         if (isNumberMarkedWithALatinLetter(words, index))
             faults.push_back(fmt::format("\"{}\" marks a number with a Latin letter", word.text()));
         if (player == russian::Sex::woman && isOneOf(word.characters, lordForms))

@@ -4,6 +4,7 @@
 #include "engine/platform/http.hpp"
 #include "engine/time/scheduler.hpp"
 #include "util/diagnostics.hpp"
+#include "util/prices.hpp"
 
 #include <fmt/format.h>
 
@@ -117,8 +118,8 @@ void DesktopBridge::lordBox(const BridgePayment& payment, Callback<const Payment
             onResult({});
     };
     device().showAlert(this, {.title = "Тестовый магазин",
-                              .message = fmt::format("Купить «{}» за {}.{:02}?\nДеньги не списываются.",
-                                                     payment.productName, payment.price / 100, payment.price % 100),
+                              .message = fmt::format("Купить «{}» за {}?\nДеньги не списываются.", payment.productName,
+                                                     prices::text(payment.price)),
                               .buttons = {"Купить", "Отмена"},
                               .onButton = onButton});
 }

@@ -48,6 +48,9 @@ public:
                 reportingFailure([&] { handle(event); });
             stage().endFrame();
             followKeyboardFocus();
+            // Pictures are readied ahead in the frames that are drawn, even on a still screen.
+            if (renderer().picturesAhead() > 0)
+                stage().requestRedraw();
             if (!isSuspended && stage().takeRedraw())
                 reportingFailure([&] { draw(); });
         }

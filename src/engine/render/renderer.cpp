@@ -100,8 +100,11 @@ Renderer::~Renderer() = default;
 
 Renderer::Impl& Renderer::graphics()
 {
-    if (!impl)
+    if (!impl) {
         impl = std::make_unique<Impl>();
+        for (const auto& picture : std::exchange(toKeep, {}))
+            impl->textures.keep(*picture);
+    }
     return *impl;
 }
 
@@ -129,16 +132,27 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
 
 void Renderer::prepareAhead(std::span<const std::string> paths)
 {
-    ahead.clear();
     for (const std::string& path : paths)
-        if (auto picture = pictures().get(path))
+        if (auto picture = pictures().get(path); picture && std::ranges::find(ahead, picture) == ahead.end())
             ahead.push_back(std::move(picture));
     isAheadWaiting = true;
 }
 
+std::size_t Renderer::picturesAhead() const
+{
+    return ahead.size() + (impl ? impl->textures.picturesInBackground() : 0);
+}
+
+void Renderer::keep(const std::shared_ptr<const Picture>& picture)
+{
+    if (picture && impl)
+        impl->textures.keep(*picture);
+    else if (picture)
+        toKeep.push_back(picture);
+}
+
 void Renderer::prepareAhead(DisplayObject& sample)
 {
-    ahead.clear();
     forEachShown(sample, [&](const DisplayObject& object) {
         // Cards of a kind share their frames; each is named once, so that a frame's share is all pictures to decode.
         if (auto picture = object.paintedPicture(); picture && std::ranges::find(ahead, picture) == ahead.end())

@@ -34,16 +34,20 @@ public:
     /// Writes such a capture as PNG or JPEG, by the file's ending.
     [[nodiscard]] bool save(const DisplayObject& object, Rect area, const Path& file);
 
-    /// Pictures that a screen about to open will show at once, in place of any asked for before. From the frame after
-    /// the next on, a few a frame are decoded on all cores and given their places on the card, so that neither the
-    /// frame that first draws the present screen nor the one that opens the next waits for them.
+    /// Pictures that a screen about to open will show at once, besides any asked for before. From the frame after the
+    /// next on, a few a frame are decoded on all cores and given their places on the card, so that neither the frame
+    /// that first draws the present screen nor the one that opens the next waits for them; one too large for the
+    /// atlas is decoded on a thread of its own and placed a few rows a frame.
     void prepareAhead(std::span<const std::string> paths);
     /// The same for the pictures that a tree built out of sight shows, as the next screen will; it may go at once.
     void prepareAhead(DisplayObject& sample);
-    /// Of those, how many are still to be prepared.
-    std::size_t picturesAhead() const { return ahead.size(); }
+    /// Of those, and of the pictures decoded apart, how many are still to be prepared.
+    std::size_t picturesAhead() const;
     /// Prepares no more of them, as when the screen that asked has gone.
     void forgetAhead() { ahead.clear(); }
+    /// Keeps the picture on the card for as long as it lives, whatever the budget. One too large for the atlas is
+    /// decoded from now on, on a thread of its own, and placed a few rows a frame.
+    void keep(const std::shared_ptr<const Picture>& picture);
 
     /// Of the last frame drawn.
     RenderStats stats() const;
@@ -54,6 +58,8 @@ private:
 
     std::unique_ptr<Impl> impl;
     std::vector<std::shared_ptr<const Picture>> ahead;
+    /// Those to keep, until there are textures to keep them in.
+    std::vector<std::shared_ptr<const Picture>> toKeep;
     /// Set while the frame that first draws the screen that asked is still to come.
     bool isAheadWaiting = false;
 };

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -24,11 +25,60 @@ constexpr float largestSheetArea = 1152 * 1152;
 constexpr float largestSide = 2048;
 /// An atlas that fills again sooner than this cannot hold the screen; the rest then get textures of their own.
 constexpr int framesBetweenResets = 60;
+/// What a frame uploads of the pictures decoded apart: some milliseconds of a software driver's copying.
+constexpr std::size_t backgroundBytesAFrame = std::size_t{8} << 20;
+/// A picture placed ahead counts as used for this many frames, so that a full budget does not take it back before the
+/// screen that asked for it opens.
+constexpr std::int64_t framesAheadKept = 600;
+
+constexpr int mipmapLevels = 3;
+
+bool isReducible(int width, int height)
+{
+    return std::max(width, height) >= 1 << mipmapLevels;
+}
+
+std::size_t bytesWithMipmaps(std::size_t bytes)
+{
+    return bytes * 21 / 16;
+}
+
+/// Each pixel the mean of four, as the driver would make the next level; the pixels are premultiplied.
+Bitmap halved(const Bitmap& large)
+{
+    const int width = std::max(1, large.width / 2);
+    const int height = std::max(1, large.height / 2);
+    Bitmap small{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+    const std::size_t rowBytes = std::size_t{4} * large.width;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* upper = large.pixels.data() + rowBytes * std::min(2 * y, large.height - 1);
+        const std::uint8_t* lower = large.pixels.data() + rowBytes * std::min(2 * y + 1, large.height - 1);
+        std::uint8_t* to = small.pixels.data() + std::size_t{4} * width * y;
+        for (int x = 0; x < width; ++x) {
+            const std::size_t left = std::size_t{4} * std::min(2 * x, large.width - 1);
+            const std::size_t right = std::size_t{4} * std::min(2 * x + 1, large.width - 1);
+            for (std::size_t channel = 0; channel < 4; ++channel)
+                *to++ = static_cast<std::uint8_t>((upper[left + channel] + upper[right + channel] +
+                                                   lower[left + channel] + lower[right + channel] + 2) /
+                                                  4);
+        }
+    }
+    return small;
+}
+
+std::vector<Bitmap> reductionsOf(const Bitmap& pixels)
+{
+    std::vector<Bitmap> reduced;
+    if (!isReducible(pixels.width, pixels.height))
+        return reduced;
+    for (int level = 1; level < mipmapLevels; ++level)
+        reduced.push_back(halved(level == 1 ? pixels : reduced.back()));
+    return reduced;
+}
 
 unsigned newTexture(int width, int height, bool hasMipmaps)
 {
-    constexpr int mipmapLevels = 3;
-    const bool isReducible = hasMipmaps && std::max(width, height) >= 1 << mipmapLevels;
+    const bool isReducible = hasMipmaps && ::isReducible(width, height);
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -39,9 +89,9 @@ unsigned newTexture(int width, int height, bool hasMipmaps)
     return texture;
 }
 
-void upload(const Bitmap& bitmap, int x, int y)
+void upload(const Bitmap& bitmap, int x, int y, int level = 0)
 {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, level, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
 }
 
@@ -83,6 +133,8 @@ Textures::~Textures()
 {
     for (const auto& slot : owners)
         release(*slot);
+    for (const auto& job : background)
+        glDeleteTextures(1, &job->texture);
     glDeleteTextures(1, &atlas);
 }
 
@@ -92,7 +144,7 @@ void Textures::prepare(std::span<const Picture* const> wanted)
     std::vector<decltype(prepared)::iterator> jobs;
     for (const Picture* picture : wanted) {
         const TextureSlot& slot = slotOf(*picture);
-        if (slot.atlasGeneration == generation || slot.own.texture != 0)
+        if (slot.atlasGeneration == generation || slot.own.texture != 0 || slot.isInBackground)
             continue;
         fresh.push_back(picture);
         if (picture->file().empty())
@@ -103,8 +155,10 @@ void Textures::prepare(std::span<const Picture* const> wanted)
     decodedFiles += static_cast<int>(jobs.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i]->second = imageFile::load(jobs[i]->first->file());
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            const Picture& picture = *jobs[i]->first;
+            jobs[i]->second = decode(picture.file(), !isForAtlas(picture, Rect::at({}, picture.size())));
+        }
     };
     {
         // Read once: the count comes from a file of the system, which a frame need not read again.
@@ -120,20 +174,42 @@ void Textures::prepare(std::span<const Picture* const> wanted)
             enterAtlas(*picture, false);
 }
 
+std::optional<Textures::Decoded> Textures::decode(const Path& file, bool withReduced)
+{
+    auto pixels = imageFile::load(file);
+    if (!pixels)
+        return std::nullopt;
+    auto reduced = withReduced ? reductionsOf(*pixels) : std::vector<Bitmap>{};
+    return Decoded{std::move(*pixels), std::move(reduced)};
+}
+
+namespace {
+
 /// A file that no longer decodes to the size that it promised is reported and shows nothing.
-Bitmap Textures::pixelsOf(const Picture& picture)
+template <class Decoded>
+Decoded checked(std::optional<Decoded> decoded, const Path& file, Size size, bool withReduced)
+{
+    const auto width = static_cast<int>(size.width);
+    const auto height = static_cast<int>(size.height);
+    if (decoded && decoded->pixels.width == width && decoded->pixels.height == height)
+        return std::move(*decoded);
+    reportFailure("Failed to decode image '" + file.string() + "'");
+    Bitmap blank{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+    auto reduced = withReduced ? reductionsOf(blank) : std::vector<Bitmap>{};
+    return {std::move(blank), std::move(reduced)};
+}
+
+} // namespace
+
+Textures::Decoded Textures::pixelsOf(const Picture& picture)
 {
     if (picture.file().empty())
-        return picture.bitmap();
-    const auto width = static_cast<int>(picture.size().width);
-    const auto height = static_cast<int>(picture.size().height);
+        return {picture.bitmap(), {}};
     auto ready = prepared.extract(&picture);
     decodedFiles += ready ? 0 : 1;
-    auto bitmap = ready ? std::move(ready.mapped()) : imageFile::load(picture.file());
-    if (bitmap && bitmap->width == width && bitmap->height == height)
-        return std::move(*bitmap);
-    reportFailure("Failed to decode image '" + picture.file().string() + "'");
-    return {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+    const bool withReduced = ready && ready.mapped() && !ready.mapped()->reduced.empty();
+    return checked(ready ? std::move(ready.mapped()) : decode(picture.file(), false), picture.file(), picture.size(),
+                   withReduced);
 }
 
 std::optional<Point> Textures::allocate(int width, int height)
@@ -156,14 +232,26 @@ std::optional<Point> Textures::allocate(int width, int height)
 
 void Textures::placeAhead(std::span<const Picture* const> wanted)
 {
+    for (const Picture* picture : wanted)
+        if (const TextureSlot& slot = slotOf(*picture);
+            isLarge(*picture) && !picture->file().empty() && slot.own.texture == 0 && !slot.isInBackground)
+            decodeInBackground(*picture);
     prepare(wanted);
     std::vector<const Picture*> large;
     for (const auto& [picture, pixels] : prepared)
         if (!isForAtlas(*picture, Rect::at({}, picture->size())))
             large.push_back(picture);
-    for (const Picture* picture : large)
+    for (const Picture* picture : large) {
         ownRegionOf(*picture);
+        picture->slot->lastUsedFrame = frame + framesAheadKept;
+    }
     prepared.clear();
+}
+
+bool Textures::isLarge(const Picture& picture)
+{
+    const Size size = picture.size();
+    return size.width * size.height > largestSheetArea || std::max(size.width, size.height) > largestSide;
 }
 
 bool Textures::isForAtlas(const Picture& picture, const Rect& source) const
@@ -201,7 +289,7 @@ bool Textures::enterAtlas(const Picture& picture, bool mayEmpty)
     if (!corner)
         return false;
 
-    const Bitmap pixels = extruded(pixelsOf(picture));
+    const Bitmap pixels = extruded(pixelsOf(picture).pixels);
     const DriverClock::Span span(driver);
     glBindTexture(GL_TEXTURE_2D, atlas);
     upload(pixels, static_cast<int>(corner->x), static_cast<int>(corner->y));
@@ -244,19 +332,98 @@ const TextureRegion& Textures::ownRegionOf(const Picture& picture)
     slot.lastUsedFrame = frame;
     if (slot.own.texture != 0)
         return slot.own;
+    if (slot.isInBackground) {
+        // The frame that draws it waits for the rest, rather than showing the screen without it.
+        const auto job = std::ranges::find(background, &slot, [](const auto& each) { return each->slot.get(); });
+        std::optional<std::size_t> everything;
+        uploadSome(**job, everything);
+        complete(**job);
+        background.erase(job);
+        return slot.own;
+    }
+    return own(picture.slot, pixelsOf(picture), picture.size(), !picture.file().empty());
+}
 
-    const Bitmap bitmap = pixelsOf(picture);
-    const bool hasMipmaps = !picture.file().empty();
+const TextureRegion& Textures::own(const std::shared_ptr<TextureSlot>& slot, const Decoded& decoded, Size size,
+                                   bool hasMipmaps)
+{
+    const Bitmap& bitmap = decoded.pixels;
     const DriverClock::Span span(driver);
-    slot.own = {
-        newTexture(bitmap.width, bitmap.height, hasMipmaps), {}, {1 / picture.size().width, 1 / picture.size().height}};
+    slot->own = {newTexture(bitmap.width, bitmap.height, hasMipmaps), {}, {1 / size.width, 1 / size.height}};
     upload(bitmap, 0, 0);
-    if (hasMipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
-    slot.ownBytes = hasMipmaps ? bitmap.pixels.size() * 21 / 16 : bitmap.pixels.size();
+    if (hasMipmaps && isReducible(bitmap.width, bitmap.height)) {
+        // Smaller copies made while decoding spare the driver making them here.
+        if (decoded.reduced.empty())
+            glGenerateMipmap(GL_TEXTURE_2D);
+        for (int level = 1; const Bitmap& reduced : decoded.reduced)
+            upload(reduced, 0, 0, level++);
+    }
+    slot->ownBytes = hasMipmaps ? bytesWithMipmaps(bitmap.pixels.size()) : bitmap.pixels.size();
+    ownedBytes += slot->ownBytes;
+    owners.push_back(slot);
+    return slot->own;
+}
+
+void Textures::keep(const Picture& picture)
+{
+    TextureSlot& slot = slotOf(picture);
+    slot.isKept = true;
+    if (isLarge(picture) && !picture.file().empty() && slot.own.texture == 0 && !slot.isInBackground)
+        decodeInBackground(picture);
+}
+
+void Textures::decodeInBackground(const Picture& picture)
+{
+    slotOf(picture).isInBackground = true;
+    auto job = std::make_unique<Background>();
+    job->slot = picture.slot;
+    job->file = picture.file();
+    job->size = picture.size();
+    job->decoding = std::async(std::launch::async, [file = picture.file()] { return decode(file, true); });
+    background.push_back(std::move(job));
+    ++decodedFiles;
+}
+
+bool Textures::uploadSome(Background& job, std::optional<std::size_t>& allowance)
+{
+    if (!job.decoded) {
+        if (allowance && job.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        job.decoded = checked(job.decoding.get(), job.file, job.size, true);
+    }
+    const DriverClock::Span span(driver);
+    const Bitmap& whole = job.decoded->pixels;
+    if (job.texture == 0)
+        job.texture = newTexture(whole.width, whole.height, true);
+    glBindTexture(GL_TEXTURE_2D, job.texture);
+    const std::size_t levels = 1 + job.decoded->reduced.size();
+    while (job.level < levels && allowance.value_or(1) > 0) {
+        const Bitmap& bitmap = job.level == 0 ? whole : job.decoded->reduced[job.level - 1];
+        const std::size_t rowBytes = std::size_t{4} * bitmap.width;
+        const auto left = static_cast<std::size_t>(bitmap.height - job.row);
+        const int rows = static_cast<int>(allowance ? std::clamp<std::size_t>(*allowance / rowBytes, 1, left) : left);
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<int>(job.level), 0, job.row, bitmap.width, rows, GL_RGBA,
+                        GL_UNSIGNED_BYTE, bitmap.pixels.data() + rowBytes * job.row);
+        if (allowance)
+            *allowance -= std::min(*allowance, rowBytes * rows);
+        job.row += rows;
+        if (job.row == bitmap.height) {
+            ++job.level;
+            job.row = 0;
+        }
+    }
+    return job.level == levels;
+}
+
+void Textures::complete(Background& job)
+{
+    TextureSlot& slot = *job.slot;
+    slot.isInBackground = false;
+    slot.own = {std::exchange(job.texture, 0), {}, {1 / job.size.width, 1 / job.size.height}};
+    slot.lastUsedFrame = std::max(slot.lastUsedFrame, frame + framesAheadKept);
+    slot.ownBytes = bytesWithMipmaps(job.decoded->pixels.pixels.size());
     ownedBytes += slot.ownBytes;
-    owners.push_back(picture.slot);
-    return slot.own;
+    owners.push_back(job.slot);
 }
 
 void Textures::release(TextureSlot& slot)
@@ -268,10 +435,17 @@ void Textures::release(TextureSlot& slot)
 
 void Textures::endFrame()
 {
+    std::optional<std::size_t> allowance = backgroundBytesAFrame;
+    std::erase_if(background, [&](const auto& job) {
+        if (!uploadSome(*job, allowance))
+            return false;
+        complete(*job);
+        return true;
+    });
     if (bytes() > budgetBytes)
         std::ranges::sort(owners, {}, &TextureSlot::lastUsedFrame);
     for (const auto& slot : owners)
-        if (slot.use_count() == 1 || (bytes() > budgetBytes && slot->lastUsedFrame < frame))
+        if (slot.use_count() == 1 || (!slot->isKept && bytes() > budgetBytes && slot->lastUsedFrame < frame))
             release(*slot);
     std::erase_if(owners, [](const auto& slot) { return slot->own.texture == 0; });
     prepared.clear();

@@ -5,6 +5,7 @@
 #include "engine/render/picture.hpp"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <span>
 
@@ -24,6 +25,10 @@ struct TextureSlot {
     TextureRegion own;
     std::size_t ownBytes = 0;
     std::int64_t lastUsedFrame = 0;
+    /// Its texture stays for as long as the picture lives, whatever the budget.
+    bool isKept = false;
+    /// Decoded on a thread of its own, and placed on the card over the frames that follow.
+    bool isInBackground = false;
 };
 
 class Textures {
@@ -54,9 +59,16 @@ public:
     /// Decodes those that are not on the card yet, on all cores, and gives them their places ahead of the frame that
     /// will show them. The atlas grows for them but is never emptied for them: what finds no room waits to be drawn.
     void placeAhead(std::span<const Picture* const> wanted);
-    /// Frees the textures of pictures that have gone, and the longest unused while over the budget.
+    /// Keeps the picture's texture whatever the budget, as long as the picture lives. One too large for the atlas is
+    /// decoded at once on a thread of its own and placed on the card a few rows a frame, so that no frame waits for it
+    /// unless it draws the picture before that is done.
+    void keep(const Picture& picture);
+    /// Frees the textures of pictures that have gone, and the longest unused, never a kept one, while over the budget;
+    /// places some more of what was decoded apart.
     void endFrame();
     std::size_t bytes() const;
+    /// Those decoded apart and not yet wholly on the card.
+    std::size_t picturesInBackground() const { return background.size(); }
     /// Files decoded since the count was last set to 0.
     int decodedFiles = 0;
 
@@ -67,7 +79,32 @@ private:
         int used = 0;
     };
 
+    /// The pixels of a file, and the smaller copies that a texture of its own samples from when it is shown smaller.
+    struct Decoded {
+        Bitmap pixels;
+        std::vector<Bitmap> reduced;
+    };
+    /// A picture decoded apart, and how far its levels have been uploaded.
+    struct Background {
+        std::shared_ptr<TextureSlot> slot;
+        Path file;
+        Size size;
+        std::future<std::optional<Decoded>> decoding;
+        std::optional<Decoded> decoded;
+        unsigned texture = 0;
+        std::size_t level = 0;
+        int row = 0;
+    };
+
+    static std::optional<Decoded> decode(const Path& file, bool withReduced);
+    /// Too large for the atlas even as a sheet.
+    static bool isLarge(const Picture& picture);
     const TextureRegion& place(const Picture& picture, const Rect& source);
+    void decodeInBackground(const Picture& picture);
+    /// Uploads rows while `allowance` lasts, or all when it is empty; gives whether every level is on the card.
+    bool uploadSome(Background& job, std::optional<std::size_t>& allowance);
+    /// Gives the slot the texture that the job filled.
+    void complete(Background& job);
     /// Whether the picture goes in the atlas rather than in a texture of its own.
     bool isForAtlas(const Picture& picture, const Rect& source) const;
     /// Puts the picture in the atlas, growing it or, where `mayEmpty`, emptying it to make room.
@@ -78,7 +115,10 @@ private:
     /// Moves a region of a smaller atlas to the present one.
     void refit(TextureSlot& slot) const;
     void release(TextureSlot& slot);
-    Bitmap pixelsOf(const Picture& picture);
+    Decoded pixelsOf(const Picture& picture);
+    /// A texture of its own for those pixels.
+    const TextureRegion& own(const std::shared_ptr<TextureSlot>& slot, const Decoded& decoded, Size size,
+                             bool hasMipmaps);
 
     std::function<void()> flush;
     DriverClock& driver;
@@ -91,5 +131,6 @@ private:
     std::int64_t lastResetFrame;
     std::vector<std::shared_ptr<TextureSlot>> owners;
     std::size_t ownedBytes = 0;
-    std::map<const Picture*, std::optional<Bitmap>> prepared;
+    std::map<const Picture*, std::optional<Decoded>> prepared;
+    std::vector<std::unique_ptr<Background>> background;
 };

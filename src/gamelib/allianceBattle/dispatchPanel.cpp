@@ -20,6 +20,7 @@
 #include "ui/gMusic.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -464,7 +465,7 @@ void DispatchPanel::build()
         ui::newText(
             {.parent = list->content(),
              .name = fmt::format("bonus{}", position),
-             .text = fmt::format("Бонус за должность в союзе ур. {}: {}", model.myAllianceLV(),
+             .text = fmt::format("Бонус за должность в союзе {}: {}", russian::ofLevel(model.myAllianceLV()),
                                  numlib::percentText(model.battleTables().allianceAdd(model.myAllianceLV(), position))),
              .size = 20,
              .color = gColor::blue5,

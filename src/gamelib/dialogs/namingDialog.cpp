@@ -38,12 +38,12 @@ std::string holderOf(const NamingOptions& options)
 }
 
 /// The list also serves roles, so many of its names are longer than an heir's may be.
-std::string suggestName(russian::Sex sex)
+std::string suggestName()
 {
     constexpr int mostDraws = 20;
-    std::string name = gFunc::getChildName(sex);
+    std::string name = gFunc::getChildName();
     for (int draws = 1; draws < mostDraws && common::ulen(name) > longestHeirName; ++draws)
-        name = gFunc::getChildName(sex);
+        name = gFunc::getChildName();
     return name;
 }
 
@@ -75,13 +75,13 @@ private:
         const auto entry = newGroup(content);
         field = ui::newInputField({.parent = entry,
                                    .name = "field",
-                                   .text = options.defaultName.empty() ? suggestName(options.sex) : options.defaultName,
+                                   .text = options.defaultName.empty() ? suggestName() : options.defaultName,
                                    .holder = holderOf(options),
                                    .size = 24,
                                    .align = Align::center,
                                    .width = 380});
         if (isFree() || options.birth == Naming::heir) {
-            const auto drawName = [this] { field->setText(suggestName(this->options.sex)); };
+            const auto drawName = [this] { field->setText(suggestName()); };
             layout::row({field, createRoundButton({.parent = entry, .glyph = Glyph::dice, .onRelease = drawName})});
         }
         return entry;

@@ -16,14 +16,17 @@
 #include "ui/text.hpp"
 #include "util/numberText.hpp"
 #include "util/numlib.hpp"
-#include "util/russian.hpp"
+
+#include <fmt/format.h>
 
 namespace duelFlow {
 namespace {
 
 constexpr float rowHeight = 150, rowsTop = 120;
 constexpr std::string_view kindNames[] = {"Бонус атаки", "Бонус навыка", "Бонус здоровья"};
-constexpr std::string_view tierNames[] = {"начальный ур.", "средний ур.", "высший ур."};
+/// A tier's offer is its kind with the tier before it: «Начальный бонус атаки».
+constexpr std::string_view tierNames[] = {"Начальный", "Средний", "Высший"};
+constexpr std::string_view offerKinds[] = {"бонус атаки", "бонус навыка", "бонус здоровья"};
 constexpr Millis barMove = 1000, pulse = 500;
 
 std::string_view kindName(int buffType)
@@ -129,7 +132,9 @@ private:
                                            .y = rowsTop + (static_cast<float>(tier) - 0.5f) * rowHeight});
         newImage(row, fmt::format("assets/image/props/yamen_skill/{}_{}.png", offer.buffType, tier), -250, 0);
         ui::newStrokeText({.parent = row,
-                           .text = russian::withNote(kindName(offer.buffType), tierNames[tier - 1]),
+                           .text = offer.buffType >= 1 && offer.buffType <= 3
+                                       ? fmt::format("{} {}", tierNames[tier - 1], offerKinds[offer.buffType - 1])
+                                       : std::string(),
                            .size = 24,
                            .color = gColor::orange,
                            .x = -180,

@@ -27,6 +27,8 @@ constexpr Millis grow = 200, hold = 1000, sweep = 1000, critWait = 800, hurtShri
 constexpr Millis delayedHit = 1000;
 constexpr float enemyY = 420, myY = 980, enemyScale = 0.6f, myScale = 0.72f;
 constexpr float barHeight = 30;
+/// The court's emblem stands between the fighters, above the reach of mine as he grows to strike.
+constexpr float emblemY = 590;
 /// Bubbles stand beside a fighter's face, the hurt line a little further off, clear of the damage; towards the middle
 /// of the stage for the one above and the edge for the one below.
 constexpr float bubbleReach = 50, hurtReach = 80, bubbleWidth = 240;
@@ -75,7 +77,7 @@ public:
         ui::newMaskLayer(this, 1);
         newImageRect(this, duelArt("duel.jpg"), stageSize, stageCenter.x, stageCenter.y);
         build(enemy, fought.roleTwo, rivalSkin(), true);
-        newImage(this, duelArt("emblem.png"), stageCenter.x, stageCenter.y)->setScale(0.8f);
+        newImage(this, duelArt("emblem.png"), stageCenter.x, emblemY)->setScale(0.8f);
         build(mine, fought.roleOne, figures::servant::Look::own(fought.roleOne.servantID).skinID, false);
         darkMask = ui::newMaskLayer(this, 0.9f);
         darkMask->setName("maskTwo");

@@ -17,7 +17,7 @@ constexpr DuelTexts contestTexts{
     .spend = "Потратить",
     .propCostWay = "Межсерверный трибунал",
     .pricePrefix = "Потратить: ",
-    .noServant = "Нельзя отправить советников, не достигших 60 ур.",
+    .noServant = "Для вызова нужен советник 60-го уровня",
     .challenge = "Бросить вызов",
     .revenge = "Отомстить",
     .challengeKind = "Бросить вызов",

@@ -33,7 +33,7 @@ struct DuelTexts {
     /// Names the feature in the analytics of items spent.
     std::string_view propCostWay = "Трибунал";
     std::string_view pricePrefix = "Расход: ";
-    std::string_view noServant = "У вас нет советников, достигших 60 ур., нельзя произвести арест";
+    std::string_view noServant = "Для ареста нужен советник 60-го уровня";
     std::string_view challenge = "Вызвать ";
     std::string_view revenge = "Месть";
     std::string_view challengeKind = "Вызвать ";

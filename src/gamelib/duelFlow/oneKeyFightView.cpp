@@ -46,9 +46,13 @@ public:
                             {numlib::grouped(info.num), gColor::red},
                             {' ' + std::string(russian::agreeing(info.num, servantsBeaten))}});
             line("score", {{std::string(flow.variant().texts.scoreName)}, gain(info.score)});
-            line("skillExp", {{"Опыт навыка "}, gain(info.skillExp)});
-            line("stars", {{"★ ", gColor::deepYellow}, gain(info.waterNum)});
-            line("bookExp", {{"Опыт знаний "}, gain(info.bookExp)});
+            // A gain of nothing is left out.
+            if (info.skillExp != 0)
+                line("skillExp", {{"Опыт навыка "}, gain(info.skillExp)});
+            if (info.waterNum != 0)
+                line("stars", {{"★ ", gColor::deepYellow}, gain(info.waterNum)});
+            if (info.bookExp != 0)
+                line("bookExp", {{"Опыт знаний "}, gain(info.bookExp)});
             if (static_cast<int>(flow.counters().fightType) == chaseType)
                 line("chase", {{"Бонус преследования: противник теряет вдвое больше баллов", gColor::red}});
         }

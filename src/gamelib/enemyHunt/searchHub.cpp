@@ -16,6 +16,7 @@
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/rowView.hpp"
 #include "model/labels.hpp"
@@ -423,23 +424,33 @@ void SearchHub::refreshScores()
                         .isTableView = true,
                         .createItemFunc = [rank, own](Handle<Group> row, int index) {
                             const ScoreLine& line = (*rank)[static_cast<std::size_t>(index)];
+                            // The name on the left, the score in a column on the right.
+                            const Color color = line.userID == own ? gColor::green : gColor::white;
+                            const float half = (stageSize.width - 80) / 2 - 20;
                             ui::newText({.parent = row,
-                                         .text = fmt::format("{}. {}   Баллы рейтинга: {}", index + 1, line.name,
-                                                             numlib::grouped(line.score)),
+                                         .text = fmt::format("{}. {}", index + 1, line.name),
                                          .size = 22,
-                                         .color = line.userID == own ? gColor::green : gColor::white,
-                                         .x = 20 - (stageSize.width - 80) / 2,
+                                         .color = color,
+                                         .fitWidth = half,
+                                         .x = -half,
                                          .anchor = anchor::left});
+                            ui::newText({.parent = row,
+                                         .text = "Баллы рейтинга: " + numlib::grouped(line.score),
+                                         .size = 22,
+                                         .color = color,
+                                         .x = half,
+                                         .anchor = anchor::right});
                         }});
     const HubState& hub = model.hub();
-    ui::newText({.parent = scores,
-                 .name = "own",
-                 .text = fmt::format("Моё место: {}   Баллы рейтинга: {}", hub.ownPlace, numlib::grouped(hub.ownScore)),
-                 .size = 22,
-                 .color = gColor::green,
-                 .x = 60,
-                 .y = scoresTop + 190,
-                 .anchor = anchor::left});
+    gUI::createFigureRow({.parent = scores,
+                          .name = "own",
+                          .figures = {{{fmt::format("Моё место: {}", hub.ownPlace)}},
+                                      {{"Баллы рейтинга: " + numlib::grouped(hub.ownScore)}}},
+                          .size = 22,
+                          .color = gColor::green,
+                          .width = stageSize.width - 120,
+                          .x = stageSize.width / 2,
+                          .y = scoresTop + 190});
 }
 
 void SearchHub::refreshNotice()

@@ -1,5 +1,6 @@
 #include "gamelib/eventKit/eventShop.hpp"
 
+#include "model/timelib.hpp"
 #include "util/numlib.hpp"
 
 #include <fmt/format.h>
@@ -23,7 +24,7 @@ int ShopCounts::getExchangeNum(int exchangeID) const
 std::vector<std::string> speedItemNotes(double speed, double coolDown)
 {
     return {fmt::format("Скорость увеличена: {} м/с", numlib::decimalText(speed)),
-            fmt::format("Время перезарядки: {} с.", numlib::decimalText(coolDown))};
+            "Время перезарядки: " + timelib::seconds(coolDown)};
 }
 
 std::vector<eventShop::Offer> removeIDTable(const std::vector<eventShop::Offer>& offers)

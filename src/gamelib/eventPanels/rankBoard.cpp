@@ -134,16 +134,14 @@ void RankBoard::show(const BoardRanking& ranking)
                                           .y = lineHeight / 2,
                                           .anchor = anchor::right});
                          }});
-    ui::newText({.parent = lines,
-                 .name = "ownScore",
-                 .texts = {{"Моё место: "},
-                           {ranking.ownPlace, gColor::green},
-                           {"   " + tab.scoreText + ": "},
-                           {numlib::grouped(ranking.ownScore), gColor::green}},
-                 .size = 20,
-                 .fitWidth = width,
-                 .x = area.width() / 2,
-                 .y = area.height() - footHeight / 2});
+    gUI::createFigureRow({.parent = lines,
+                          .name = "ownScore",
+                          .figures = {{{"Моё место: "}, {ranking.ownPlace, gColor::green}},
+                                      {{tab.scoreText + ": "}, {numlib::grouped(ranking.ownScore), gColor::green}}},
+                          .size = 20,
+                          .width = width,
+                          .x = area.width() / 2,
+                          .y = area.height() - footHeight / 2});
 }
 
 Handle<RankBoard> createRankBoard(RankBoardOptions options)

@@ -103,8 +103,6 @@ void FigurePicker::choose(int id)
     former->tween({.x = -entry, .time = slideTime, .onComplete = [former] { former.remove(); }});
     shown->setX(entry);
     shown->tween({.x = 0, .time = slideTime, .delay = slideTime});
-    if (onChosen)
-        onChosen(id);
 }
 
 } // namespace gUI

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/display/group.hpp"
-#include "util/lifetime.hpp"
 
 namespace gUI {
 
@@ -14,9 +13,6 @@ public:
     FigurePicker();
 
     int figureID() const { return chosenID; }
-
-    /// Hears of each figure chosen after the first.
-    Callback<int> onChosen;
 
 private:
     void showTab(int firstID);

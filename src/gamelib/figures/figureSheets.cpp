@@ -10,6 +10,11 @@ Frame figureFrame(FigureSheet sheet, int id)
 {
     constexpr std::array paths{"assets/sheet/user_figure/user_head", "assets/sheet/user_figure/user_office",
                                "assets/sheet/user_figure/user_honor", "assets/sheet/user_figure/user_honor1"};
+    // The four are large, and kept for the whole run: the first figure drawn has them all decoded apart from then
+    // on, so that a screen that later shows an outfit finds it on the card.
+    if (!sheets().isLoaded(paths[0]))
+        for (const char* path : paths)
+            sheets().keep(path);
     return sheets().get(paths[static_cast<std::size_t>(sheet)]).frame(std::to_string(id));
 }
 

@@ -1,6 +1,7 @@
 #include "gamelib/figures/sheets.hpp"
 
 #include "engine/platform/resources.hpp"
+#include "engine/render/renderer.hpp"
 #include "util/diagnostics.hpp"
 
 #include <charconv>
@@ -37,7 +38,7 @@ Sheet load(const std::string& path)
 
 } // namespace
 
-Sheet::Sheet(const Value& descriptor, const std::shared_ptr<const Picture>& picture)
+Sheet::Sheet(const Value& descriptor, const std::shared_ptr<const Picture>& picture) : image(picture)
 {
     const Value& records = descriptor["sheet"]["frames"];
     for (const auto& [name, number] : descriptor["frameIndex"].fields())
@@ -61,6 +62,12 @@ std::vector<Frame> Sheet::run(int first, std::string_view prefix) const
     for (int number = first; byNumber.contains(number); ++number)
         frames.push_back(*byNumber[number]);
     return frames;
+}
+
+void SheetCatalogue::keep(std::string_view path)
+{
+    if (const auto& picture = get(path).picture(); picture && Renderer::exists())
+        renderer().keep(picture);
 }
 
 const Sheet& SheetCatalogue::get(std::string_view path)

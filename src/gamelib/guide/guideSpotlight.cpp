@@ -21,8 +21,9 @@ namespace {
 constexpr Point fingerOffset{50, 50};
 constexpr Size fingerRoom{64, 66};
 constexpr Millis fingerTime = 500;
-/// The lines' widths: on a panel, alone, and either where the screen leaves only a narrow room for them.
-constexpr float widthOnPanel = 620, widthAlone = 680, narrowWidth = 400;
+/// The lines' widths: on a panel, alone, and either where the screen leaves only a narrow room for them, as beside a
+/// card that fills the stage's right half.
+constexpr float widthOnPanel = 620, widthAlone = 680, narrowWidth = 400, narrowestWidth = 320;
 /// A panel is this much wider than its lines.
 constexpr float panelMargin = 53;
 /// A ring is so much wider than its control, where the stage leaves it room.
@@ -65,10 +66,12 @@ public:
         const Rect area = control && control->isShown() ? areaOf(control) : Rect{};
         if (area.isEmpty() || isCovered(*control, area.center()))
             return lesson.remove();
+        const std::optional<Rect> subject = litSubject();
+        const Rect lit = subject ? area.united(*subject) : area;
         const Point shift = area.center() - hole.center();
         if (!lesson || std::max(std::abs(shift.x), std::abs(shift.y)) > slack ||
-            area.width() > hole.width() + 2 * slack)
-            light(area);
+            area.width() > hole.width() + 2 * slack || lit.height() > litArea.height() + 2 * slack)
+            light(area, lit);
         else if (!prompts.empty() && prompts.front().plate)
             placeLines();
     }
@@ -81,6 +84,15 @@ private:
         return slash == std::string::npos ? options.control : options.control.substr(slash + 1);
     }
 
+    /// Where what the step lights beside its control stands; nothing while it is not in view.
+    std::optional<Rect> litSubject() const
+    {
+        const auto subject = options.lights.empty() ? nullptr : ui::layers().scenes->find(options.lights);
+        if (!subject || !subject->isShown() || areaOf(subject).isEmpty())
+            return std::nullopt;
+        return areaOf(subject);
+    }
+
     void findControl()
     {
         control = ui::layers().scenes->find(options.control);
@@ -88,18 +100,23 @@ private:
             control->ancestor<hud::Panorama>()->scrollTo(control->name());
     }
 
-    void light(Rect area)
+    /// The frame and the finger mark the control; the light falls on `lit`, the control with what the lines speak of.
+    void light(Rect area, Rect lit)
     {
         hole = area;
+        litArea = lit;
         lesson.remove();
         lesson = newGroup(this);
         lesson->setName("lesson");
         gUI::holdBack(lesson);
-        gUI::createCanTouchArea(lesson, hole)->setAlpha(gUI::spotlightDim);
+        gUI::createCanTouchArea(lesson, litArea)->setAlpha(gUI::spotlightDim);
         const auto frame = options.isCircle ? addRing() : gUI::createSpotlightFrame(lesson, hole);
+        // A resident's plates and bubbles make way for the frame, and his own bubble stands wholly in it or out of it.
+        if (const auto hotspot = control.as<hud::Hotspot>())
+            hotspot->ancestor<hud::Panorama>()->keepSignsClearOfWhileShown(frame, {}, hotspot);
         const auto finger = addFinger();
         if (!options.plain.empty())
-            addLines({frame->contentBounds(), finger->contentBounds()});
+            addLines({frame->contentBounds(), finger->contentBounds(), litArea});
     }
 
     /// As wide as it may be about a control near the stage's edge without leaving the stage.
@@ -147,7 +164,7 @@ private:
     void addLines(std::vector<Rect> marks)
     {
         prompts.clear();
-        for (const float width : {options.plainBg ? widthOnPanel : widthAlone, narrowWidth})
+        for (const float width : {options.plainBg ? widthOnPanel : widthAlone, narrowWidth, narrowestWidth})
             prompts.push_back(addPrompt(width));
         pointers = std::move(marks);
         placedAmong.reset();
@@ -204,7 +221,7 @@ private:
     GuideSpotlight options;
     Handle<DisplayObject> control;
     Handle<Group> lesson;
-    Rect hole;
+    Rect hole, litArea;
     std::vector<Prompt> prompts;
     /// The frame or ring, and the finger.
     std::vector<Rect> pointers;
@@ -222,6 +239,7 @@ GuideSpotlight GuideSpotlight::from(const Value& action)
             .plain = action["plain"].map([](const Value& line) { return line.text(); }),
             .plainBg = action["plainBg"].flagOr(),
             .clears = action["clears"].textOr(),
+            .lights = action["lights"].textOr(),
             .sound = action["sound"].textOr(),
             .isFight = action["isFight"].flagOr()};
 }

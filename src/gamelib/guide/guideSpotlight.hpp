@@ -15,6 +15,9 @@ struct GuideSpotlight {
     bool plainBg = false;
     /// What the lines leave in view when they must stand above the control, such as the heading of its card.
     std::string clears;
+    /// What the lines speak of beside the control, lit with it, as the figures that its tap raises; the frame and the
+    /// finger still mark the control alone.
+    std::string lights;
     std::string sound;
     bool isFight = false;
 

@@ -102,6 +102,7 @@ Handle<Group> createHubButton(Handle<Group> parent, Hub destination, Callback<> 
     const auto button = createCaptionedIcon(parent, name, isToCity ? "В город" : "Усадьба", hud::hubButtonAt);
     animations::breathingScale(button->find("imgBtn"), {.hideScale = 0.93f});
     gFunc::setTap(button, std::move(onRelease), {.name = name});
+    scenes().prepare(isToCity ? mapSceneName : homeSceneName);
     return button;
 }
 

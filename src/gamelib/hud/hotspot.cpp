@@ -18,13 +18,24 @@ namespace {
 
 constexpr float plateHeight = 44;
 constexpr float plateMargin = 28;
-/// Beside the head: from the tip of the bubble above to that of a bubble at the side.
-constexpr Point besideHead{36, 64};
-constexpr Point besideChest{36, 133};
-/// From the end of the name plate to the tip of a bubble beside it.
-constexpr float besidePlate = 6;
-/// Of the tap area: the head stands at its top, in the middle.
+/// Of the tap area: where the tip of a bubble at the side stands, from the middle and from the top, beside the head,
+/// the chest and the knees.
+constexpr float besideShare = 0.16f;
+constexpr float headHeightShare = 0.29f, chestHeightShare = 0.6f, kneeHeightShare = 0.86f;
+constexpr float bubbleTextSize = 18;
+/// Where the words of a bubble beside the figure wrap, in the narrower gap between neighbours, and of the narrow form
+/// at the feet.
+constexpr float besideWidth = 116;
+constexpr float besideTextSize = 16;
+/// Above the bottom of the tap area, the tip of a bubble at the feet: it may stand over the speaker's own shins.
+constexpr float feetInset = 40, underFeetInset = 6;
+/// Of the tap area: the head stands at its top, in the middle, and the body below it.
 constexpr Size headShare{0.3f, 0.25f};
+constexpr float bodyShare = 0.34f;
+/// A plate that must move clear of something goes down in steps, as far as this below its place.
+constexpr float plateStep = 12, plateReach = 144;
+/// Under either side of the figure, so far from the middle.
+constexpr float plateSideShare = 0.5f;
 
 Handle<Group> createNamePlate(Handle<Group> parent, const std::string& text, Point at)
 {
@@ -99,7 +110,27 @@ void Hotspot::setBubble(const std::string& text)
 {
     bubbleText = text;
     bubble.remove();
+    // How large it is in each width, measured once for the places to be weighed.
+    for (const bool narrow : {false, true})
+        if (!text.empty()) {
+            const auto measured = gUI::createBubble({.parent = ownSigns,
+                                                     .text = text,
+                                                     .size = narrow ? besideTextSize : bubbleTextSize,
+                                                     .width = bubbleWidth(narrow)});
+            bubbleSizes[narrow ? 1 : 0] = measured->bodySize();
+            measured.remove();
+        }
     placeBubble(bubblePlace);
+}
+
+float Hotspot::bubbleWidth(bool narrow) const
+{
+    return narrow ? std::min(options.bubbleWidth, besideWidth) : options.bubbleWidth;
+}
+
+bool Hotspot::isNarrow(BubblePlace place)
+{
+    return place != BubblePlace::above && place != BubblePlace::atFeet && place != BubblePlace::belowFeet;
 }
 
 std::optional<Rect> Hotspot::headOnStage() const
@@ -109,6 +140,29 @@ std::optional<Rect> Hotspot::headOnStage() const
     const Rect figure = areaOnStage();
     const Size head{figure.width() * headShare.width, figure.height() * headShare.height};
     return Rect::at({figure.center().x - head.width / 2, figure.top}, head);
+}
+
+std::optional<Rect> Hotspot::bodyOnStage() const
+{
+    if (!isShown())
+        return {};
+    const Rect figure = areaOnStage();
+    const float half = figure.width() * bodyShare / 2;
+    return Rect{figure.center().x - half, figure.top, figure.center().x + half, figure.bottom};
+}
+
+std::optional<Rect> Hotspot::shownBubble() const
+{
+    if (!bubble || !bubble->isShown())
+        return {};
+    return bubble->contentBounds();
+}
+
+std::optional<Point> Hotspot::bubbleTipOnStage() const
+{
+    if (!bubble || !bubble->isShown())
+        return {};
+    return bubble->stageMatrix().apply(Point{});
 }
 
 std::optional<Rect> Hotspot::plateOnStage() const
@@ -132,7 +186,7 @@ void Hotspot::givePlateWay(bool isGivingWay)
 
 void Hotspot::keepPlateWithin(std::optional<Rect> bounds)
 {
-    plate->setX(options.plateAt.x);
+    plate->setPosition(options.plateAt.x, options.plateAt.y);
     if (!bounds)
         return;
     const Rect onStage = plate->contentBounds();
@@ -142,13 +196,37 @@ void Hotspot::keepPlateWithin(std::optional<Rect> bounds)
     plate->setX(options.plateAt.x + middle - onStage.center().x);
 }
 
+std::vector<Point> Hotspot::plateMoves(const Rect& bounds) const
+{
+    const Rect onStage = plate->contentBounds();
+    const Rect figure = areaOnStage();
+    const float half = onStage.width() / 2;
+    std::vector<float> sideways{0};
+    for (const float side : {plateSideShare, -plateSideShare}) {
+        const float middle = std::clamp(figure.center().x + side * figure.width(), bounds.left + half,
+                                        std::max(bounds.left + half, bounds.right - half));
+        if (middle >= figure.left && middle <= figure.right)
+            sideways.push_back(middle - onStage.center().x);
+    }
+    std::vector<Point> moves;
+    for (float down = 0; down <= plateReach; down += plateStep)
+        for (const float across : sideways)
+            if (down > 0 || across != 0)
+                moves.push_back({across, down});
+    return moves;
+}
+
+void Hotspot::movePlate(Point by)
+{
+    plate->setPosition(plate->x() + by.x, plate->y() + by.y);
+}
+
 std::optional<Rect> Hotspot::bubbleOnStage(BubblePlace place) const
 {
-    if (!bubble || !ownSigns->isShown())
+    if (bubbleText.empty() || !ownSigns->isShown())
         return {};
-    // The body's size stays with the text, whichever way the tail now points; only the place changes. The tip of the
-    // tail is at the bubble's origin.
-    const Size size = bubble->bodySize();
+    // Beside the figure the words wrap narrower. The tip of the tail is at the bubble's origin.
+    const Size size = bubbleSizes[isNarrow(place) ? 1 : 0];
     const auto [tip, tail] = bubbleTip(place);
     const Point tipOnStage = ownSigns->stageMatrix().apply(tip);
     // With its tail, and over the whole of its bobbing.
@@ -159,24 +237,23 @@ std::optional<Rect> Hotspot::bubbleOnStage(BubblePlace place) const
 
 std::pair<Point, gUI::Tail> Hotspot::bubbleTip(BubblePlace place) const
 {
+    const Rect figure = area->boundsInParent();
+    const auto beside = [&](float side, float heightShare) {
+        return Point{figure.center().x + side * besideShare * figure.width(),
+                     figure.top + heightShare * figure.height()};
+    };
     switch (place) {
     case BubblePlace::above: return {options.bubbleAt, options.bubbleTail};
-    case BubblePlace::right: return {options.bubbleAt + besideHead, gUI::Tail::left};
-    case BubblePlace::left: return {options.bubbleAt + Point{-besideHead.x, besideHead.y}, gUI::Tail::right};
-    case BubblePlace::lowRight: return {options.bubbleAt + besideChest, gUI::Tail::left};
-    case BubblePlace::lowLeft: return {options.bubbleAt + Point{-besideChest.x, besideChest.y}, gUI::Tail::right};
-    case BubblePlace::plateRight: {
-        const Rect at = plate->boundsInParent();
-        return {{at.right + besidePlate, at.center().y}, gUI::Tail::left};
-    }
-    case BubblePlace::plateLeft: {
-        const Rect at = plate->boundsInParent();
-        return {{at.left - besidePlate, at.center().y}, gUI::Tail::right};
-    }
-    case BubblePlace::below: {
-        const Rect at = plate->boundsInParent();
-        return {{at.center().x, at.bottom + besidePlate}, gUI::Tail::top};
-    }
+    case BubblePlace::right: return {beside(1, headHeightShare), gUI::Tail::left};
+    case BubblePlace::left: return {beside(-1, headHeightShare), gUI::Tail::right};
+    case BubblePlace::lowRight: return {beside(1, chestHeightShare), gUI::Tail::left};
+    case BubblePlace::lowLeft: return {beside(-1, chestHeightShare), gUI::Tail::right};
+    case BubblePlace::kneeRight: return {beside(1, kneeHeightShare), gUI::Tail::left};
+    case BubblePlace::kneeLeft: return {beside(-1, kneeHeightShare), gUI::Tail::right};
+    case BubblePlace::atFeet:
+    case BubblePlace::narrowAtFeet: return {{figure.center().x, figure.bottom - feetInset}, gUI::Tail::top};
+    case BubblePlace::belowFeet:
+    case BubblePlace::narrowBelowFeet: return {{figure.center().x, figure.bottom - underFeetInset}, gUI::Tail::top};
     }
     return {options.bubbleAt, options.bubbleTail};
 }
@@ -189,10 +266,6 @@ void Hotspot::placeBubble(std::optional<BubblePlace> place)
         return;
     }
     if (bubble && *place == bubblePlace) {
-        // Beside the plate it follows the plate, which slides as the panorama scrolls.
-        if (bubblePlace == BubblePlace::plateRight || bubblePlace == BubblePlace::plateLeft ||
-            bubblePlace == BubblePlace::below)
-            bubble->setPosition(bubbleTip(bubblePlace).first);
         bubble->setVisible(true);
         return;
     }
@@ -204,8 +277,8 @@ void Hotspot::placeBubble(std::optional<BubblePlace> place)
     bubble = gUI::createBubble({.parent = ownSigns,
                                 .text = bubbleText,
                                 .tail = tail,
-                                .size = 18,
-                                .width = options.bubbleWidth,
+                                .size = isNarrow(bubblePlace) ? besideTextSize : bubbleTextSize,
+                                .width = bubbleWidth(isNarrow(bubblePlace)),
                                 .x = tip.x,
                                 .y = tip.y});
     // Beside a figure it stands in a narrower gap, and keeps still.

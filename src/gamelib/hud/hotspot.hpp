@@ -4,6 +4,9 @@
 #include "engine/display/image.hpp"
 #include "gamelib/widgets/labels.hpp"
 
+#include <array>
+#include <vector>
+
 namespace hud {
 
 struct HotspotOptions {
@@ -52,6 +55,9 @@ public:
     Rect areaOnStage() const { return area->contentBounds(); }
     /// The head at the top of the tap area, which a bubble at the side keeps clear of; none while not shown.
     std::optional<Rect> headOnStage() const;
+    /// The middle of the tap area from head to foot: what a neighbour's plate or bubble over it would seem to belong
+    /// to; none while not shown.
+    std::optional<Rect> bodyOnStage() const;
     bool isPerson() const { return options.isPerson; }
     /// Where its plate lies on the stage, while it has one, whether or not it gives way just now.
     std::optional<Rect> plateOnStage() const;
@@ -62,12 +68,36 @@ public:
     /// Slides the plate sideways into `bounds` on the stage, as far as it can go and still stand under the figure;
     /// none puts it back in its place.
     void keepPlateWithin(std::optional<Rect> bounds);
+    /// Where else the plate may stand, from where it stands now, still under the figure: nearest first, lower and
+    /// under either side of it, those sides kept within `bounds`.
+    std::vector<Point> plateMoves(const Rect& bounds) const;
+    /// Moves the plate by that much from where it stands now.
+    void movePlate(Point by);
 
-    /// A bubble stands above the speaker, as the options have it, or else beside the head or lower, beside the chest
-    /// or at the end of the name plate, to the right or the left, or else under the plate.
-    enum class BubblePlace { above, right, left, lowRight, lowLeft, plateRight, plateLeft, below };
+    /// A bubble stands above the speaker, as the options have it, or else beside the head, the chest or the knees, to
+    /// the right or the left, or else at the shins or under the feet, over the plate, wide or in the narrow form of the
+    /// side: wherever it is, its tail points at the speaker.
+    enum class BubblePlace {
+        above,
+        right,
+        left,
+        lowRight,
+        lowLeft,
+        kneeRight,
+        kneeLeft,
+        atFeet,
+        belowFeet,
+        narrowAtFeet,
+        narrowBelowFeet
+    };
     /// Where the bubble would lie on the stage in that place; none while there is no bubble.
     std::optional<Rect> bubbleOnStage(BubblePlace place) const;
+    /// Whether it has something to say, shown or not.
+    bool hasNews() const { return !bubbleText.empty(); }
+    /// Where its bubble lies on the stage while it is shown.
+    std::optional<Rect> shownBubble() const;
+    /// The tip of the shown bubble's tail, on the stage.
+    std::optional<Point> bubbleTipOnStage() const;
     /// Moves the bubble there, or hides it for now with none.
     void placeBubble(std::optional<BubblePlace> place);
 
@@ -77,6 +107,8 @@ private:
     void makeTappable(Handle<DisplayObject> part);
     /// Where the tip of the bubble's tail stands in that place, and which way the tail points.
     std::pair<Point, gUI::Tail> bubbleTip(BubblePlace place) const;
+    float bubbleWidth(bool narrow) const;
+    static bool isNarrow(BubblePlace place);
 
     HotspotOptions options;
     Handle<Image> silhouette;
@@ -86,6 +118,8 @@ private:
     bool hasPlate = true;
     Handle<gUI::Bubble> bubble;
     std::string bubbleText;
+    /// Of the body, wrapped above or at the feet, and beside.
+    std::array<Size, 2> bubbleSizes{};
     BubblePlace bubblePlace = BubblePlace::above;
 };
 

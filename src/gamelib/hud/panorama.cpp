@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <ranges>
 #include <utility>
 #include <vector>
@@ -84,54 +85,76 @@ void Panorama::keepSignsClearOf(std::vector<Rect> areas)
 namespace {
 
 using Place = Hotspot::BubblePlace;
-/// The middle of a figure's tap area, which a bubble at the side keeps clear of, as it does of the head.
-constexpr float figureCore = 0.1f;
-constexpr std::array places{Place::above,   Place::right,      Place::left,      Place::lowRight,
-                            Place::lowLeft, Place::plateRight, Place::plateLeft, Place::below};
+constexpr std::array places{Place::above,     Place::right,        Place::left,           Place::lowRight,
+                            Place::lowLeft,   Place::kneeRight,    Place::kneeLeft,       Place::atFeet,
+                            Place::belowFeet, Place::narrowAtFeet, Place::narrowBelowFeet};
+/// Between a bubble and the plate that goes down under it.
+constexpr float plateUnderBubble = 4;
+/// No further than this below the figure.
+constexpr float plateReach = 150;
 
 /// The bubbles in view, each with the areas that its places would take (none where it would leave the stage).
 struct Speaker {
     Hotspot* spot = nullptr;
     std::array<std::optional<Rect>, places.size()> areas;
+    /// Its plate, where it shows, which a bubble in its way sends down under it, by so much for each place.
+    std::optional<Rect> plate;
+    std::array<float, places.size()> plateDrops{};
+    /// Neighbours' plates in the way of each place that can move aside for it, lower or under a side of their figure.
+    std::array<std::vector<Rect>, places.size()> movable;
 };
 
 /// Chooses a place for each speaker from `index` on, so that the bubbles shown are, first of all, those of the
 /// speakers nearest the middle of the stage, as many as can be, none over another or over what is `taken`, and none at
-/// the side over another's figure; of two choices that show the same speakers, the one with more bubbles above wins.
+/// another's face or body; of two choices that show the same speakers, the one with more bubbles above wins.
 /// The speakers come nearest the middle first.
 struct BubbleLayout {
     std::vector<Speaker> speakers;
     std::vector<Rect> taken;
-    std::vector<std::pair<const Hotspot*, Rect>> figures;
+    /// The people's faces and bodies, none of which a bubble hides but its speaker's.
+    std::vector<std::pair<const Hotspot*, Rect>> faces, bodies;
     std::vector<std::optional<std::size_t>> choice, best;
     /// A bit for each speaker shown, the highest for the one nearest the middle.
     std::uint64_t bestShown = 0;
     int bestAbove = -1;
+    int bestMoved = std::numeric_limits<int>::max();
 
-    void search(std::size_t index, std::uint64_t shown, int above)
+    void search(std::size_t index, std::uint64_t shown, int above, int moved)
     {
         if (index == speakers.size()) {
-            if (shown > bestShown || (shown == bestShown && above > bestAbove))
-                best = choice, bestShown = shown, bestAbove = above;
+            if (shown > bestShown || (shown == bestShown && moved < bestMoved) ||
+                (shown == bestShown && moved == bestMoved && above > bestAbove))
+                best = choice, bestShown = shown, bestAbove = above, bestMoved = moved;
             return;
         }
         const std::uint64_t heard = std::uint64_t{1} << (speakers.size() - 1 - index);
         for (std::size_t place = 0; place < places.size(); ++place) {
             const auto& area = speakers[index].areas[place];
             const auto overlaps = [&](const Rect& other) { return other.overlaps(*area); };
-            const auto hidesAnother = [&](const auto& figure) {
-                return figure.first != speakers[index].spot && overlaps(figure.second);
+            const auto hidesAnother = [&](const auto& part) {
+                return part.first != speakers[index].spot && overlaps(part.second);
             };
-            if (!area || std::ranges::any_of(taken, overlaps) ||
-                (place > 0 && std::ranges::any_of(figures, hidesAnother)))
+            // The bubble may stand where the plate was, which goes down under it.
+            const auto isOwnPlate = [&](const Rect& other) { return other == speakers[index].plate; };
+            const auto isMovable = [&](const Rect& other) {
+                return std::ranges::find(speakers[index].movable[place], other) != speakers[index].movable[place].end();
+            };
+            const auto meetsTaken = [&](const Rect& other) {
+                return !isOwnPlate(other) && overlaps(other) && !isMovable(other);
+            };
+            if (!area || std::ranges::any_of(taken, meetsTaken) || std::ranges::any_of(faces, hidesAnother) ||
+                std::ranges::any_of(bodies, hidesAnother))
                 continue;
             choice[index] = place;
             taken.push_back(*area);
-            search(index + 1, shown | heard, above + (place == 0 ? 1 : 0));
+            const auto& toMove = speakers[index].movable[place];
+            const auto isInWay = [&](const Rect& plate) { return plate.overlaps(*area); };
+            search(index + 1, shown | heard, above + (place == 0 ? 1 : 0),
+                   moved + static_cast<int>(std::ranges::count_if(toMove, isInWay)));
             taken.pop_back();
         }
         choice[index].reset();
-        search(index + 1, shown, above);
+        search(index + 1, shown, above, moved);
     }
 };
 
@@ -189,6 +212,121 @@ std::vector<const Hotspot*> Panorama::slidePlatesIn(std::vector<Hotspot*> spots)
     return givingWay;
 }
 
+namespace {
+
+void placePlates(const std::vector<Hotspot*>& spots, const std::vector<const Hotspot*>& cut, BubbleLayout& layout,
+                 const std::vector<Rect>& passing, const std::vector<Rect>& passingLit, const Hotspot* lit)
+{
+    // A plate that meets what stands over the picture, a face, another's body or a plate placed before it goes lower,
+    // or under a side of its figure, until it is clear; only where it finds no such place does it give way. Those most
+    // in view are placed first.
+    std::vector<Hotspot*> byView = spots;
+    std::ranges::stable_sort(byView, std::ranges::greater{},
+                             [](const Hotspot* spot) { return spot->areaOnStage().intersected(stageRect).width(); });
+    const Rect margins{plateMargin, stageRect.top, stageRect.right - plateMargin, stageRect.bottom};
+    const std::size_t keptCount = layout.taken.size() - passing.size();
+    std::vector<Rect> plates;
+    for (Hotspot* spot : byView) {
+        const auto plate = spot->plateOnStage();
+        if (!plate)
+            continue;
+        const auto isClear = [&](const Rect& at) {
+            const auto meets = [&](const Rect& area) { return area.overlaps(at); };
+            const auto meetsAnother = [&](const auto& part) { return part.first != spot && part.second.overlaps(at); };
+            const auto meetsFace = [&](const auto& face) { return face.second.overlaps(at); };
+            return std::ranges::none_of(layout.taken.begin(), layout.taken.begin() + keptCount, meets) &&
+                   std::ranges::none_of(spot == lit ? passingLit : passing, meets) &&
+                   std::ranges::none_of(plates, meets) && std::ranges::none_of(layout.faces, meetsFace) &&
+                   std::ranges::none_of(layout.bodies, meetsAnother);
+        };
+        bool fits = isClear(*plate);
+        // A building's plate is painted where its picture leaves room, and gives way where it is covered.
+        if (!spot->isPerson()) {
+            const auto meets = [&](const Rect& area) { return area.overlaps(*plate); };
+            fits = std::ranges::none_of(layout.taken.begin(), layout.taken.begin() + keptCount, meets) &&
+                   std::ranges::none_of(spot == lit ? passingLit : passing, meets) &&
+                   std::ranges::none_of(layout.faces, [&](const auto& face) { return meets(face.second); });
+        } else if (!fits && plate->overlaps(stageRect))
+            for (const Point by : spot->plateMoves(margins))
+                if (isClear(plate->moved(by))) {
+                    spot->movePlate(by);
+                    fits = true;
+                    break;
+                }
+        const bool isGivingWay = isAmong(cut, spot) || !fits;
+        spot->givePlateWay(isGivingWay);
+        if (!isGivingWay)
+            plates.push_back(*spot->plateOnStage());
+    }
+    layout.taken.insert(layout.taken.end(), plates.begin(), plates.end());
+}
+
+/// Where else a neighbour's plate may stand, clear of `area` and of all but itself in `signs`, of what stands over the
+/// picture, of the faces and of other people's bodies; none where it cannot move.
+std::optional<Point> asideFor(const Hotspot& owner, const Rect& plate, const Rect& area, const std::vector<Rect>& signs,
+                              const BubbleLayout& layout, const std::vector<Rect>& covers)
+{
+    const Rect margins{plateMargin, stageRect.top, stageRect.right - plateMargin, stageRect.bottom};
+    const auto isClear = [&](const Rect& at) {
+        const auto meets = [&](const Rect& other) { return other != plate && other.overlaps(at); };
+        const auto meetsPart = [&](const auto& part) { return part.first != &owner && part.second.overlaps(at); };
+        return !at.overlaps(area) && std::ranges::none_of(signs, meets) && std::ranges::none_of(covers, meets) &&
+               std::ranges::none_of(layout.faces, meetsPart) && std::ranges::none_of(layout.bodies, meetsPart);
+    };
+    for (const Point by : owner.plateMoves(margins))
+        if (isClear(plate.moved(by)))
+            return by;
+    return {};
+}
+
+/// Moves the neighbours' plates out of the way of the bubbles chosen, the speakers nearest the middle first; a bubble
+/// whose way no plate can clear is silent after all.
+void movePlatesAside(const std::vector<Hotspot*>& spots, const BubbleLayout& layout, const std::vector<Rect>& covers)
+{
+    for (std::size_t index = 0; index < layout.speakers.size(); ++index) {
+        const Speaker& speaker = layout.speakers[index];
+        const auto& chosen = layout.best[index];
+        if (!chosen || speaker.movable[*chosen].empty())
+            continue;
+        const Rect area = *speaker.areas[*chosen];
+        std::vector<Rect> signs;
+        for (const Speaker& other : layout.speakers)
+            if (const auto bubble = other.spot->shownBubble(); bubble && other.spot != speaker.spot)
+                signs.push_back(*bubble);
+        for (const Hotspot* spot : spots)
+            if (const auto plate = spot->shownPlate(); plate && spot != speaker.spot)
+                signs.push_back(*plate);
+        bool isClear = true;
+        for (Hotspot* owner : spots) {
+            const auto plate = owner->shownPlate();
+            if (owner == speaker.spot || !plate || !plate->overlaps(area))
+                continue;
+            const auto by = asideFor(*owner, *plate, area, signs, layout, covers);
+            if (!by) {
+                isClear = false;
+                break;
+            }
+            owner->movePlate(*by);
+            std::ranges::replace(signs, *plate, plate->moved(*by));
+        }
+        if (isClear)
+            continue;
+        speaker.spot->placeBubble(std::nullopt);
+        if (speaker.plateDrops[*chosen] > 0)
+            speaker.spot->movePlate({0, -speaker.plateDrops[*chosen]});
+    }
+}
+
+} // namespace
+
+bool Panorama::isAcrossTheFrame(const Rect& area) const
+{
+    if (!passingFrame || !passingFrame->isShown())
+        return false;
+    const Rect frame = passingFrame->contentBounds();
+    return area.overlaps(frame) && area.united(frame) != frame;
+}
+
 void Panorama::arrangeSigns()
 {
     if (!hotspots || !signsKeepClearOf)
@@ -212,36 +350,44 @@ void Panorama::arrangeSigns()
         passingLit.push_back(passingLines->contentBounds());
     BubbleLayout layout{.taken = kept};
     layout.taken.insert(layout.taken.end(), passing.begin(), passing.end());
-    // A plate slid in from the edge gives way where it would hide a person's face.
-    std::vector<Rect> faces;
+    // No plate nor bubble hides a face, nor lies over another's body, where it would seem to be his.
     for (const Hotspot* spot : spots)
-        if (const auto head = spot->headOnStage(); head && spot->isPerson())
-            faces.push_back(*head);
+        if (const auto head = spot->headOnStage(); head && spot->isPerson()) {
+            layout.faces.emplace_back(spot, *head);
+            layout.bodies.emplace_back(spot, *spot->bodyOnStage());
+        }
+    placePlates(spots, cut, layout, passing, passingLit, litByCovers.get());
+    std::vector<Rect> covers = kept;
+    covers.insert(covers.end(), passing.begin(), passing.end());
+    std::vector<Rect> platesShown;
+    for (const Hotspot* spot : spots)
+        if (const auto plate = spot->shownPlate())
+            platesShown.push_back(*plate);
     for (Hotspot* spot : spots) {
-        if (const auto plate = spot->plateOnStage()) {
-            const auto meets = [&](const Rect& area) { return area.overlaps(*plate); };
-            const bool isCovered = isAmong(cut, spot) || std::ranges::any_of(kept, meets) ||
-                                   std::ranges::any_of(faces, meets) ||
-                                   std::ranges::any_of(spot == litByCovers.get() ? passingLit : passing, meets);
-            spot->givePlateWay(isCovered);
-            if (!isCovered)
-                layout.taken.push_back(*plate);
-        }
-        // A bubble may lean on a neighbour's edge, not hide the middle of him nor his face.
-        if (spot->isShown()) {
-            const Rect figure = spot->areaOnStage();
-            const Size core{figure.width() * figureCore, figure.height() * figureCore};
-            layout.figures.emplace_back(spot, Rect::around(figure.center(), core));
-            layout.figures.emplace_back(spot, *spot->headOnStage());
-        }
         Speaker speaker{spot};
+        speaker.plate = spot->shownPlate();
         bool isNear = false;
         for (std::size_t place = 0; place < places.size(); ++place)
-            if (const auto area = spot->bubbleOnStage(places[place])) {
+            if (auto area = spot->bubbleOnStage(places[place])) {
                 isNear = isNear || area->overlaps(stageRect);
-                // A bubble is read whole: one that the edge would cut waits for the speaker to come further in.
-                if (area->united(stageRect) == stageRect)
-                    speaker.areas[place] = area;
+                if (speaker.plate && area->overlaps(*speaker.plate)) {
+                    const float drop = area->bottom + plateUnderBubble - speaker.plate->top;
+                    const Rect lowered = speaker.plate->moved({0, drop});
+                    if (lowered.top > spot->areaOnStage().bottom + plateReach)
+                        continue;
+                    speaker.plateDrops[place] = drop;
+                    area = area->united(lowered);
+                }
+                // A bubble is read whole: one that the edge would cut waits for the speaker to come further in. That
+                // of the one lit stands wholly in the light or out of it.
+                if (area->united(stageRect) != stageRect || (spot == litByCovers.get() && isAcrossTheFrame(*area)))
+                    continue;
+                speaker.areas[place] = area;
+                for (const Hotspot* other : spots)
+                    if (const auto plate = other->shownPlate();
+                        other != spot && plate && plate->overlaps(*area) &&
+                        asideFor(*other, *plate, *area, platesShown, layout, covers))
+                        speaker.movable[place].push_back(*plate);
             }
         if (isNear)
             layout.speakers.push_back(speaker);
@@ -253,11 +399,15 @@ void Panorama::arrangeSigns()
     };
     std::ranges::stable_sort(layout.speakers, {}, fromMiddle);
     layout.choice.resize(layout.speakers.size());
-    layout.search(0, 0, 0);
+    layout.search(0, 0, 0, 0);
     for (std::size_t index = 0; index < layout.speakers.size(); ++index) {
+        const Speaker& speaker = layout.speakers[index];
         const auto& chosen = layout.best[index];
-        layout.speakers[index].spot->placeBubble(chosen ? std::optional(places[*chosen]) : std::nullopt);
+        speaker.spot->placeBubble(chosen ? std::optional(places[*chosen]) : std::nullopt);
+        if (chosen && speaker.plateDrops[*chosen] > 0)
+            speaker.spot->movePlate({0, speaker.plateDrops[*chosen]});
     }
+    movePlatesAside(spots, layout, covers);
 }
 
 const std::vector<Rect>& Panorama::coveredAreas() const
@@ -272,6 +422,16 @@ void Panorama::keepSignsClearOfWhileShown(Handle<DisplayObject> frame, Handle<Di
     passingLines = std::move(lines);
     litByCovers = std::move(lit);
     arrangeSigns();
+    // The lines move when the words about them do, and the signs make way for them again.
+    if (!passingLines)
+        return;
+    passingLines->eachFrame(
+        [self = Handle<Panorama>(this), lines = passingLines.get(), last = passingLines->contentBounds()]() mutable {
+            if (const Rect now = lines->contentBounds(); self && now != last) {
+                last = now;
+                self->arrangeSigns();
+            }
+        });
 }
 
 void Panorama::scrollTo(std::string_view hotspot, Millis time)

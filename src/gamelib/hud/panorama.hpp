@@ -51,8 +51,9 @@ public:
     void arrangeSigns();
     /// What stands over the picture, as given to `keepSignsClearOf`.
     const std::vector<Rect>& coveredAreas() const;
-    /// While they are shown, the plates and bubbles give way to a prompt's frame and lines as well; the plate of `lit`,
-    /// which the prompt lights, gives way to the lines only.
+    /// While they are shown, the plates and bubbles give way to a prompt's or a lesson's frame and lines as well; the
+    /// plate of `lit`, which the frame lights, gives way to the lines only, and its bubble stands wholly within the
+    /// frame or out of it. Either may be none.
     void keepSignsClearOfWhileShown(Handle<DisplayObject> frame, Handle<DisplayObject> lines, Handle<Hotspot> lit);
     /// Moves both arrows to that height, as when what stands over the picture has grown to where they were.
     void setArrowY(float y);
@@ -73,6 +74,8 @@ private:
     Handle<Group> addArrow(std::string name, float x, float direction);
     /// Into the margins, those cut by the sides; gives those that stay cut, which give way.
     static std::vector<const Hotspot*> slidePlatesIn(std::vector<Hotspot*> spots);
+    /// Whether that area crosses the edge of the frame of a prompt or a lesson.
+    bool isAcrossTheFrame(const Rect& area) const;
     void follow();
 
     PanoramaOptions options;

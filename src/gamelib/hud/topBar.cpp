@@ -26,8 +26,12 @@ constexpr Point portraitAt{82, 72};
 constexpr float headlineY = 30;
 constexpr float leftColumn = 168, rightColumn = 404;
 constexpr float counterWidth = 224;
-/// The influence's figure ends short of the clock, which stands against the bar's right edge.
-constexpr float influenceWidth = 108, clockRight = 740, clockWidth = 132;
+/// The name takes the headline's widest room: the longest a player may choose stays on one line, and a longer one that
+/// a server sends, in words, goes on to a second line above the counters.
+constexpr float nameWidth = 236, nameHeight = 50;
+/// The influence follows the name, and its figure ends well short of the clock, which stands against the bar's right
+/// edge: the widest date with its time takes 116.
+constexpr float influenceLeft = 420, influenceWidth = 100, clockRight = 740, clockWidth = 120;
 
 struct Counter {
     std::string_view name;
@@ -96,7 +100,9 @@ private:
                                 .name = "nickName",
                                 .size = 24,
                                 .isBold = true,
-                                .fitWidth = counterWidth - 8,
+                                .fitWidth = nameWidth,
+                                .fitHeight = nameHeight,
+                                .width = nameWidth,
                                 .x = leftColumn + 4,
                                 .y = headlineY,
                                 .anchor = anchor::left});
@@ -104,7 +110,7 @@ private:
                                           .text = "Влияние",
                                           .size = 20,
                                           .color = gColor::muted,
-                                          .x = rightColumn + 4,
+                                          .x = influenceLeft,
                                           .y = headlineY + 1,
                                           .anchor = anchor::left});
         influence = createNumImg({.parent = this,
@@ -118,7 +124,7 @@ private:
     {
         const auto clock = ui::newText({.parent = this,
                                         .name = "clock",
-                                        .size = 17,
+                                        .size = 16,
                                         .color = gColor::muted,
                                         .fitWidth = clockWidth,
                                         .x = clockRight,

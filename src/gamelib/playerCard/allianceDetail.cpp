@@ -65,7 +65,7 @@ private:
                                   : fmt::format("{} (макс. уровень)", numlib::grouped(alliance.exp))},
             {"Богатство союза: ", numlib::grouped(alliance.wealth)},
             {"Влияние союза: ", numlib::Y(alliance.totalInfluence)},
-            {namesTelegram ? "Группа союза в Telegram: " : "Контактные данные главы союза: ", alliance.contact},
+            {namesTelegram ? "Группа союза в Телеграме: " : "Контактные данные главы союза: ", alliance.contact},
             {"Обращение: ", alliance.declaration}};
 
         const auto well = createPlate({.parent = content,

@@ -102,12 +102,13 @@ private:
                      .height = 48,
                      .y = frame.bottom - 68})
             ->label->setColor(Color::rgb(0xebe89b));
-        ui::newStrokeText(
+        createFigureRow(
             {.parent = portrait,
              .name = "origin",
-             .text = fmt::format("{}     Номер игрока: {}", gFunc::getPlatString(areaType), player.userID),
+             .figures = {{{gFunc::getPlatString(areaType)}}, {{fmt::format("Номер игрока: {}", player.userID)}}},
              .size = 20,
-             .fitWidth = size.width - 40,
+             .isStroked = true,
+             .width = size.width - 40,
              .y = frame.bottom - 25});
     }
 

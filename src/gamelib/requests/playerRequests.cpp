@@ -58,7 +58,7 @@ void reqReport(const ChatReport& report, Callback<> onComplete)
 {
     const RuntimeData& runtime = runtimeData();
     if (runtime.lastReportTime && timelib::uptime() - *runtime.lastReportTime < coolReportTime) {
-        gUI::toast(fmt::format("Жалобу можно отправлять не чаще раза в {} мин.", coolReportTime / timelib::minute));
+        gUI::toast("Жалобу можно отправлять не чаще раза в " + timelib::minutes(coolReportTime / timelib::minute));
         return;
     }
     Value data{{"cmd", "0004_CT"},

@@ -27,6 +27,40 @@ Handle<ValueLine> createValueLine(const ValueLineOptions& options)
     return ui::place<ValueLine>(options, options);
 }
 
+Handle<Group> createFigureRow(const FigureRowOptions& options)
+{
+    auto row = newGroup(options.parent, options.x, options.y);
+    row->setName(options.name);
+    constexpr float margin = 16;
+    std::vector<Handle<Text>> figures;
+    float natural = 0;
+    for (std::size_t index = 0; index < options.figures.size(); ++index) {
+        const ui::TextOptions text{.parent = row,
+                                   .name = "figure" + std::to_string(index + 1),
+                                   .texts = options.figures[index],
+                                   .size = options.size,
+                                   .color = options.color};
+        figures.push_back(options.isStroked ? ui::newStrokeText(text) : ui::newText(text));
+        natural += figures.back()->boundsInParent().width() + margin;
+    }
+    // Each figure takes its own width and an equal part of what is left; a row too long shares the width out by
+    // what each needs, and sets them smaller.
+    const float left = options.width - natural, count = static_cast<float>(figures.size());
+    float x = -options.width / 2;
+    for (const Handle<Text>& figure : figures) {
+        const float own = figure->boundsInParent().width() + margin;
+        const float share = left >= 0 ? own + left / count : own * options.width / natural;
+        if (left < 0) {
+            TextStyle style = figure->style();
+            style.fitWidth = share - margin;
+            figure->setStyle(style);
+        }
+        layout::align(figure, Rect::at({x, 0}, {share, 0}), anchor::center);
+        x += share;
+    }
+    return row;
+}
+
 AmountPlate::AmountPlate(const AmountPlateOptions& options)
 {
     const float height = options.height;

@@ -34,6 +34,23 @@ private:
 };
 Handle<ValueLine> createValueLine(const ValueLineOptions& options);
 
+struct FigureRowOptions {
+    Handle<Group> parent;
+    std::string name;
+    /// In reading order, each a caption and its value as runs: `{{"Рейтинг: "}, {"12", gColor::green}}`.
+    std::vector<std::vector<TextRun>> figures;
+    float size = 20;
+    Color color = gColor::lightWhite;
+    /// Outlined, for a row over a picture.
+    bool isStroked = false;
+    /// The row's width, centred on x: each figure stands in the middle of its equal share, set smaller to fit it.
+    float width = 0;
+    float x = 0, y = 0;
+};
+/// Figures side by side in columns of equal width, each a text of its own named "figure1", "figure2"…, so that no
+/// run of blanks spaces them.
+Handle<Group> createFigureRow(const FigureRowOptions& options);
+
 struct AmountPlateOptions {
     Handle<Group> parent;
     std::string name;

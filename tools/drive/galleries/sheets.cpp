@@ -173,7 +173,7 @@ class SheetsView : public ViewOf<> {
         const int count = static_cast<int>(files.size());
         for (int first = 0; first < count; first += cellsOnPage) {
             const int end = std::min(first + cellsOnPage, count);
-            pages.push_back({.title = fmt::format("{} {}-{} из {}", kind, first + 1, end, count),
+            pages.push_back({.title = fmt::format("{} {}–{} из {}", kind, first + 1, end, count),
                              .files = {files.begin() + first, files.begin() + end},
                              .show = show});
         }

@@ -274,7 +274,7 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
                        .size = 24,
                        .color = isOwn ? ownColor : gColor::golden,
                        .fitWidth = 210,
-                       .y = -10});
+                       .y = -13});
     const bool isDecided = model().isActivityGameOver && counts.surviving > 0;
     std::string status = counts.surviving == 0 ? "Уже исключён"
                          : isDecided
@@ -285,7 +285,7 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
                  .text = std::move(status),
                  .size = 20,
                  .color = counts.surviving == 0 ? eliminatedColor : safeColor,
-                 .y = 12});
+                 .y = 14});
     if (isDecided)
         newImage(page, artPath("winner"), at.x + 50, at.y - raised - 50);
     const bool showsVisits = isOwn && model().counters().noReadVisitNum != 0 && model().isExistPlay &&

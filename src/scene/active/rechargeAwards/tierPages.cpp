@@ -164,9 +164,9 @@ std::vector<TextRun> rebateLine(const RebateRow& tier, Amount recharged, bool is
     std::vector<TextRun> runs;
     if (isGoldAlone) {
         const Amount back = tier.isList ? (tier.rewards.empty() ? 0 : tier.rewards.front().amount) : tier.goldBack;
-        runs = {{"Кэшбэк с пополнения: "}, {russian::counted(back, russian::goldIngots) + "   ", gColor::deepYellow}};
+        runs = {{"Кэшбэк с пополнения: "}, {russian::counted(back, russian::goldIngots), gColor::deepYellow}};
     }
-    runs.push_back({"Текущее пополнение: "});
+    runs.push_back({runs.empty() ? "Текущее пополнение: " : "; текущее пополнение: "});
     runs.push_back({fmt::format("{}/{}", numlib::grouped(recharged), russian::counted(tier.RMB, russian::ingots)),
                     tier.RMB <= recharged ? gColor::green : gColor::warning});
     return runs;

@@ -27,7 +27,9 @@ constexpr float tabsY = 165;
 constexpr Rect listArea{20, 205, 730, 1100};
 constexpr float cardWidth = 700, cardHeight = 300, cardGap = 20;
 /// Beside the population, right of the texts.
-constexpr float actionY = -20;
+constexpr float actionY = -22;
+/// The action stands between the lines above and below it, clear of both.
+constexpr float actionHeight = 44;
 /// The ruler's three lines stand a little lower than a button would, below his name.
 constexpr float rulerNoteDrop = 14;
 /// The manifesto stands over the figure and stops short of the card's lines.
@@ -223,6 +225,7 @@ void CountryList::addAction(Handle<Group> card, const CountryRow& row, bool isOw
                                  .name = "change",
                                  .text = "Поменять государство",
                                  .width = 230,
+                                 .height = actionHeight,
                                  .x = cardWidth / 2 - 130,
                                  .y = actionY,
                                  .onRelease = [this, chosen = row] { changeTo(chosen); }});

@@ -32,7 +32,8 @@ namespace {
 using stateRules::BonusKind;
 
 constexpr float menuGap = 96;
-constexpr float bonusCardHeight = 230;
+/// Each of a bonus card's lines may take two rows, and stands a little apart from the next.
+constexpr float bonusCardHeight = 270, bonusLinePitch = 50;
 constexpr float memberRowHeight = 64;
 constexpr int membersAtOnce = 10;
 constexpr int addressLocked = 5;
@@ -215,7 +216,7 @@ private:
         const stateRules::LevelNum now = stateRules::getLevelNum(serverData().tables(), kind, level, true);
         const stateRules::LevelNum next = stateRules::getLevelNum(serverData().tables(), kind, level + 1, true);
         const bool isTop = next.cost < 0;
-        constexpr float textX = -190;
+        constexpr float textX = -190, buttonY = 103;
         const auto line = [&](std::vector<TextRun> runs, float lineY) {
             ui::newText({.parent = card,
                          .texts = std::move(runs),
@@ -226,16 +227,19 @@ private:
                          .y = lineY,
                          .anchor = anchor::left});
         };
-        line({{texts.title + " (ур. " + numlib::grouped(level) + ")", gColor::golden}}, -85);
-        line({{"Текущий эффект: "}, {withValue(texts.court, now.value), gColor::green}}, -45);
-        line({{"Эффект при повышении: "}, {isTop ? "Нет" : withValue(texts.court, next.value), gColor::green}}, -5);
+        constexpr float titleY = -108, firstY = titleY + 45;
+        line({{texts.title + " (ур. " + numlib::grouped(level) + ")", gColor::golden}}, titleY);
+        line({{"Текущий эффект: "}, {withValue(texts.court, now.value), gColor::green}}, firstY);
+        line({{"Эффект при повышении: "}, {isTop ? "Нет" : withValue(texts.court, next.value), gColor::green}},
+             firstY + bonusLinePitch);
         if (isTop)
-            line({{"Стоимость повышения уровня: "}, {"уровень уже максимальный", gColor::red}}, 35);
+            line({{"Стоимость повышения уровня: "}, {"уровень уже максимальный", gColor::red}},
+                 firstY + 2 * bonusLinePitch);
         else
             line({{"Стоимость повышения уровня: "},
                   {numlib::grouped(next.cost), gColor::green},
                   {" ед. богатства государства"}},
-                 35);
+                 firstY + 2 * bonusLinePitch);
         if (isTop) {
             ui::newText({.parent = card,
                          .name = "top",
@@ -243,7 +247,7 @@ private:
                          .size = 20,
                          .color = gColor::red,
                          .x = 120,
-                         .y = 85});
+                         .y = buttonY});
             return;
         }
         gUI::createCommonButton({.parent = card,
@@ -252,7 +256,7 @@ private:
                                  .width = 220,
                                  .height = 56,
                                  .x = 180,
-                                 .y = 85,
+                                 .y = buttonY,
                                  .onRelease = [this, kind, cost = next.cost] {
                                      if (model.info().wealth < cost) {
                                          gUI::toast("Недостаточно богатства государства!");

@@ -16,13 +16,7 @@
 namespace war {
 namespace {
 
-constexpr BracketLevel allLevels[] = {
-    {"Из 32 сильнейших в 16 сильнейших", 16, "Один из 32 сильнейших", "Один из 16 сильнейших"},
-    {"Из 16 сильнейших в 8 сильнейших", 8, "Один из 16 сильнейших", "Один из 8 сильнейших"},
-    {"Из 8 сильнейших в 4 сильнейших", 4, "Один из 8 сильнейших", "Один из 4 сильнейших"},
-    {"Турнир 4 сильнейших", 2, "Один из 4 сильнейших", "Почётное место свободно"},
-};
-constexpr int maxRounds = 5;
+constexpr int maxRounds = 5, levelCount = 4;
 constexpr float tabsY = 170, headerTitleY = 226, headerLineY = 262, pageTop = 290, pageBottom = 1310;
 constexpr float leftX = 115, rightX = 635, winnerX = 375, plateHalf = 100, winnerHalf = 80, winnerOffset = 24;
 constexpr Color litColor = Color::rgb(0xffea00), lineColor = Color::rgb(0xb8a27a);
@@ -30,6 +24,22 @@ constexpr float thinLine = 1.5f, litLine = 3, finalLine = 2;
 constexpr Point seatAt{375, 430}, finalistsAt{375, 720}, junctionAt{375, 840};
 constexpr Point semifinals[] = {{150, 600}, {150, 1010}, {600, 600}, {600, 1010}};
 constexpr std::string_view finalistPlaceholder = "Финалист";
+
+/// Who plays a round of that many rounds left, until the bracket knows: "Полуфиналист", "Участник 1/8 финала".
+std::string playerOf(int roundsLeft)
+{
+    constexpr std::string_view players[] = {"Финалист", "Полуфиналист", "Четвертьфиналист"};
+    return roundsLeft <= 3 ? std::string(players[std::max(roundsLeft, 1) - 1]) : "Участник " + roundName(roundsLeft);
+}
+
+/// A tab of the bracket, from the round of 32 (0) to the last four (3), whose semifinals and final share a page.
+BracketLevel levelOf(int level)
+{
+    const int roundsLeft = maxRounds - level;
+    if (level == levelCount - 1)
+        return {"Полуфинал и финал", 2, playerOf(roundsLeft), "Почётное место свободно"};
+    return {roundName(roundsLeft), 1 << (roundsLeft - 1), playerOf(roundsLeft), playerOf(roundsLeft - 1)};
+}
 
 void light(Handle<Polyline> line)
 {
@@ -49,9 +59,9 @@ Bracket::Bracket(WarViewModel& model, Callback<> onClose) : model(model)
     newImage(this, artPath("bracketTitle"), stageCenter.x, 64);
     const int rounds = model.schedule().finalRound();
     std::vector<gUI::TabEntry> entries;
-    for (int level = std::max(maxRounds - rounds, 0); level < static_cast<int>(std::size(allLevels)); ++level) {
-        levels.push_back(allLevels[level]);
-        entries.push_back({"level" + std::to_string(level + 1), std::string(allLevels[level].title)});
+    for (int level = std::max(maxRounds - rounds, 0); level < levelCount; ++level) {
+        levels.push_back(levelOf(level));
+        entries.push_back({"level" + std::to_string(level + 1), levels.back().title});
     }
     tabs = gUI::createTabBar({.parent = this,
                               .tabs = std::move(entries),
@@ -151,7 +161,7 @@ void Bracket::buildFinalFour(Countdown state)
     const int phase = state.state;
     const auto& semis = model.currentPairs();
     const auto& finals = model.nextPairs();
-    const std::string_view semiPlaceholder = allLevels[3].participant;
+    const std::string semiPlaceholder = playerOf(2);
     const bool showsSemis = phase >= 1 && phase != 7, showsFinal = phase >= 3 && phase != 7;
     std::array<std::string, 4> semiNames;
     for (std::size_t slot = 0; slot < semiNames.size(); ++slot) {
@@ -230,7 +240,7 @@ void Bracket::addHeader(const BracketLevel& level, Countdown state, bool isFinal
     header->setName("header");
     std::string title(level.title);
     if (isFinalFour)
-        title = state.state == 1 || state.state == 2 || state.state == 7 ? "Турнир четырёх сильнейших"
+        title = state.state == 1 || state.state == 2 || state.state == 7 ? "Полуфинал"
                 : state.state == 0                                       ? std::string(level.title)
                                                                          : "Финал";
     ui::newStrokeText({.parent = header,

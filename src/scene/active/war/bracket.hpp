@@ -16,10 +16,11 @@ namespace war {
 
 /// A level of the bracket: the first shows 32 alliances playing for 16, the last the final four.
 struct BracketLevel {
-    std::string_view title;
+    std::string title;
     int matches = 0;
-    std::string_view participant;
-    std::string_view winner;
+    /// What a plate shows until its alliance is known.
+    std::string participant;
+    std::string winner;
 };
 
 class Bracket : public Group {

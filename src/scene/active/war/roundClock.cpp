@@ -38,12 +38,17 @@ std::string promotedAfter(const RoundTip& previous)
     return previous.title + ": кто прошёл дальше";
 }
 
+std::string qualifiedNote(const Schedule& schedule)
+{
+    return "Кто вышел в " + roundName(schedule.finalRound(), RoundCase::into) + " по итогам отбора";
+}
+
 std::optional<std::string> promotionNote(const Schedule& schedule, const RoundTip& tip, Seconds now)
 {
     if (tip.kind != 2 || schedule.raceTime(tip.index - 1) + countingTime <= now)
         return std::nullopt;
     if (tip.level == 0)
-        return "Кто прошёл в финал по итогам отбора";
+        return qualifiedNote(schedule);
     const auto& tips = schedule.tips();
     const auto previous = std::ranges::find(tips, tip) - 1;
     return promotedAfter(*previous);

@@ -24,8 +24,10 @@ RoundClock roundClock(const Schedule& schedule, int index, Seconds now);
 /// "Битва 3" and its date, or the span of the truce.
 std::string roundLabel(const RoundTip& tip);
 
-/// "Битва 3: кто прошёл дальше": who goes on from that round.
+/// "Четвертьфинал: кто прошёл дальше": who goes on from that round.
 std::string promotedAfter(const RoundTip& previous);
+/// "Кто вышел в четвертьфинал по итогам отбора": who goes on from the qualifiers.
+std::string qualifiedNote(const Schedule& schedule);
 
 /// Of a playoff round whose previous round has no result yet: who goes on is not known, so the list of those
 /// promoted is awaited; nothing for any other round.

@@ -49,7 +49,8 @@ Handle<DisplayObject> addHeading(Handle<Group> card, const WarAwardBand& band, i
         plate = band.min == 1 ? "champion" : "runnerUp";
     if (!plate.empty())
         return newImage(card, artPath(plate), 0, y);
-    const std::string text = kind == 2              ? numlib::grouped(band.max) + " сильнейших"
+    // A final band holds the alliances that stopped in one round: the band of 4 lost the semifinals.
+    const std::string text = kind == 2              ? roundName(playoffRounds(band.max))
                              : band.min == band.max ? russian::place(band.max)
                                                     : russian::bandOfPlaces(band.min, band.max);
     newImage(card, artPath("bandHeading"), 0, y);
@@ -103,7 +104,7 @@ WarAwardPopup::WarAwardPopup(WarViewModel& model, Handle<Group> layer, Callback<
     newImage(panel, artPath("awardFrame"), 0, 20);
     tabs = gUI::createTabBar(
         {.parent = panel,
-         .tabs = {{"tabFinal", "Награда за финал"}, {"tabQualifier", "Награда за отбор"}, {"tabExchange", "Обмен"}},
+         .tabs = {{"tabFinal", "Турнир на выбывание"}, {"tabQualifier", "Отбор"}, {"tabExchange", "Обмен"}},
          .width = 660,
          .y = -half + 150,
          .onSelect = [this](int tab) { show(tab); }});
@@ -174,7 +175,7 @@ void WarAwardPopup::buildBar(int kind)
     const bool isEarly = model.schedule().dispatchPhase(now) == 0 || model.schedule().dispatchPhase(now) == 1;
     gUI::createCommonButton({.parent = bar,
                              .name = "ranking",
-                             .text = kind == 1 ? "Рейтинг отбора" : "Рейтинг финала",
+                             .text = "Весь рейтинг",
                              .btnType = gUI::Btn::lacquer,
                              .isAvailable = kind == 1 || !isEarly,
                              .width = 200,
@@ -335,7 +336,7 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
     setName(kind == 1 ? "warRanking" : "warFinalRanking");
     constexpr float width = 690, height = 1060, ownHeight = 150;
     const auto box = gUI::createCommonBox({.parent = panel,
-                                           .text = kind == 1 ? "Отборочный рейтинг" : "Рейтинг финала",
+                                           .text = kind == 1 ? "Рейтинг отбора" : "Рейтинг турнира на выбывание",
                                            .width = width,
                                            .height = height,
                                            .onClose = [this] { dismiss(); }});
@@ -374,8 +375,7 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
     const std::pair<std::string, std::string> own[] = {
         {takesPart ? "Название союза: " : "Ваш союз: ", takesPart ? model.isName : std::string("не участвует")},
         {"Сервер: ", gFunc::getPlatString(crossServer::loginArea())},
-        {kind == 1 ? "Отборочный рейтинг: " : "Рейтинг финала: ",
-         takesPart ? numlib::grouped(rank) : std::string("не участвует")},
+        {"Место союза: ", takesPart ? numlib::grouped(rank) : std::string("не участвует")},
         {"Текущее количество побед: ", takesPart ? numlib::grouped(wins) : std::string("не участвует")}};
     for (std::size_t index = 0; index < std::size(own); ++index) {
         // The name on a line of its own, then two to a line.

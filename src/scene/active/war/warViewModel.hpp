@@ -166,7 +166,7 @@ public:
     const EntryRow* entryOf(int areaType, int allianceID) const;
     /// "Пропуск" while the war names none.
     std::string passName() const;
-    /// How many alliances go on to the final, as the rules count them: "8 сильнейших союзов".
+    /// How many alliances go on to the knockout tournament, as the rules count them: "8 сильнейших союзов".
     std::string finalists() const;
     /// The rules, heading and text each.
     std::vector<std::pair<std::string, std::string>> getTxtRule() const;

@@ -147,7 +147,7 @@ void WorshipRow::addBeyond()
     if (!isOut) {
         const auto& tips = model.schedule().tips();
         const RoundTip& previous = tips.at(static_cast<std::size_t>(place) - 2);
-        note = tip.level == 0 ? "Кто прошёл в финал по итогам отбора" : promotedAfter(previous);
+        note = tip.level == 0 ? qualifiedNote(model.schedule()) : promotedAfter(previous);
         const int phase = model.schedule().dispatchPhase(timelib::getCurTime());
         const int rank = model.myAdmireInfo.rank;
         if ((phase == 3 || phase == 2 || phase == -1) && (rank > model.schedule().base().playoffSize || rank == 0)) {

@@ -40,7 +40,8 @@ struct Card {
 
 constexpr Card cards[] = {
     {3, 7, 280, 10, "Карта месяца", "*Золотые слитки карты месяца выдаются в списке заданий", &EntryInfo::monthCardEnd},
-    {13, 8, 2880, 20, "Карта года", "*Золотые слитки карты года выдаются в списке заданий", &EntryInfo::yearCardEnd},
+    {13, 8, 2880, 20, "Годовая карта", "*Золотые слитки годовой карты выдаются в списке заданий",
+     &EntryInfo::yearCardEnd},
 };
 
 /// The gold of the card's daily task; none while the missions have no such task.

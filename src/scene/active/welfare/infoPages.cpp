@@ -188,6 +188,7 @@ void servantWelfare(const PageContext& page)
     newImage(page.area, (folder / "title.png").string(), stageCenter.x, pageArea.top + 80)->setName("packTitle");
     const WelfareConfigRow& row = serverData().table<WelfareConfigRow>().at(welfareID);
     addNotice(page.area, row.welfareNotes, 700);
+    // The server's value is a code that the players type as it stands, not a word of the game's.
     ui::newStrokeText({.parent = page.area,
                        .name = "value",
                        .text = row.value,
@@ -195,7 +196,8 @@ void servantWelfare(const PageContext& page)
                        .color = gColor::golden,
                        .isBold = true,
                        .x = stageCenter.x,
-                       .y = 880});
+                       .y = 880})
+        ->markAsPlayersWriting();
     if (row.isShowCopy)
         gUI::createCommonButton({.parent = page.area,
                                  .name = "copy",

@@ -9,7 +9,6 @@
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
-#include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "net/netDialogs.hpp"
 #include "net/tableUpdate.hpp"
@@ -189,7 +188,7 @@ void RouteView::followRoleState(RoleState state)
         forgetTableVersion();
     } else if (runtimeData().other().tiaoguo) {
         const auto figureID = static_cast<int>(gRandom().between(1, lastSkipModeFigure));
-        model().reqRoleReg({.nickName = gFunc::getName1(player::sexOfFigure(figureID)),
+        model().reqRoleReg({.nickName = gFunc::getName1(),
                             .figureID = figureID,
                             .onStart = whileShown([this] { showLoading(); }),
                             .isTyped = false},

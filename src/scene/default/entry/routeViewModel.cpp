@@ -129,13 +129,13 @@ void enterRole(const Value& answer, TableCheck mode, Callback<> onDone)
 
 } // namespace
 
-std::string offerName(russian::Sex sex)
+std::string offerName()
 {
     // A name longer than the rules allow is drawn again.
     constexpr int mostDraws = 50;
-    std::string name = gFunc::getName(sex);
+    std::string name = gFunc::getName();
     for (int draws = 1; draws < mostDraws && !numlib::checkInput(name, nameRules).complaint.empty(); ++draws)
-        name = gFunc::getName(sex);
+        name = gFunc::getName();
     return name;
 }
 

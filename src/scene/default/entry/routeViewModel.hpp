@@ -17,8 +17,8 @@ struct Registration {
     bool isTyped = true;
 };
 
-/// A random name of that sex that the rules for a role's name accept.
-std::string offerName(russian::Sex sex);
+/// A random name that the rules for a role's name accept.
+std::string offerName();
 
 class RouteViewModel : public ViewModel {
 public:

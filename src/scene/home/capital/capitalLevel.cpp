@@ -39,6 +39,8 @@ constexpr Millis highlightTime = 1500;
 /// The overview opens at half size, so a holder's name is drawn large enough to read there: about 16 px shown.
 constexpr Size holderPlate{204, 46}, topHolderPlate{272, 50};
 constexpr float holderSize = 32, holderInset = 8;
+/// A point's countdown stands on its building's steps, clear of the roof of the row below.
+constexpr float timerY = 2;
 
 constexpr Color ownColor = Color::rgb(0xe9b335), allyColor = Color::rgb(0x4db6f9), otherColor = Color::rgb(0xe4e6e4);
 
@@ -329,9 +331,9 @@ void CapitalLevel::drawPlate(BuildingView& building, GridCell cell)
     if (left() <= 0)
         return finish();
     newImage(plate, art::garrison(kind, point.level == 1), 60, -20)->setAnchor(anchor::bottom);
-    newImageRect(plate, art::path("plate"), {170, 36}, 0, 14);
+    newImageRect(plate, art::path("plate"), {170, 36}, 0, timerY);
     const auto time = ui::newText(
-        {.parent = plate, .name = "time", .text = timelib::format(left()), .size = 22, .color = colour, .y = 14});
+        {.parent = plate, .name = "time", .text = timelib::format(left()), .size = 22, .color = colour, .y = timerY});
     countdowns[{cell.row, cell.column}] = [this, left, time, finish, cell] {
         if (!time)
             return;

@@ -8,6 +8,7 @@
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/commonBox.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/rowView.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
@@ -113,12 +114,13 @@ void DispatchPanel::refreshHeader()
         books += stats.getBookAttrs(servant).total();
         total += stats.getTotalAttr(servant);
     }
-    const auto line = [&](std::vector<TextRun> runs, float y) {
+    // The two figures of a line stand in columns, the second from the middle.
+    const auto line = [&](std::vector<TextRun> runs, float y, float x = -310, float width = 630) {
         ui::newText({.parent = header,
                      .texts = std::move(runs),
                      .size = 22,
-                     .fitWidth = 630,
-                     .x = -310,
+                     .fitWidth = width,
+                     .x = x,
                      .y = y,
                      .anchor = anchor::left});
     };
@@ -126,18 +128,21 @@ void DispatchPanel::refreshHeader()
           {fmt::format("{}/{}", numlib::grouped(freeCount), numlib::grouped(userModel().getNotExileServants().size())),
            gColor::green}},
          0);
-    line({{"Всего способностей: "},
-          {numlib::grouped(books), gColor::green},
-          {"   Всего характеристик: "},
-          {numlib::grouped(total), gColor::green}},
-         36);
+    line({{"Всего способностей: "}, {numlib::grouped(books), gColor::green}}, 36, -310, 300);
+    line({{"Всего характеристик: "}, {numlib::grouped(total), gColor::green}}, 36, 10, 310);
     const double step = model().percentAdd * 100;
-    std::vector<TextRun> bonusRuns;
+    std::vector<std::vector<TextRun>> bonusFigures;
     const std::array<int, 3> levels = {bonus.attack, bonus.critDamage, bonus.health};
     for (std::size_t i = 0; i < levels.size(); ++i)
-        bonusRuns.push_back({std::string(bonusLines[i]) + numlib::percentText(levels[i] * step) + " ",
-                             levels[i] > 0 ? gColor::green : gColor::lightWhite});
-    line(bonusRuns, 72);
+        bonusFigures.push_back({{std::string(bonusLines[i]) + numlib::percentText(levels[i] * step),
+                                 levels[i] > 0 ? gColor::green : gColor::lightWhite}});
+    gUI::createFigureRow({.parent = header,
+                          .name = "bonuses",
+                          .figures = std::move(bonusFigures),
+                          .size = 22,
+                          .width = 640,
+                          .x = 5,
+                          .y = 72});
     costLine->removeChildren();
     if (bonusCost > 0)
         ui::newText({.parent = costLine,
@@ -188,13 +193,18 @@ void DispatchPanel::showServants()
                           .x = -180,
                           .y = -34,
                           .anchor = anchor::left});
-             ui::newText(
-                 {.parent = row,
-                  .text = fmt::format("Уровень: {}  Способности: {}", servant.lv, stats.getBookAttrs(servant).total()),
-                  .size = 20,
-                  .x = -180,
-                  .y = 2,
-                  .anchor = anchor::left});
+             ui::newText({.parent = row,
+                          .text = fmt::format("Уровень: {}", servant.lv),
+                          .size = 20,
+                          .x = -180,
+                          .y = 2,
+                          .anchor = anchor::left});
+             ui::newText({.parent = row,
+                          .text = fmt::format("Способности: {}", stats.getBookAttrs(servant).total()),
+                          .size = 20,
+                          .x = -40,
+                          .y = 2,
+                          .anchor = anchor::left});
              ui::newText({.parent = row,
                           .text = fmt::format("Характеристики: {}", numlib::grouped(stats.getTotalAttr(servant))),
                           .size = 20,

@@ -171,8 +171,9 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
     const Seconds left = end == 0 ? row->collectionSec : end - now;
     const std::vector<std::vector<TextRun>> lines = {
         {{model().getName(building.kind, building.level) + ". Эффект: "},
-         {name + " +1 каждые ", gColor::red},
-         {numlib::grouped(row->resPerSec) + " с.", gColor::green}},
+         {name + " +1 раз в ", gColor::red},
+         {row->resPerSec == 1 ? std::string("секунду") : timelib::seconds(static_cast<double>(row->resPerSec)),
+          gColor::green}},
         {{"Будет собрано: "}, {russian::timesOrNothing(name, waiting), gColor::green}},
         {{"Осталось на точке (" + name + "): "},
          {fmt::format("{} / {}", surplusUnits(*row, end, now), allUnits(*row)), gColor::green}},

@@ -31,6 +31,8 @@ namespace capital {
 namespace {
 
 constexpr float barY = 140;
+/// The button that adds enthusiasm, and what it keeps clear of the texts on either side.
+constexpr float plusDiameter = 40, plusGap = 10;
 constexpr float zoomStep = 0.1f;
 constexpr int zoomSteps = 4;
 constexpr Millis zoomInterval = 20;
@@ -154,27 +156,32 @@ void CapitalLevel::refreshTop()
                                      .x = 30,
                                      .y = barY + 28,
                                      .anchor = anchor::left});
-    values->every(1000, [this, energy, value] {
-        if (model().myNextSettlement() - timelib::getCurTime() <= 0)
-            model().getRecoverTime();
-        energy->setRuns({{"Энтузиазм: "}, {value(), gColor::green}});
-    });
-    const float plusX = 30 + energy->localBounds().width() + 30;
     const auto plus = gUI::createRoundButton({.parent = values,
                                               .name = "addEnergy",
                                               .glyph = gUI::Glyph::plus,
-                                              .diameter = 44,
-                                              .x = plusX,
+                                              .diameter = plusDiameter,
                                               .y = barY + 28,
                                               .onRelease = [this] { offerEnthusiasm(); }});
-    ui::newText({.parent = values,
-                 .text = fmt::format("(+{} ед. в час)", model().ratesOf(model().ownHouseLevel).perHour),
-                 .size = 20,
-                 .color = gColor::muted,
-                 .x = plusX + 34,
-                 .y = barY + 28,
-                 .anchor = anchor::left});
-    (void)plus;
+    const auto perHour =
+        ui::newText({.parent = values,
+                     .text = fmt::format("(+{} ед. в час)", model().ratesOf(model().ownHouseLevel).perHour),
+                     .size = 20,
+                     .color = gColor::muted,
+                     .y = barY + 28,
+                     .anchor = anchor::left});
+    // The button keeps its distance from the figure as the figure grows, a countdown as a count.
+    const auto place = [energy, plus, perHour] {
+        const float plusX = 30 + energy->localBounds().width() + plusGap + plusDiameter / 2;
+        plus->setPosition({plusX, barY + 28});
+        perHour->setPosition({plusX + plusDiameter / 2 + plusGap, barY + 28});
+    };
+    place();
+    values->every(1000, [this, energy, value, place] {
+        if (model().myNextSettlement() - timelib::getCurTime() <= 0)
+            model().getRecoverTime();
+        energy->setRuns({{"Энтузиазм: "}, {value(), gColor::green}});
+        place();
+    });
 }
 
 void CapitalLevel::offerEnthusiasm()

@@ -7,6 +7,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "ui/layout.hpp"
+#include "ui/text.hpp"
 #include "util/numlib.hpp"
 
 #include <fmt/format.h>
@@ -20,21 +21,17 @@ constexpr float headerY = bounds.top + 34;
 constexpr float figuresTop = bounds.top + 92;
 constexpr Point buttonAt{bounds.right - 130, bounds.bottom - 54};
 
-/// The provisions that a levy eats, with their icon in the gap that the caption leaves for it.
+/// The provisions that a levy eats: the caption, their icon and the amount, side by side.
 Handle<Group> addFoodCost(Handle<Group> parent, Amount cost)
 {
     constexpr float iconSize = 34;
     const auto line = newGroup(parent);
-    const auto text = gUI::createValueLine({.parent = line,
-                                            .name = "foodCost",
-                                            .text = "Расход:        ",
-                                            .value = numlib::grouped(cost),
-                                            .color = gColor::warning,
-                                            .valueColor = gColor::warning});
-    const float gapStart = measureText("Расход:", text->style()).width;
-    const auto icon = gUI::createAwardIcon(line, AwardEntry::resource(Resource::food, 0), iconSize);
-    icon->setX(gapStart + iconSize / 2 + 4);
-    icon->liesOver = "foodCost";
+    line->setName("foodCost");
+    layout::row(
+        {ui::newText({.parent = line, .name = "caption", .text = "Расход:", .color = gColor::warning}),
+         gUI::createAwardIcon(line, AwardEntry::resource(Resource::food, 0), iconSize),
+         ui::newText({.parent = line, .name = "value", .text = numlib::grouped(cost), .color = gColor::warning})},
+        {.gap = 6, .anchor = anchor::left});
     return line;
 }
 

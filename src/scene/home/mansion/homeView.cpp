@@ -133,7 +133,7 @@ void HomeView::addResident(const ResidentSpot& spot)
                                                .text = std::string(spot.text),
                                                .path = figurePath(std::to_string(static_cast<int>(spot.who))),
                                                .scale = spot.scale,
-                                               .plateAt = {spot.plateAside * spot.scale, spot.plateBelow * spot.scale},
+                                               .plateAt = {0, spot.plateBelow * spot.scale},
                                                .bubbleAt = spot.bubbleAt,
                                                .bubbleTail = spot.tail,
                                                .bubbleWidth = spot.who == Resident::butler ? butlersWrap : bubbleWrap,

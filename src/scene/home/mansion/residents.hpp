@@ -23,10 +23,9 @@ struct ResidentSpot {
     /// From the centre to the tip of the bubble's tail, so that no bubble hides a neighbour.
     Point bubbleAt{0, -110};
     gUI::Tail tail = gUI::Tail::bottom;
-    /// From the centre to the plate's, before scaling.
+    /// From the centre to the plate's, before scaling. One that would meet the event column, a face or another's
+    /// body goes lower or under a side of the figure.
     float plateBelow = 130;
-    /// To the right of the centre, for a plate that would otherwise hide the face of someone standing before it.
-    float plateAside = 0;
 };
 
 /// The heirs are small, and their plate stands higher, clear of the main quest's bar below them.
@@ -38,7 +37,7 @@ inline constexpr ResidentSpot residents[] = {
     {Resident::butler, "inLaws", "Дворецкий", {810, 678}, 1, "home.qinJiaView", Gate::inLaws, {-28, -70}, gUI::Tail::right},
     {Resident::teacher, "affairs", "Учитель", {970, 713}, 1.01f, "home.affairsView", {}},
     {Resident::beauty, "wives", "Красавица", {1435, 736}, 1.04f, "home.wifeView", Gate::wives},
-    {Resident::laundress, "laundry", "Прачечная", {1878, 555}, 1, "home.huanYiFangView", Gate::laundry, {0, -110}, gUI::Tail::bottom, 265, 120},
+    {Resident::laundress, "laundry", "Прачечная", {1878, 555}, 1, "home.huanYiFangView", Gate::laundry},
     {Resident::heir, "heirs", "Наследники", {1560, 900}, 1.05f, "home.childView", Gate::heirs, {0, -40}, gUI::Tail::bottom, heirsPlateBelow},
     {Resident::matchmaker, "matchmaker", "Сваха", {1835, 800}, 1, "home.marriageView", Gate::matchmaker, {44, -14}, gUI::Tail::left},
     {Resident::eunuchs, "edicts", "Императорские евнухи", {300, 875}, 1.15f, countrySceneName, {}, {0, -124}},

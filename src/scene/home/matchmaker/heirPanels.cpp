@@ -135,15 +135,23 @@ void fillSingleRow(Handle<Group> card, const Heir& heir)
 {
     const Color color = family::colorOf(heir.sex);
     family::addHead(card, heir, -306);
-    layout::column(
-        {ui::newText({.parent = card, .text = heir.nickName, .size = 24, .color = color}),
-         ui::newText({.parent = card,
-                      .text = fmt::format("Статус: {}   Характеристики: {}", getIdentityName(heir.identityID),
-                                          numlib::grouped(heir.getTotalAttr())),
-                      .size = 20,
-                      .color = color,
-                      .fitWidth = 440})},
-        {.gap = 2, .x = -256, .anchor = anchor::left});
+    // The status and the attributes stand in two columns, the same on every card.
+    const auto figures = newGroup(card);
+    ui::newText({.parent = figures,
+                 .text = fmt::format("Статус: {}", getIdentityName(heir.identityID)),
+                 .size = 20,
+                 .color = color,
+                 .fitWidth = 200,
+                 .anchor = anchor::left});
+    ui::newText({.parent = figures,
+                 .text = "Характеристики: " + numlib::grouped(heir.getTotalAttr()),
+                 .size = 20,
+                 .color = color,
+                 .fitWidth = 230,
+                 .x = 210,
+                 .anchor = anchor::left});
+    layout::column({ui::newText({.parent = card, .text = heir.nickName, .size = 24, .color = color}), figures},
+                   {.gap = 2, .x = -256, .anchor = anchor::left});
     if (heir.isPending())
         newImage(card, heir.awaitsAnswer() ? "assets/image/marriage/proposed.png" : "assets/image/marriage/refused.png",
                  270)

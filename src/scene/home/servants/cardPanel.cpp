@@ -58,7 +58,12 @@ CardPanel::CardPanel(DetailFrame& frame, Callback<> onLevelUp) : frame(frame), o
                              .y = specialtyY,
                              .anchor = anchor::right,
                              .onRelease = [&frame] { frame.add<DetailsPopup>(frame.servant()); }});
-    gUI::createPlate({.parent = this, .kind = gUI::PlateKind::well, .width = lineWidth + 16, .height = 212, .y = -4});
+    gUI::createPlate({.parent = this,
+                      .name = "attributes",
+                      .kind = gUI::PlateKind::well,
+                      .width = lineWidth + 16,
+                      .height = 212,
+                      .y = -4});
     if (userModel().isOpenServantTen)
         ui::newCheckBox({.parent = this,
                          .name = "ten",

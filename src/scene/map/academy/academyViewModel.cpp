@@ -104,7 +104,7 @@ void AcademyViewModel::reqCreateRoom(Callback<> onComplete)
         roomTime = endsAt;
         accountInfo = AccountInfo::from(answer["info"].at(2));
         isInRoom = true;
-        spendItem(academyTicket, 1, "Создать комнату в академии");
+        spendItem(academyTicket, 1, "Создать комнату в ханьлинь");
         onComplete();
     });
 }
@@ -132,7 +132,7 @@ void AcademyViewModel::reqProtect(int teamID, int deskIndex, Callback<bool> onCo
         const Amount gold = answer["info"].at(1).integer();
         mapRoom(answer);
         userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
-        spendItem(protectiveSuit, 1, "Защита в академии");
+        spendItem(protectiveSuit, 1, "Защита в ханьлинь");
         onComplete(answer["info"].at(2).int32Or(0) == 1);
     });
 }

@@ -25,7 +25,7 @@ std::string deedOf(const AcademyNoticeRow& notice)
     case NoticeKind::seated: return "садится за стол";
     case NoticeKind::pushedOut: return "вытесняет игрока " + notice.other + " и занимает его место";
     case NoticeKind::repelled: return "пытается вытеснить игрока " + notice.other + ", но уходит ни с чем";
-    case NoticeKind::protectedSeat: return "надевает защитный костюм и 60 мин. остаётся под защитой";
+    case NoticeKind::protectedSeat: return "надевает защитный костюм и 60 мин остаётся под защитой";
     }
     return "";
 }

@@ -13,6 +13,7 @@
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/progressBar.hpp"
 #include "gamelib/widgets/recordStrip.hpp"
@@ -27,6 +28,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -80,8 +82,9 @@ public:
         float top = 30;
         if (entry.state == BossState::defeated) {
             ui::newText({.parent = content,
-                         .texts = {{entry.killer, gColor::red},
-                                   {fmt::format(": босс {} ур. повержен, награда: ", entry.bossLV), gColor::yellow},
+                         .texts = {{"Босс " + russian::ofLevel(entry.bossLV) + " повержен, добил: ", gColor::yellow},
+                                   {entry.killer, gColor::red},
+                                   {". Награда: ", gColor::yellow},
                                    {fmt::format("Опыт союза +{}", numlib::grouped(boss.exp))}},
                          .fitWidth = area().width(),
                          .y = top});
@@ -120,14 +123,17 @@ public:
         const auto own = std::ranges::find(rows, userModel().userID, &DamageRow::userID);
         const bool isRanked = own != rows.end();
         const auto value = [&](auto get) { return isRanked ? get(*own) : std::string("Нет"); };
-        ui::newText({.parent = content,
-                     .text = fmt::format("Игрок: {}   Рейтинг: {}   Общий урон: {}   Вклад: {}", userModel().nickName,
-                                         isRanked ? numlib::grouped(own - rows.begin() + 1) : "Без рейтинга",
-                                         value([](const DamageRow& row) { return numlib::Y(row.damage); }),
-                                         value([](const DamageRow& row) { return numlib::grouped(row.contribution); })),
-                     .size = 20,
-                     .fitWidth = area().width(),
-                     .y = area().bottom - 45});
+        gUI::createFigureRow(
+            {.parent = content,
+             .name = "own",
+             .figures = {{{"Игрок: "}, {userModel().nickName}},
+                         {{"Рейтинг: "}, {isRanked ? numlib::grouped(own - rows.begin() + 1) : "Без рейтинга"}},
+                         {{"Общий урон: "}, {value([](const DamageRow& row) { return numlib::Y(row.damage); })}},
+                         {{"Вклад: "},
+                          {value([](const DamageRow& row) { return numlib::grouped(row.contribution); })}}},
+             .size = 20,
+             .width = area().width(),
+             .y = area().bottom - 45});
     }
 };
 

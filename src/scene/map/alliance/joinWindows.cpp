@@ -35,7 +35,7 @@ bool usesLine()
 
 std::string groupLabel()
 {
-    return usesLine() ? "Telegram главы союза: " : "Группа союза в Telegram: ";
+    return usesLine() ? "Телеграм главы союза: " : "Группа союза в Телеграме: ";
 }
 
 class CreateForm : public WindowPopup {
@@ -64,7 +64,7 @@ public:
         add("Название союза (обязательно): ", "Не больше 8 знаков", false);
         add("Контакт главы союза: ", "Введите страницу главы союза во ВКонтакте", false);
         add(groupLabel(),
-            usesLine() ? "Введите ник главы союза в Telegram" : "Введите ссылку на группу союза в Telegram", false);
+            usesLine() ? "Введите ник главы союза в Телеграме" : "Введите ссылку на группу союза в Телеграме", false);
         const auto manifesto = add("Обращение: ", "Нажмите, чтобы написать текст (не больше 150 знаков)", true);
         manifesto->setListener([this](InputPhase phase) {
             if (phase == InputPhase::began)

@@ -60,8 +60,8 @@ public:
         const std::string holder = "Нажмите, чтобы написать текст (не больше 150 знаков)";
         const std::pair<std::string, std::string> labels[] = {
             {"Контакт главы союза: ", "Введите страницу главы союза во ВКонтакте"},
-            {usesLine ? "Telegram главы союза: " : "Группа союза в Telegram: ",
-             usesLine ? "Введите ник главы союза в Telegram" : "Введите ссылку на группу союза в Telegram"},
+            {usesLine ? "Телеграм главы союза: " : "Группа союза в Телеграме: ",
+             usesLine ? "Введите ник главы союза в Телеграме" : "Введите ссылку на группу союза в Телеграме"},
             {"Внутреннее обращение: ", holder},
             {"Обращение: ", holder}};
         const std::string values[] = {info.base.vx, info.base.qq, info.base.notice, info.base.declaration};

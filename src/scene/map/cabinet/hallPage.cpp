@@ -46,9 +46,10 @@ void HallPage::addDais(Handle<Group> parent, const std::string& speech) const
         return;
     }
     const auto plate = gUI::createPlate({.parent = label, .kind = gUI::PlateKind::pill, .width = 340, .height = 44});
-    ui::newText({.parent = plate,
-                 .texts = {{gFunc::getPlatString(presider->areaType), gColor::green}, {"  " + presider->name}},
-                 .fitWidth = plate->inner().width()});
+    gUI::createFigureRow({.parent = plate,
+                          .figures = {{{gFunc::getPlatString(presider->areaType), gColor::green}}, {{presider->name}}},
+                          .size = 22,
+                          .width = plate->inner().width()});
 }
 
 } // namespace cabinet

@@ -89,15 +89,16 @@ void RankScreen::buildRow(Handle<Group> row, const RankRow& entry, int place) co
     body->setY(90);
     gUI::createRankMedal(card, place, card->inner().left + 22, card->inner().top + 24);
 
-    layout::Objects lines{ui::newText({.parent = card,
-                                       .texts = {{russian::place(place), gUI::rankColor(place)}, {"   " + entry.name}},
-                                       .size = 24,
-                                       .fitWidth = textWidth}),
-                          gUI::createValueLine({.parent = card,
-                                                .text = sumCaptionOf(task),
-                                                .value = numlib::Y(entry.sum),
-                                                .size = 20,
-                                                .width = textWidth})};
+    layout::Objects lines{
+        gUI::createFigureRow({.parent = card,
+                              .figures = {{{russian::place(place), gUI::rankColor(place)}}, {{entry.name}}},
+                              .size = 24,
+                              .width = textWidth}),
+        gUI::createValueLine({.parent = card,
+                              .text = sumCaptionOf(task),
+                              .value = numlib::Y(entry.sum),
+                              .size = 20,
+                              .width = textWidth})};
     const Awards awards = task.bandOf(place).awardFormat;
     if (!awards.empty() && awards.front().amount != 0)
         lines.push_back(ui::newText({.parent = card,

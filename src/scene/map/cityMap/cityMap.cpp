@@ -3,10 +3,11 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/cityMap/mapView.hpp"
+#include "scene/map/cityMap/scenery.hpp"
 
 void registerCityMap(Features& features)
 {
-    features.screen<cityMap::MapView>(mapSceneName);
+    features.screen<cityMap::MapView>(mapSceneName, cityMap::prepareScenery);
     userModel().loginMapped.connect(features, [](const Value& answer) {
         sceneData<cityMap::ShareOffer>() = cityMap::ShareOffer::from(answer["share"]);
         sceneData<cityMap::ShareOffer>().countedUntil = timelib::get24Sec();

@@ -10,6 +10,10 @@
 namespace cityMap {
 namespace {
 
+/// The window stands at the middle of the stage, where toasts stand and rise from: the field and its button keep below
+/// them, so that a refusal never hides the code it refuses.
+constexpr float fieldY = 300, exchangeY = 410;
+
 std::string withoutSpaces(std::string text)
 {
     for (const std::string_view space : {" ", "\u3000"})
@@ -29,9 +33,9 @@ GiftCodePopup::GiftCodePopup(MapViewModel& model)
                                .size = 28,
                                .width = 600,
                                .height = 72,
-                               .y = 66});
+                               .y = fieldY});
     gUI::createCommonButton(
-        {.parent = content, .name = "exchange", .text = "Обмен", .y = 168, .onRelease = [this] { exchange(); }});
+        {.parent = content, .name = "exchange", .text = "Обмен", .y = exchangeY, .onRelease = [this] { exchange(); }});
     fitToContent();
 }
 

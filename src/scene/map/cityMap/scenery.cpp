@@ -1,8 +1,10 @@
 #include "scene/map/cityMap/scenery.hpp"
 
+#include "engine/render/renderer.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "util/random.hpp"
 
+#include <array>
 #include <fmt/format.h>
 
 namespace cityMap {
@@ -32,6 +34,8 @@ float uniform(double low, double high)
 {
     return static_cast<float>(gRandom().uniform(low, high));
 }
+
+constexpr std::string_view farPicture = "assets/image/city/far.jpg";
 
 std::string picture(std::string_view name)
 {
@@ -69,9 +73,14 @@ void addLife(Handle<Group> layer)
 
 } // namespace
 
+void prepareScenery()
+{
+    renderer().prepareAhead(std::array{std::string(farPicture), picture("middle"), picture("near")});
+}
+
 void addScenery(hud::Panorama& city)
 {
-    newImage(city.addLayer(farSpeed), "assets/image/city/far.jpg")->setAnchor(anchor::topLeft);
+    newImage(city.addLayer(farSpeed), std::string(farPicture))->setAnchor(anchor::topLeft);
     newImage(city.addLayer(middleSpeed), picture("middle"), 0, middleTop)->setAnchor(anchor::topLeft);
     const auto near = city.addLayer();
     newImage(near, picture("near"), 0, stageSize.height)->setAnchor(anchor::bottomLeft);

@@ -7,6 +7,8 @@ namespace cityMap {
 
 constexpr float cityWidth = 3533;
 
+/// Has the renderer ready the three backgrounds, which are large, before the city opens.
+void prepareScenery();
 /// Beneath the buildings.
 void addScenery(hud::Panorama& city);
 /// Above them.

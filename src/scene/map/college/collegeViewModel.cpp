@@ -35,9 +35,9 @@ std::string getSecToUp(Seconds seconds)
 {
     const auto begun = [=](Seconds unit) { return (seconds + unit - 1) / unit; };
     if (seconds > timelib::hour)
-        return fmt::format("{} ч.", begun(timelib::hour));
-    return seconds > timelib::minute ? fmt::format("{} мин.", begun(timelib::minute))
-                                     : fmt::format("{} с.", numlib::grouped(seconds));
+        return timelib::hours(begun(timelib::hour));
+    return seconds > timelib::minute ? timelib::minutes(begun(timelib::minute))
+                                     : timelib::seconds(static_cast<double>(seconds));
 }
 
 CollegeSeatRow getSeatConfig(int seatID)

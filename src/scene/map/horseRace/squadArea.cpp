@@ -98,8 +98,7 @@ void SquadArea::showSquad(const std::optional<std::string>& teamName)
     newImage(this, std::string("assets/image/scene/horseRace/other/frame") + (isForming ? "0" : "1") + ".png");
     ui::newStrokeText({.parent = this,
                        .name = "total",
-                       .text = teamName ? std::string("Общие результаты: 0")
-                                        : "Результат отряда: " + numlib::decimalText(model.squad->total) + " м",
+                       .text = "Результат отряда: " + numlib::decimalText(model.squad->total) + " м",
                        .size = 26,
                        .color = gColor::yellow,
                        .y = headerY});

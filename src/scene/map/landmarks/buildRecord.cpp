@@ -2,6 +2,7 @@
 
 #include "engine/display/image.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/rowView.hpp"
 #include "model/names.hpp"
@@ -82,14 +83,16 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
          }});
     const OwnPlace& own = model.ownPlace;
     const auto value = [&](auto number) { return own.rank == 0 ? std::string("Нет") : numlib::Y(number); };
-    ui::newText({.parent = content,
-                 .name = "own",
-                 .text = fmt::format("Игрок: {}   Рейтинг: {}   {}: {}   Почёт: {}", userModel().nickName,
-                                     own.rank == 0 ? std::string("Без рейтинга") : numlib::grouped(own.rank), attribute,
-                                     value(own.hurt), value(own.zhji)),
-                 .size = 20,
-                 .fitWidth = room.width() - 20,
-                 .y = room.bottom - 45});
+    gUI::createFigureRow(
+        {.parent = content,
+         .name = "own",
+         .figures = {{{"Игрок: "}, {userModel().nickName}},
+                     {{"Рейтинг: "}, {own.rank == 0 ? std::string("Без рейтинга") : numlib::grouped(own.rank)}},
+                     {{std::string(attribute) + ": "}, {value(own.hurt)}},
+                     {{"Почёт: "}, {value(own.zhji)}}},
+         .size = 20,
+         .width = room.width() - 20,
+         .y = room.bottom - 45});
 }
 
 } // namespace landmarks

@@ -32,6 +32,8 @@ constexpr int ownLevel = 5;
 constexpr int servantFragment = 569, wifeFragment = 570;
 /// On an exchange card, under the outfit's names: the fragment's count from here to the button.
 constexpr float fragmentsX = -84, swapButtonX = 95, swapButtonWidth = 112;
+/// Low enough to keep clear of the outfit's name above it.
+constexpr float swapButtonHeight = 42;
 
 Handle<gUI::TabBar> addTabs(Handle<Group> parent, Callback<int> onSelect)
 {
@@ -198,7 +200,7 @@ void FragmentExchange::showType(SkinType type, float scrolledTo)
                                       .name = "swap",
                                       .text = "Обмен",
                                       .width = swapButtonWidth,
-                                      .height = 52,
+                                      .height = swapButtonHeight,
                                       .x = swapButtonX,
                                       .y = 165,
                                       .onRelease = [this, offer, card] { exchange(offer, card); }});

@@ -3,6 +3,7 @@
 #include "gamelib/battle/resultPopup.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/ranking/rankList.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "model/userModel.hpp"
 #include "scene/map/raid/fightParts.hpp"
 #include "scene/map/raid/raidTexts.hpp"
@@ -43,17 +44,14 @@ DamageRank::DamageRank(RaidViewModel& model)
                          .columns = {{"Игрок", 3}, {"Общий урон", 2}},
                          .lines = std::move(lines),
                          .rowHeight = rowHeight});
-    ui::newText({.parent = content,
-                 .name = "own",
-                 .texts = {{"Игрок: "},
-                           {userModel().nickName, gColor::deepYellow},
-                           {"   Рейтинг: "},
-                           {numlib::grouped(model.myDamageRank), gColor::deepYellow},
-                           {"   Общий урон: "},
-                           {numlib::grouped(model.myDamage), gColor::deepYellow}},
-                 .size = 21,
-                 .fitWidth = whole.width() - 20,
-                 .y = whole.bottom - footHeight / 2});
+    gUI::createFigureRow({.parent = content,
+                          .name = "own",
+                          .figures = {{{"Игрок: "}, {userModel().nickName, gColor::deepYellow}},
+                                      {{"Рейтинг: "}, {numlib::grouped(model.myDamageRank), gColor::deepYellow}},
+                                      {{"Общий урон: "}, {numlib::grouped(model.myDamage), gColor::deepYellow}}},
+                          .size = 21,
+                          .width = whole.width() - 20,
+                          .y = whole.bottom - footHeight / 2});
     if (model.bossAward.empty())
         return;
     // The reward has reached the record with the answer; it is only shown, and only once.

@@ -72,17 +72,15 @@ private:
                              .area = list,
                              .columns = {{"Игрок", 3}, {"Баллы рейтинга", 2}},
                              .lines = std::move(lines)});
-        ui::newText(
+        gUI::createFigureRow(
             {.parent = page,
              .name = "own",
-             .texts = {{"Игрок: "},
-                       {userModel().nickName, gColor::deepYellow},
-                       {"   Рейтинг: "},
-                       {model.ownPlace > 0 ? numlib::grouped(model.ownPlace) : "Без рейтинга", gColor::deepYellow},
-                       {"   Баллы рейтинга: "},
-                       {numlib::grouped(model.ownScore), gColor::deepYellow}},
+             .figures = {{{"Игрок: "}, {userModel().nickName, gColor::deepYellow}},
+                         {{"Рейтинг: "},
+                          {model.ownPlace > 0 ? numlib::grouped(model.ownPlace) : "Без рейтинга", gColor::deepYellow}},
+                         {{"Баллы рейтинга: "}, {numlib::grouped(model.ownScore), gColor::deepYellow}}},
              .size = 21,
-             .fitWidth = list.width() - 20,
+             .width = list.width() - 20,
              .y = list.bottom + footHeight / 2});
     }
 

@@ -1,4 +1,5 @@
 // The tribunal's ranking of the server's players by points, with the player's own place.
+#include "gamelib/widgets/labels.hpp"
 #include "scene/map/tribunal/yamenView.hpp"
 
 #include "engine/display/image.hpp"
@@ -51,16 +52,14 @@ public:
              .rowHeight = rowHeight,
              .isTableView = true,
              .createItemFunc = [rows](Handle<Group> row, int index) { addRow(row, rows[index], index + 1); }});
-        ui::newMultiText(
-            {.parent = content,
-             .name = "own",
-             .texts = {{"Игрок: "},
-                       {userModel().nickName, gColor::orange},
-                       {fmt::format("   Рейтинг: {}   Баллы трибунала: {}", numlib::grouped(ranking.ownPlace),
-                                    numlib::grouped(ranking.ownScore))}},
-             .size = 22,
-             .fitWidth = 620,
-             .y = area().height() - 50});
+        gUI::createFigureRow({.parent = content,
+                              .name = "own",
+                              .figures = {{{"Игрок: "}, {userModel().nickName, gColor::orange}},
+                                          {{"Рейтинг: " + numlib::grouped(ranking.ownPlace)}},
+                                          {{"Баллы трибунала: " + numlib::grouped(ranking.ownScore)}}},
+                              .size = 22,
+                              .width = 620,
+                              .y = area().height() - 50});
     }
 
 private:
