@@ -245,7 +245,12 @@ Response Server::handle(std::string_view address, std::string_view body, const H
         return {.status = 0};
     if (interception.editAnswer)
         interception.editAnswer(answer);
-    return {.body = request->encoding.encode(answer.dump())};
+    std::string encoded = request->encoding.encode(answer.dump());
+    if (!interception.isAnswerCut)
+        return {.body = std::move(encoded)};
+    const auto whole = std::ssize(encoded);
+    encoded.resize(encoded.size() / 2);
+    return {.body = std::move(encoded), .contentLength = whole};
 }
 
 const std::vector<Command>& Server::commandsSeen() const

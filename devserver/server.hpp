@@ -38,6 +38,8 @@ struct Response {
     /// 0 when an interceptor dropped the request or its answer: the client is to see a lost connection.
     int status = 200;
     std::string body;
+    /// More than the body holds when an interceptor cut the answer short in transit, as a line that breaks does.
+    std::optional<std::int64_t> contentLength;
 
     bool isDropped() const { return status == 0; }
 };
@@ -61,6 +63,8 @@ struct Interception {
     std::function<void(Value& answer)> editAnswer;
     /// It runs, but its answer is lost.
     bool isAnswerDropped = false;
+    /// It runs, but only the first half of its answer arrives.
+    bool isAnswerCut = false;
 };
 
 class Server {

@@ -29,9 +29,9 @@ void onBackKey()
 
 void emptyTemporaryFolder()
 {
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(device().directories.temporary, ignored))
-        std::filesystem::remove_all(entry.path(), ignored);
+    // The folder is the device's own; a link in its place is not followed.
+    const Path& folder = device().directories.temporary;
+    filelib::pruneWithin(folder.parent_path(), folder, 0);
 }
 
 void quit()

@@ -6,6 +6,7 @@
 #include "engine/platform/glWindow.hpp"
 #include "engine/platform/mainLoop.hpp"
 #include "engine/platform/sdlAudio.hpp"
+#include "util/folderLock.hpp"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -26,14 +27,35 @@ void tellWhyItCannotStart(DesktopDevice& desktop, GlWindow& window, Engine& engi
     throw std::runtime_error("cannot write to " + desktop.unwritableFolder->string());
 }
 
+/// A second client on the same folder would write over the first one's files; it says so and ends, with nothing
+/// written.
+void tellWhyItCannotShare(DesktopDevice& desktop, GlWindow& window, Engine& engine, const Path& folder)
+{
+    fmt::print("vermilion: another copy of the game is running with {}\n", folder.string());
+    std::fflush(stdout);
+    desktop.showAlert(desktop, {.title = "Игра уже запущена",
+                                .message = "Она открыта в другом окне с этими же данными. Играйте там или "
+                                           "закройте то окно и запустите игру снова.",
+                                .buttons = {"Выйти"},
+                                .onButton = [&desktop](int) { desktop.requestExit(); }});
+    runMainLoop(window, engine, desktop);
+    throw std::runtime_error("another copy of the game uses " + folder.string());
+}
+
 void play(const Path& settingsFile, const Path& resourceFolder, const std::optional<Path>& dataFolder)
 {
-    DesktopDevice desktop(Settings::load(settingsFile), resourceFolder, dataFolder);
+    Settings settings = Settings::load(settingsFile);
+    // Taken before anything is written there, and held to the end.
+    const Path folder = DesktopDevice::dataFolderOf(dataFolder);
+    const FolderLock lock(folder);
+    DesktopDevice desktop(std::move(settings), resourceFolder, dataFolder, !lock.isElsewhere());
     GlWindow window(GlWindow::Kind::visible);
     Engine engine(desktop.directories.resources, std::random_device()());
     diagnostics().failed.connect(desktop, [](std::string_view what) { fmt::print(stderr, "vermilion: {}\n", what); });
     SdlAudio sound;
     CurlHttp network;
+    if (lock.isElsewhere())
+        tellWhyItCannotShare(desktop, window, engine, folder);
     if (desktop.unwritableFolder)
         tellWhyItCannotStart(desktop, window, engine);
     App app;

@@ -70,6 +70,11 @@ void ScreenDialogs::gotoLogin(bool isAutoLogin)
     gFunc::gotoScene(loginSceneName, entry::LoginParams{.isAutoLogin = isAutoLogin});
 }
 
+void ScreenDialogs::rereadState()
+{
+    entry::rereadRole();
+}
+
 std::string ScreenDialogs::currentScene() const
 {
     return scenes().currentName();

@@ -10,5 +10,6 @@ public:
     Guard showSpinner(Spinner kind) override;
     void toast(std::string_view text) override;
     void gotoLogin(bool isAutoLogin) override;
+    void rereadState() override;
     std::string currentScene() const override;
 };

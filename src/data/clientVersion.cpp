@@ -2,12 +2,6 @@
 
 #include "engine/platform/resources.hpp"
 
-namespace {
-
-constexpr std::string_view modulePath = "content/version.json";
-
-} // namespace
-
 ClientVersion ClientVersion::ofPackage()
 {
     const auto version = filelib::readJson(resources().packageFolder() / modulePath);

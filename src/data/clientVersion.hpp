@@ -2,8 +2,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct ClientVersion {
+    static constexpr std::string_view modulePath = "content/version.json";
+
     int ver = 0;
     /// As the player sees it.
     std::string sVersion;

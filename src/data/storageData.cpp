@@ -180,10 +180,8 @@ void StorageData::loadData()
     const bool isWritten = (isMissing || hadPasswords) && writeEnciphered(fileName, data);
     // Earlier versions moved the older file's content too, but left the file, with its passwords, behind.
     const bool isMoved = wasRead && (isWritten || !isMissing);
-    if (isMoved && read(legacyDataFile, Spoilt::leave).isRecord()) {
-        std::error_code ignored;
-        std::filesystem::remove(folder / legacyDataFile, ignored);
-    }
+    if (isMoved && read(legacyDataFile, Spoilt::leave).isRecord())
+        filelib::removeWithin(folder, folder / legacyDataFile);
 }
 
 const Value& StorageData::get(StoredKey key) const
@@ -367,7 +365,14 @@ bool StorageData::writeEnciphered(std::string_view fileName, const Value& conten
 bool StorageData::write(std::string_view fileName, std::string_view bytes) const
 {
     const bool isWritten = filelib::writeAtomically(folder / fileName, bytes);
-    if (!isWritten)
-        debugPrint(fmt::format("could not write {}", fileName));
-    return isWritten;
+    if (isWritten)
+        return true;
+    debugPrint(fmt::format("could not write {}", fileName));
+    if (!std::exchange(hasToldUnsaved, true))
+        device().showAlert(this, {.title = "Не удалось сохранить данные",
+                                  .message = "На диске нет места, или папка игры закрыта для записи. Играть можно "
+                                             "дальше, но настройки и всё, что игра помнит на этом устройстве, "
+                                             "сохраняться не будут, пока не освободится место.",
+                                  .buttons = {"Продолжить"}});
+    return false;
 }

@@ -105,6 +105,8 @@ private:
     Value commonData;
     Value areaData;
     std::optional<int> loadedArea;
+    /// The player hears once a run that what changes is not kept; the game goes on without it.
+    mutable bool hasToldUnsaved = false;
 };
 
 inline StorageData& storageData()

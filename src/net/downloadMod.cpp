@@ -55,10 +55,12 @@ void DownloadMod::finish(const HttpResponse& response)
     const std::int64_t size = std::ssize(response.body);
     std::map<std::string_view, bool> isLanded;
     for (const Target& target : task.targets) {
+        const Path& documents = device().directories.documents;
+        const Path file = documents / target.path;
+        // Never through a link out of the data folder.
         if (!isLanded.contains(target.path))
-            isLanded[target.path] =
-                response.isSuccess() &&
-                filelib::writeAtomically(device().directories.documents / target.path, response.body);
+            isLanded[target.path] = response.isSuccess() && filelib::isWithin(documents, file.parent_path()) &&
+                                    filelib::writeAtomically(file, response.body);
         const auto tellTarget = [&](Phase phase) {
             const DownloadEvent event{.phase = phase, .bytesTransferred = size, .bytesExpected = size};
             reportingFailure([&] { tryCall(target.listener, event); });

@@ -96,8 +96,7 @@ bool isThere(const Path& file)
 
 void discard(const Path& path)
 {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
+    filelib::removeWithin(device().directories.documents, path);
 }
 
 struct VersionedFile {
@@ -110,9 +109,8 @@ struct VersionedFile {
 std::vector<VersionedFile> listVersioned(const Path& folder)
 {
     std::vector<VersionedFile> files;
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(folder, ignored)) {
-        const std::string stem = entry.path().stem().string();
+    for (const Path& entry : filelib::listWithin(device().directories.documents, folder)) {
+        const std::string stem = entry.stem().string();
         const auto digits = stem.find_first_of("0123456789");
         const auto bar = stem.find('_', digits);
         if (bar == stem.npos)
@@ -120,7 +118,7 @@ std::vector<VersionedFile> listVersioned(const Path& folder)
         const int id = Value(stem.substr(digits, bar - digits)).int32Or(-1);
         const int version = Value(stem.substr(bar + 1)).int32Or(-1);
         if (id >= 0 && version >= 0)
-            files.push_back({.file = entry.path(), .id = id, .version = version});
+            files.push_back({.file = entry, .id = id, .version = version});
     }
     return files;
 }
@@ -212,6 +210,10 @@ bool FileCache::unpack(PackKind kind, const RemoteAsset& pack) const
     // The pictures and their marker arrive in one rename, so a folder is never half filled.
     const Path folder = packFolder(kind, pack.id);
     const Path draft = folder.string() + ".new";
+    if (!filelib::isWithin(documents, folder.parent_path())) {
+        debugPrint(fmt::format("File error: {} leads out of the data folder", folder.parent_path().string()));
+        return false;
+    }
     discard(draft);
     if (!archive::extract(*files, draft)) {
         discard(draft);

@@ -42,6 +42,9 @@ public:
     virtual void toast(std::string_view text) = 0;
 
     virtual void gotoLogin(bool isAutoLogin) = 0;
+    /// Reads the player's state from the server again, in place, after a request that may have acted there lost its
+    /// answer.
+    virtual void rereadState() = 0;
     virtual std::string currentScene() const = 0;
 };
 

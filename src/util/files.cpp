@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -88,6 +89,54 @@ bool isPresent(const Path& path)
 {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
+}
+
+bool isWithin(const Path& root, const Path& path)
+{
+    const Path inside = path.lexically_normal().lexically_relative(root.lexically_normal());
+    if (inside.empty() || *inside.begin() == ".." || inside.is_absolute())
+        return false;
+    Path walked = root;
+    for (const Path& part : inside) {
+        if (part == ".")
+            continue;
+        walked /= part;
+        std::error_code ignored;
+        if (std::filesystem::is_symlink(walked, ignored))
+            return false;
+    }
+    return true;
+}
+
+void removeWithin(const Path& root, const Path& path)
+{
+    Path inside = path.lexically_normal();
+    if (!inside.has_filename())
+        inside = inside.parent_path();
+    if (inside != root.lexically_normal() && isWithin(root, inside.parent_path())) {
+        std::error_code ignored;
+        // A link goes itself, here and in the folders below: the walk never follows one.
+        std::filesystem::remove_all(inside, ignored);
+    }
+}
+
+std::vector<Path> listWithin(const Path& root, const Path& folder)
+{
+    std::vector<Path> entries;
+    if (!isWithin(root, folder))
+        return entries;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
+        entries.push_back(entry.path());
+    std::ranges::sort(entries);
+    return entries;
+}
+
+void pruneWithin(const Path& root, const Path& folder, std::size_t kept)
+{
+    const std::vector<Path> entries = listWithin(root, folder);
+    for (std::size_t index = 0; index + kept < entries.size(); ++index)
+        removeWithin(root, entries[index]);
 }
 
 bool isPlainFileName(std::string_view name)

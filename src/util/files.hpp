@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using Path = std::filesystem::path;
 
@@ -29,6 +30,18 @@ std::optional<Path> asideName(const Path& file);
 
 /// Whether something is at the path; false also when it cannot be told.
 bool isPresent(const Path& path);
+
+/// Cleaning up inside a folder of our own, the data folder, which never reaches out of it through a link: a link met on
+/// the way is removed itself at most, and nothing is removed or listed through it.
+///
+/// Whether `path` lies under `root` with no link from there on, `path` itself included.
+bool isWithin(const Path& root, const Path& path);
+/// Removes the file, the link, or the folder with all in it; nothing when a folder on the way from `root` is a link.
+void removeWithin(const Path& root, const Path& path);
+/// What a folder holds, in name order; nothing when it is a link or one on the way from `root` is.
+std::vector<Path> listWithin(const Path& root, const Path& folder);
+/// Removes the first entries of the folder in name order until `kept` are left.
+void pruneWithin(const Path& root, const Path& folder, std::size_t kept);
 
 /// One path component that cannot leave its folder.
 bool isPlainFileName(std::string_view name);

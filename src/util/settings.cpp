@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <variant>
 
 namespace {
@@ -34,6 +35,18 @@ const std::map<std::string_view, Field> fieldsByKey = {
 
 constexpr std::size_t aesBlockSize = 16;
 
+struct Range {
+    int least;
+    int most;
+};
+
+/// Each whole number of the file has one. A deadline is counted in milliseconds too, and every byte times the factor
+/// must fit an int.
+const std::map<std::string_view, Range> rangesByKey = {
+    {"requestDeadline", {1, 86'400}},
+    {"concatFactor", {1, std::numeric_limits<int>::max() / std::numeric_limits<unsigned char>::max()}},
+};
+
 void require(bool isMet, std::string_view key, std::string_view wanted)
 {
     if (!isMet)
@@ -56,8 +69,11 @@ void read(std::string_view key, const Value& value, bool& flag)
 
 void read(std::string_view key, const Value& value, int& whole)
 {
-    require(value == value.int32Or(0), key, "a whole number");
+    const Range range = rangesByKey.at(key);
+    const std::string wanted = fmt::format("a whole number from {} to {}", range.least, range.most);
+    require(value == value.int32Or(0), key, wanted);
     whole = value.int32();
+    require(whole >= range.least && whole <= range.most, key, wanted);
 }
 
 void read(std::string_view key, const Value& value, std::string& text)
@@ -82,7 +98,6 @@ Settings Settings::from(const Value& json)
             throw std::runtime_error(fmt::format("there is no setting \"{}\"", key));
         std::visit([&](auto field) { read(key, value, settings.*field); }, found->second);
     }
-    require(settings.requestDeadline > 0, "requestDeadline", "at least 1");
     return settings;
 }
 

@@ -1,6 +1,7 @@
 // The real client, in a window of a virtual display, against the real server over HTTP.
 #include "app/process.hpp"
 #include "engine/render/imageFile.hpp"
+#include "util/folderLock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,32 @@ double shareOf(const Bitmap& screen, std::uint32_t rgb)
     return static_cast<double>(count) / static_cast<double>(std::max<std::size_t>(screen.pixels.size() / 4, 1));
 }
 
+/// A client that cannot start tells why on the alert's paper, over the darkened window, and ends in order once the
+/// player has read it.
+void tellsInTheWindowAndEnds(Process& client, const Path& frameBufferFolder, const std::string& display,
+                             const std::string& shot)
+{
+    constexpr std::uint32_t paper = 0xf4f4f6;
+    std::optional<Bitmap> shown;
+    EXPECT_TRUE(comesTrue([&] {
+        shown = screenOf(frameBufferFolder);
+        return client.exitCode() || (shown && shareOf(*shown, paper) > 0.05);
+    }));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(imageFile::save(*shown, filelib::installFolder() / ("shots/realPrograms/" + shot + ".png")));
+    EXPECT_GT(shareOf(*shown, paper), 0.05);
+    ASSERT_EQ(client.exitCode(), std::nullopt) << "it ended before the player could read why";
+
+    // Its one button spans the box, so a tap somewhere down the middle finds it.
+    for (int y = 370; y < 740 && !client.exitCode(); y += 10) {
+        EXPECT_TRUE(
+            Process({"env", display, "xdotool", "mousemove", "200", std::to_string(y), "click", "1"}).succeeds());
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    EXPECT_TRUE(comesTrue([&] { return client.exitCode().has_value(); }));
+    EXPECT_EQ(client.exitCode(), 1) << "it did not start, and ends in order";
+}
+
 TEST(RealProgramsTest, ADataFolderOnAFullDiskIsToldInTheWindowUntilThePlayerQuits)
 {
     const filelib::TemporaryFolder folder;
@@ -107,26 +134,26 @@ TEST(RealProgramsTest, ADataFolderOnAFullDiskIsToldInTheWindowUntilThePlayerQuit
                     "ASAN_OPTIONS=detect_leaks=0:exitcode=99", Process::program("vermilion"), "--settings",
                     filelib::installFolder() / "settings/development.json", "--data-dir", data});
 
-    // The message is on the alert's paper, over the darkened window.
-    constexpr std::uint32_t paper = 0xf4f4f6;
-    std::optional<Bitmap> shown;
-    EXPECT_TRUE(comesTrue([&] {
-        shown = screenOf(folder.path());
-        return client.exitCode() || (shown && shareOf(*shown, paper) > 0.05);
-    }));
-    ASSERT_TRUE(shown);
-    EXPECT_TRUE(imageFile::save(*shown, filelib::installFolder() / "shots/realPrograms/fullDisk.png"));
-    EXPECT_GT(shareOf(*shown, paper), 0.05);
-    ASSERT_EQ(client.exitCode(), std::nullopt) << "it ended before the player could read why";
+    tellsInTheWindowAndEnds(client, folder.path(), display, "fullDisk");
+}
 
-    // Its one button spans the box, so a tap somewhere down the middle finds it.
-    for (int y = 370; y < 740 && !client.exitCode(); y += 10) {
-        EXPECT_TRUE(
-            Process({"env", display, "xdotool", "mousemove", "200", std::to_string(y), "click", "1"}).succeeds());
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    EXPECT_TRUE(comesTrue([&] { return client.exitCode().has_value(); }));
-    EXPECT_EQ(client.exitCode(), 1) << "it did not start, and ends in order";
+TEST(RealProgramsTest, ASecondClientOnTheSameDataFolderSaysSoAndWritesNothing)
+{
+    const filelib::TemporaryFolder folder;
+    const Path data = folder.path() / "data";
+    Process screen({"Xvfb", "-displayfd", "1", "-screen", "0", "400x740x24", "-nolisten", "tcp", "-noreset", "-fbdir",
+                    folder.path()});
+    ASSERT_TRUE(comesTrue([&] { return !screen.firstLine().empty(); }));
+    const std::string display = "DISPLAY=:" + screen.firstLine();
+
+    // The first client, on a folder still empty, holds its lock.
+    const FolderLock first(data);
+    ASSERT_FALSE(first.isElsewhere());
+    Process client({"env", display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+                    Process::program("vermilion"), "--settings", filelib::installFolder() / "settings/development.json",
+                    "--data-dir", data});
+    tellsInTheWindowAndEnds(client, folder.path(), display, "secondClient");
+    EXPECT_EQ(filelib::listWithin(data, data), std::vector<Path>{data / FolderLock::fileName});
 }
 
 TEST(RealProgramsTest, TheMonkeyPlaysAgainstARunningServerAndWritesAJourneyThatRepeatsIt)

@@ -31,7 +31,7 @@ constexpr std::string_view interludes[] = {"pictureGuide", "story/next", "intro"
 
 const server::Interception refusal{.refusal = "Отказано"};
 
-enum class Mishap { restart, refusal, back };
+enum class Mishap { restart, refusal, back, cut };
 
 class TutorialTest : public PlayFixture {
 protected:
@@ -74,7 +74,20 @@ protected:
         };
     }
 
+    /// The first answer of the queue from that step on comes cut short, after the server has acted.
+    void cutFrom(int step)
+    {
+        game.server().interceptor = [this, step](const server::Command& command) {
+            const bool isDue = gGuide().guideID() >= step || gGuide().guideID() == guideStep::finished;
+            if (!isDue || wasCut || command.cmd == "route" || command.data["isAsyn"] == 1)
+                return server::Interception{};
+            wasCut = true;
+            return server::Interception{.isAnswerCut = true};
+        };
+    }
+
     bool wasRefused = false;
+    bool wasCut = false;
 
 private:
     static std::optional<Point> pointOf(std::string_view words, bool isName = true)
@@ -111,6 +124,8 @@ TEST_P(MishapTest, ThePlayerGoesOnToTheEnd)
     const auto [step, mishap] = GetParam();
     if (mishap == Mishap::refusal)
         refuseFrom(step);
+    else if (mishap == Mishap::cut)
+        cutFrom(step);
     playTo(step);
     if (mishap == Mishap::restart)
         play("restart");
@@ -122,21 +137,21 @@ TEST_P(MishapTest, ThePlayerGoesOnToTheEnd)
     // A farewell that was cut short comes when the quest's window next closes.
     play("tap #questBar\nback");
     playUntil([] { return gGuide().guideID() == guideStep::finished; });
-    EXPECT_EQ(wasRefused, mishap == Mishap::refusal);
+    EXPECT_EQ(wasRefused, mishap == Mishap::refusal || mishap == Mishap::cut);
     play("restart\nunseen #story\nunseen #lesson");
     EXPECT_EQ(gGuide().guideID(), guideStep::finished);
 }
 
 std::string nameOf(const testing::TestParamInfo<MishapTest::ParamType>& info)
 {
-    constexpr std::array names{"restart", "refusal", "back"};
+    constexpr std::array names{"restart", "refusal", "back", "cut"};
     const auto [step, mishap] = info.param;
     return fmt::format("{}At{}", names.at(static_cast<std::size_t>(mishap)), step);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryStep, MishapTest,
                          testing::Combine(testing::Range(1, guideStep::farewell + 1),
-                                          testing::Values(Mishap::restart, Mishap::refusal, Mishap::back)),
+                                          testing::Values(Mishap::restart, Mishap::refusal, Mishap::back, Mishap::cut)),
                          nameOf);
 
 TEST_F(TutorialTest, ASpotlightLetsGoOfAPlayerWhoCannotDoAsItAsks)

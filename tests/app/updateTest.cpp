@@ -208,16 +208,44 @@ TEST_F(UpdateTest, APackThatCannotBeWrittenSaysSoAndCanBeTriedAgain)
     EXPECT_TRUE(exists(documents() / "fix" / good.name));
 }
 
-TEST_F(UpdateTest, ASpoiltBootConfigKeepsTheAppliedPack)
+TEST_F(UpdateTest, ASpoiltBootConfigStillAppliesTheAuthenticNewerPackThatWaits)
 {
-    install(good);
-    ASSERT_TRUE(hasNewTips());
-    ASSERT_TRUE(filelib::writeAtomically(documents() / "boot_config.dt", "{\"ver\": 23"));
-    game.server().control("update", {"forced", packFile});
-    play("restart only\nsee \"V2.3.31\"\nunseen \"Вышла новая версия игры\"");
-    EXPECT_TRUE(hasNewTips());
-    EXPECT_EQ(runtimeData().ver, 2331);
-    EXPECT_EQ(filelib::readJson(documents() / "boot_config.dt").value_or(Value())["ver"], 2331);
+    const auto withVersion = [this](int version) {
+        return UpdatePack::build("fix" + std::to_string(version) + ".zip",
+                                 {{"content/tables/loadingTips.kez", Value::list(newTip).dump()},
+                                  {"content/version.kez", Value{{"ver", version}}.dump()}},
+                                 privateKey());
+    };
+    const struct {
+        std::string_view record;
+        UpdatePack pack;
+        int ver;
+    } cases[] = {
+        {"{\"ver\": 23", good, 2331},
+        {"", good, 2331},
+        {"\x01\xfe garbage", good, 2331},
+        {"[]", withVersion(2335), 2335},
+        {"", {good.name, good.bytes, cipher::sign(good.bytes, cipher::generateKeyPair().privateKey)}, 2330},
+        {"", withVersion(2330), 2330},
+        {"", {"fix2331.zip", archive::zip({{"fix2331/file_list.txt", ""}}), ""}, 2330},
+    };
+    play("start none");
+    for (const auto& [record, pack, ver] : cases) {
+        SCOPED_TRACE(testing::Message() << pack.name << " under \"" << record << "\"");
+        place(pack, documents() / "fix");
+        ASSERT_TRUE(filelib::writeAtomically(documents() / "boot_config.dt", record));
+        play("restart only");
+        EXPECT_EQ(hasNewTips(), ver > 2330);
+        EXPECT_EQ(runtimeData().ver, ver);
+        EXPECT_EQ(filelib::readJson(documents() / "boot_config.dt").value_or(Value())["ver"], runtimeData().ver);
+        EXPECT_TRUE(is_empty(documents() / "fix"));
+
+        // With no pack, a lost record keeps no overlay: no version is guessed for it.
+        ASSERT_TRUE(filelib::writeAtomically(documents() / "boot_config.dt", record));
+        play("restart only");
+        EXPECT_TRUE(isUntouched());
+        EXPECT_TRUE(is_empty(documents() / "source"));
+    }
 }
 
 TEST_F(UpdateTest, AFixFolderThatIsALinkIsNeverFollowed)

@@ -150,3 +150,31 @@ TEST_F(DownloadsTest, TheBarSharesItselfAmongDownloadsAndHidesAfterTheLast)
     arrive({.isError = true});
     EXPECT_FALSE(bar->isVisible());
 }
+
+TEST_F(DownloadsTest, ACacheFolderThatIsALinkIsNeitherWrittenNorCleanedThrough)
+{
+    const filelib::TemporaryFolder own;
+    ASSERT_TRUE(filelib::writeAtomically(own.path() / "skin5_1.zip", "mine"));
+    ASSERT_TRUE(filelib::writeAtomically(own.path() / "active3" / "old.png", "mine"));
+    std::filesystem::create_directories(documents / "assets/image");
+    std::filesystem::create_directory_symlink(own.path(), documents / "assets/skinZip");
+    std::filesystem::create_directory_symlink(own.path(), documents / "assets/image/active");
+
+    const Value rows = Value::list(Value::list(5, 2, ""));
+    const std::string id(tables.tables().catalog().idOf("newMultiSkin"));
+    tables.loadAllConfig({{id, Value::list(id, "v", rows)}}, Value::record());
+    fileCache.followTables("200");
+
+    std::vector<Phase> phases;
+    put("assets/activeZip/active3_2.zip", archive::zip({{"new.png", "2"}}));
+    fileCache.loadZip(PackKind::active, {.id = 3, .version = 2, .url = "http://2"}, recordInto(phases));
+    advance(20);
+    EXPECT_THAT(phases, ElementsAre(Phase::failed));
+    downloads.addDownloadTask("http://a", "assets/skinZip/skin7_1.zip", recordInto(phases));
+    serve("theirs");
+    EXPECT_EQ(phases.back(), Phase::failed);
+
+    EXPECT_EQ(filelib::listWithin(own.path(), own.path()),
+              (std::vector<Path>{own.path() / "active3", own.path() / "skin5_1.zip"}));
+    EXPECT_EQ(filelib::read(own.path() / "active3" / "old.png"), "mine");
+}

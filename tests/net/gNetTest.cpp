@@ -288,7 +288,8 @@ TEST_F(SimulatorNetTest, PlainTextIsNoTransportFaultAndAMalformedAnswerCanBeChec
 
 TEST_F(NetTest, AFaultIsRetriedOnceAndAGoodAnswerResetsTheCount)
 {
-    net.call(request("a", false));
+    // Commands that only read, as the mansion's and the servants' entries.
+    net.call(request("030100", false));
     network.respond({.isError = true});
     user.hmVer = 8;
     dialogs.confirm();
@@ -298,7 +299,7 @@ TEST_F(NetTest, AFaultIsRetriedOnceAndAGoodAnswerResetsTheCount)
     // What waits for the answer goes on waiting while the queue tries again.
     int givenUp = 0;
     net.gaveUp.connect(dialogs, [&] { ++givenUp; });
-    net.call(request("b", false));
+    net.call(request("040100", false));
     network.respond({.isError = true});
     EXPECT_EQ(givenUp, 0);
     dialogs.confirm();
@@ -306,7 +307,39 @@ TEST_F(NetTest, AFaultIsRetriedOnceAndAGoodAnswerResetsTheCount)
     EXPECT_EQ(givenUp, 1);
     dialogs.confirm();
     EXPECT_TRUE(isAtLogin());
-    EXPECT_THAT(heard, ElementsAre("ack a"));
+    EXPECT_THAT(heard, ElementsAre("ack 030100"));
+    EXPECT_EQ(dialogs.rereads, 0);
+}
+
+// The promotion, a claim or a purchase may have been made before its answer was lost: it is not sent blind again, but
+// the player's state is read in its place, and a second fault still leads to the login.
+TEST_F(NetTest, ACommandThatMayHaveActedIsNeverSentAgainBlindAfterItsAnswerIsLost)
+{
+    const HttpResponse cut{.status = 200, .body = "c2hvcn", .contentLength = 40};
+    int givenUp = 0;
+    net.gaveUp.connect(dialogs, [&] { ++givenUp; });
+    for (const bool hasErrFunc : {false, true}) {
+        net.call(request("030400", hasErrFunc));
+        net.call(request("behind"));
+        network.respond(cut);
+        EXPECT_EQ(dialogs.error.text, damaged);
+        EXPECT_EQ(givenUp, hasErrFunc ? 2 : 1);
+        dialogs.confirm();
+        EXPECT_FALSE(network.isBusy());
+        EXPECT_EQ(dialogs.rereads, hasErrFunc ? 2 : 1);
+        net.call(request("030100"));
+        answer();
+    }
+    EXPECT_THAT(heard, ElementsAre("ack 030100", "err 030400 -5", "ack 030100"));
+
+    net.call(request("090101", false));
+    network.respond({.isError = true});
+    dialogs.confirm();
+    net.call(request("030400", false));
+    network.respond(cut);
+    dialogs.confirm();
+    EXPECT_TRUE(isAtLogin());
+    EXPECT_EQ(dialogs.rereads, 3);
 }
 
 TEST_F(NetTest, OnlyAnEndedSessionLeavesThePlayerAtTheServerChoice)

@@ -42,6 +42,7 @@ public:
     Guard showSpinner(Spinner kind) override;
     void toast(std::string_view text) override { toasts.emplace_back(text); }
     void gotoLogin(bool) override { scene = loginSceneName; }
+    void rereadState() override { ++rereads; }
     std::string currentScene() const override { return scene; }
 
     /// Closes the dialog by its confirm button.
@@ -51,6 +52,7 @@ public:
     ErrorDialog error;
     Callback<> onCancel;
     int spinners = 0;
+    int rereads = 0;
     std::vector<std::string> toasts;
     std::string scene = "home.homeView";
 };

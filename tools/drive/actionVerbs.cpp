@@ -143,6 +143,11 @@ void drop(Script& script, Words& words)
     script.game.intercept(words.text(), {.isDropped = true});
 }
 
+void cut(Script& script, Words& words)
+{
+    script.game.intercept(words.text(), {.isAnswerCut = true});
+}
+
 void answer(Script& script, Words& words)
 {
     std::string code = words.text();
@@ -220,9 +225,10 @@ constexpr Verb verbs[] = {
     {"suspend", "SECONDS: the device sleeps that long, and resumes", suspend},
     {"refuse", "CODE [STAT] [\"message\"]: the next such command", refuse},
     {"drop", "CODE: the next such command gets no answer", drop},
+    {"cut", "CODE: the next such command runs, and half its answer arrives", cut},
     {"answer", "CODE PATH VALUE [PATH VALUE]...: changes the next such answer, as at info.2", answer},
     {"latency", "MS: of every answer from now on, and after a restart", latency},
-    {"faults", "SEED: from now on one answer in fifty is refused, dropped, delayed or mangled", faults},
+    {"faults", "SEED: from now on one answer in fifty is refused, dropped, cut short, delayed or mangled", faults},
     {"server", "NAME ARGS: a development switch", control},
     {"repeat", "N LINE", repeat},
     {"until", "TARGET LINE: repeats the line until the target is seen", until},

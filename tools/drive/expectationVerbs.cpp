@@ -123,8 +123,10 @@ void exited(Script& script, Words&)
 PlayersWriting playersWritingOf(Script& script)
 {
     PlayersWriting writing = script.playersWriting;
-    for (const std::string& name : script.game.server().playersNames())
-        writing.add(name);
+    // A server of another process cannot be looked into: against it only what this player typed is known.
+    if (script.game.hasOwnServer())
+        for (const std::string& name : script.game.server().playersNames())
+            writing.add(name);
     return writing;
 }
 

@@ -37,13 +37,14 @@ Fault drawFault(Random& random)
 {
     if (!random.chance(faultChance))
         return {};
-    switch (random.between(1, 8)) {
+    switch (random.between(1, 9)) {
     case 1:
     case 2: return {{.refusal = "Отказано"}};
     case 3: return {{.isDropped = true}};
     case 4: return {{.isAnswerDropped = true}};
-    case 5:
-    case 6: return {.delayMillis = random.uniform(500, 8000)};
+    case 5: return {{.isAnswerCut = true}};
+    case 6:
+    case 7: return {.delayMillis = random.uniform(500, 8000)};
     default: return {{.editAnswer = [seed = random.next()](Value& answer) { mangleAnswer(answer, Random(seed)); }}};
     }
 }

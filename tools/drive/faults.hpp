@@ -1,4 +1,5 @@
-// An unreliable line: one answer in fifty is refused, dropped, delayed or mangled.
+// An unreliable line: one answer in fifty is refused, dropped, cut short, delayed or mangled. A dropped or cut answer
+// may come after the server has acted.
 #pragma once
 
 #include "devserver/server.hpp"

@@ -23,7 +23,7 @@ void LocalHttp::serve(Transfer& transfer)
         transfer.response = {.isError = answer.isDropped(),
                              .status = answer.status,
                              .body = std::move(answer.body),
-                             .contentLength = size};
+                             .contentLength = answer.contentLength.value_or(size)};
     transfer.due = scheduler().now() + std::exchange(holdUp, 0);
 }
 

@@ -103,7 +103,7 @@ server::Server& Playthrough::server()
     localServer->beforeArrival = [this](const server::Command& command) {
         comingFate = fateOf(command.cmd);
         const bool isAnswerNoted = areFiguresNoted && figureNotes == FigureNotes::taken && !comingFate.isDropped &&
-                                   !comingFate.refusal && !comingFate.isAnswerDropped;
+                                   !comingFate.refusal && !comingFate.isAnswerDropped && !comingFate.isAnswerCut;
         countToldFigures(*localServer, toldFigures, isAnswerNoted, shown);
         noteAskedFigures(*localServer, command, toldFigures);
     };

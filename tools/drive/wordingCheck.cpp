@@ -1192,6 +1192,13 @@ bool isLatinWord(const std::vector<Word>& words, std::size_t index)
                std::u32string_view(U"./:_@?=&#").find(words[left + 1].before.back()) != std::u32string::npos &&
                !isCyrillic(words[left].characters.back()) && !isCyrillic(words[left + 1].characters.front());
     };
+    // «Wi-Fi» is written so in Russian too.
+    const auto isWiFi = [&](std::size_t left) {
+        return left + 1 < words.size() && lowered(words[left].characters) == "wi" &&
+               lowered(words[left + 1].characters) == "fi" && words[left + 1].before == U"-";
+    };
+    if (isWiFi(index) || (index > 0 && isWiFi(index - 1)))
+        return false;
     return !isCurrency && !isJoined(index) && !(index > 0 && isJoined(index - 1));
 }
 

@@ -8,8 +8,6 @@
 
 #include <fmt/format.h>
 
-#include <set>
-
 namespace {
 
 constexpr std::string_view accountFile = "channelAccount.dat";
@@ -17,16 +15,6 @@ constexpr std::string_view crashFolder = "crashes";
 constexpr std::size_t maxCrashReports = 50;
 constexpr int accountBytes = 8;
 constexpr int tokenBytes = 16;
-
-void removeOldReports(const Path& folder)
-{
-    std::error_code ignored;
-    std::set<Path> reports;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored))
-        reports.insert(entry.path());
-    for (; reports.size() > maxCrashReports; reports.erase(reports.begin()))
-        std::filesystem::remove(*reports.begin(), ignored);
-}
 
 } // namespace
 
@@ -129,8 +117,13 @@ void DesktopBridge::cpSaveCrashInfo(std::string_view kind, std::string_view type
     if (report == lastReport)
         return;
     lastReport = report;
-    const Path folder = device().directories.documents / crashFolder;
+    const Path& documents = device().directories.documents;
+    const Path folder = documents / crashFolder;
+    // A link out of the data folder leads to someone else's files: the report then stays in the log alone.
+    if (!filelib::isWithin(documents, folder))
+        return debugPrint(
+            fmt::format("File error: {} leads out of the data folder, so no report is kept there", folder.string()));
     const std::string name = fmt::format("{}-{}.txt", device().wallClock(), cipher::md5(report).substr(0, 8));
     if (filelib::writeAtomically(folder / name, fmt::format("{}: {}\n{}\n", kind, type, report)))
-        removeOldReports(folder);
+        filelib::pruneWithin(documents, folder, maxCrashReports);
 }

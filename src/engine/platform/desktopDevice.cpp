@@ -17,30 +17,38 @@ const SecretSchema accountSchema = {
 
 Directories makeDirectories(const Path& resourceFolder, const std::optional<Path>& dataFolder)
 {
-    const Path data = std::filesystem::absolute(dataFolder.value_or(Path(g_get_user_data_dir()) / "vermilion"));
+    const Path data = DesktopDevice::dataFolderOf(dataFolder);
     const Path cache = dataFolder ? data : Path(g_get_user_cache_dir()) / "vermilion";
     return {std::filesystem::absolute(resourceFolder), data / "documents", cache / "temporary"};
 }
 
 } // namespace
 
-DesktopDevice::DesktopDevice(Settings settings, const Path& resourceFolder, const std::optional<Path>& dataFolder)
-    : DesktopDevice(std::move(settings), makeDirectories(resourceFolder, dataFolder), {})
+DesktopDevice::DesktopDevice(Settings settings, const Path& resourceFolder, const std::optional<Path>& dataFolder,
+                             bool isWritten)
+    : DesktopDevice(std::move(settings), makeDirectories(resourceFolder, dataFolder), {}, isWritten)
 {
 }
 
-DesktopDevice::DesktopDevice(Settings settings, const Directories& directories, Findings&& findings)
-    : Device(std::move(settings), directories, describe(directories, findings))
+Path DesktopDevice::dataFolderOf(const std::optional<Path>& dataFolder)
+{
+    return std::filesystem::absolute(dataFolder.value_or(Path(g_get_user_data_dir()) / "vermilion"));
+}
+
+DesktopDevice::DesktopDevice(Settings settings, const Directories& directories, Findings&& findings, bool isWritten)
+    : Device(std::move(settings), directories, describe(directories, findings, isWritten))
 {
     spoiltAtStart = std::move(findings.spoilt);
     unwritableFolder = std::move(findings.unwritableFolder);
 }
 
-DeviceDescription DesktopDevice::describe(const Directories& directories, Findings& findings)
+DeviceDescription DesktopDevice::describe(const Directories& directories, Findings& findings, bool isWritten)
 {
     utsname system{};
     ::uname(&system);
     DeviceDescription description{system.machine, system.sysname, system.release, "", "ru"};
+    if (!isWritten)
+        return description;
     for (const Path& folder : {directories.documents, directories.temporary}) {
         std::error_code error;
         if (std::filesystem::create_directories(folder, error); error && !findings.unwritableFolder)

@@ -5,8 +5,13 @@
 
 class DesktopDevice : public Device {
 public:
-    /// The documents and temporary folders lie in `dataFolder` when there is one.
-    DesktopDevice(Settings settings, const Path& resourceFolder, const std::optional<Path>& dataFolder);
+    /// The documents and temporary folders lie in `dataFolder` when there is one. Unless `isWritten`, nothing is made
+    /// there: such a device only tells why the game cannot start.
+    DesktopDevice(Settings settings, const Path& resourceFolder, const std::optional<Path>& dataFolder,
+                  bool isWritten = true);
+
+    /// Where the documents lie, `dataFolder` or the user's own.
+    static Path dataFolderOf(const std::optional<Path>& dataFolder);
 
     Seconds wallClock() const override;
     void requestExit() override { isExitRequested = true; }
@@ -29,7 +34,7 @@ private:
         std::optional<Path> unwritableFolder;
     };
 
-    DesktopDevice(Settings settings, const Directories& directories, Findings&& findings);
+    DesktopDevice(Settings settings, const Directories& directories, Findings&& findings, bool isWritten);
     /// Makes the folders and the identifier that is kept in them.
-    static DeviceDescription describe(const Directories& directories, Findings& findings);
+    static DeviceDescription describe(const Directories& directories, Findings& findings, bool isWritten);
 };

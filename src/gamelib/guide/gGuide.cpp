@@ -25,6 +25,9 @@ Guide::Guide()
 {
     userModel().loginMapped.connect(this, [this](const Value& answer) { resume(loginGuidePosition(answer)); });
     userModel().wasReset.connect(this, [this] { dueID = guideIndex = guideStep::notStarted; });
+    // A request that failed leaves its screen as it was, and a spotlight would hold the player to a control that can
+    // no longer do what it asks: the step stays due, and shows again at its next trigger.
+    gNet().gaveUp.connect(this, clearLayer);
     sdk().setDeepLinkHold([this] {
         return dueID == guideStep::notStarted || isBefore(guideStep::openWives) ||
                (dueID == guideStep::openWives && userModel().officeLV > 1);
@@ -93,6 +96,14 @@ void Guide::standAside(std::initializer_list<int> ids)
         clearLayer();
 }
 
+void Guide::keepPlace(int due)
+{
+    if (step(due) || due == guideStep::finished)
+        dueID = guideIndex = due;
+    if (userModel().officeLV > 1)
+        checkRun({guideStep::promote});
+}
+
 void Guide::jumpTo(int id)
 {
     if (step(id))
@@ -105,6 +116,11 @@ void Guide::showGuide()
     if (!due || userModel().officeLV < due->officeLV)
         return;
     const MainQuest& quest = sceneData<HubMemo>().mainMission;
+    // The first quest was claimed while the answer to the claim was lost.
+    if (guideIndex == guideStep::claimQuest && quest.number > 1) {
+        clearLayer();
+        return goNext();
+    }
     if (due->mainMission && (quest.isAllDone || quest.number > *due->mainMission)) {
         clearLayer();
         dueID = guideStep::claimQuest;

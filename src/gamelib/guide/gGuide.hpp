@@ -48,6 +48,10 @@ public:
     /// The player cannot do what one of these asks: its spotlight goes, so that he may make up for what he lacks, and
     /// the step stays due.
     void standAside(std::initializer_list<int> ids);
+    /// The role's record has been read again in place, with `due` the step that was due before: the tutorial keeps
+    /// its place, where a login would resume it, and a promotion that the server made while its answer was lost
+    /// completes its step.
+    void keepPlace(int due);
     /// Makes that step due, if the script has it.
     void jumpTo(int id);
 

@@ -4,6 +4,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/resources.hpp"
 #include "net/update/overlayFolder.hpp"
+#include "util/dataModule.hpp"
 #include "util/diagnostics.hpp"
 
 namespace mainProxy {
@@ -58,29 +59,57 @@ struct BootConfig {
 /// packs already applied or refused.
 void removeLeftovers(const std::string& waiting)
 {
-    std::error_code ignored;
     // A link in its place is not followed: what it points to lies outside the data folder.
-    if (std::filesystem::is_symlink(packFolder(), ignored)) {
-        std::filesystem::remove(packFolder(), ignored);
-        return;
-    }
-    std::vector<Path> leftovers;
-    for (const auto& entry : std::filesystem::directory_iterator(packFolder(), ignored)) {
-        const Path name = entry.path().filename();
+    if (!filelib::isWithin(documents(), packFolder()))
+        return filelib::removeWithin(documents(), packFolder());
+    for (const Path& leftover : filelib::listWithin(documents(), packFolder())) {
+        const Path name = leftover.filename();
         if (waiting.empty() || (name != waiting && name != waiting + std::string(UpdatePack::signatureEnding)))
-            leftovers.push_back(entry.path());
+            filelib::removeWithin(documents(), leftover);
     }
-    for (const Path& leftover : leftovers)
-        std::filesystem::remove_all(leftover, ignored);
+}
+
+UpdatePack storedPack(const std::string& name)
+{
+    return {name, filelib::read(packFolder() / name).value_or(""), filelib::read(signatureFile(name)).value_or("")};
+}
+
+/// The version that a pack's changes bring; nothing when they bring none.
+std::optional<int> versionOf(const std::vector<PackChange>& changes)
+{
+    for (const auto& [path, content] : changes)
+        if (content && dataModule::packagePath(path) == ClientVersion::modulePath)
+            if (const auto version = Value::parse(dataModule::jiemi(*content)); version && (*version)["ver"].isNumber())
+                return (*version)["ver"].int32Or(0);
+    return std::nullopt;
+}
+
+/// The pack that a lost record named: of the authentic ones in "fix/", the newest, if it is newer than the package.
+std::string findWaitingPack()
+{
+    std::string found;
+    int newest = ClientVersion::ofPackage().ver;
+    for (const Path& entry : filelib::listWithin(documents(), packFolder())) {
+        const std::string name = entry.filename().string();
+        if (!UpdatePack::isName(name))
+            continue;
+        const auto changes = storedPack(name).open(settings().updatePublicKey);
+        if (const auto version = changes ? versionOf(*changes) : std::nullopt; version && *version > newest) {
+            found = name;
+            newest = *version;
+        }
+    }
+    if (!found.empty())
+        debugPrint("the boot record was lost, and the pack " + found + " that waits in it is applied");
+    return found;
 }
 
 void loadFixPack(const std::string& name, const OverlayFolder& overlay)
 {
     if (!UpdatePack::isName(name))
         return;
-    const UpdatePack pack{name, filelib::read(packFolder() / name).value_or(""),
-                          filelib::read(signatureFile(name)).value_or("")};
-    const auto changes = pack.open(settings().updatePublicKey);
+    // Checked again here: the file may have changed since it was downloaded.
+    const auto changes = storedPack(name).open(settings().updatePublicKey);
     if (!changes || !overlay.apply(*changes))
         debugPrint("the pack " + name + " was not applied");
 }
@@ -104,19 +133,20 @@ void boot()
     const OverlayFolder overlay(documents());
     bool isSpoilt = false;
     BootConfig stored = BootConfig::load(&isSpoilt);
-    if (isSpoilt) {
-        // Only the record is lost: the overlay says itself which version it brings, and one that reads and is not
-        // older than the package stays.
-        mount(overlay);
-        stored.ver = ClientVersion::current().ver;
-    }
+    // A lost record gives no version, so the overlay goes as under a newer package; but a pack that was downloaded
+    // and waits for this start is found and applied all the same.
+    if (isSpoilt)
+        stored.fixPackName = findWaitingPack();
+    else if (stored.ver < ClientVersion::ofPackage().ver)
+        stored.fixPackName.clear();
     if (stored.ver < ClientVersion::ofPackage().ver) {
-        std::error_code ignored;
-        std::filesystem::remove_all(packFolder(), ignored);
         overlay.discard();
-    } else {
-        loadFixPack(stored.fixPackName, overlay);
+        if (isSpoilt)
+            removeLeftovers(stored.fixPackName);
+        else
+            filelib::removeWithin(documents(), packFolder());
     }
+    loadFixPack(stored.fixPackName, overlay);
     mount(overlay);
 
     // Saved last: a start that is cut short before this does the same again, to the same effect.
@@ -137,6 +167,8 @@ bool keepForNextStart(const UpdatePack& pack)
 {
     BootConfig config = BootConfig::load();
     config.fixPackName = pack.name;
+    if (!filelib::isWithin(documents(), packFolder()))
+        filelib::removeWithin(documents(), packFolder());
     return pack.open(settings().updatePublicKey) && filelib::writeAtomically(packFolder() / pack.name, pack.bytes) &&
            filelib::writeAtomically(signatureFile(pack.name), pack.signature) && config.save();
 }

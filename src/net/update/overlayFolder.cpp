@@ -5,7 +5,10 @@
 namespace fs = std::filesystem;
 
 OverlayFolder::OverlayFolder(const Path& documents)
-    : current(documents / "source"), staged(documents / "source.new"), former(documents / "source.old")
+    : documents(documents),
+      current(documents / "source"),
+      staged(documents / "source.new"),
+      former(documents / "source.old")
 {
     recover();
 }
@@ -16,10 +19,10 @@ void OverlayFolder::recover() const
     if (!fs::exists(current, ignored))
         fs::rename(former, current, ignored);
     if (fs::exists(current, ignored))
-        fs::remove_all(former, ignored);
+        filelib::removeWithin(documents, former);
     else if (!fs::exists(former, ignored))
         fs::create_directories(current, ignored);
-    fs::remove_all(staged, ignored);
+    filelib::removeWithin(documents, staged);
 }
 
 void OverlayFolder::stage(const std::vector<PackChange>& changes) const
@@ -28,13 +31,12 @@ void OverlayFolder::stage(const std::vector<PackChange>& changes) const
     std::error_code withoutLinks;
     fs::copy(current, staged, fs::copy_options::recursive | fs::copy_options::create_hard_links, withoutLinks);
     if (withoutLinks) {
-        fs::remove_all(staged);
+        filelib::removeWithin(documents, staged);
         fs::copy(current, staged, fs::copy_options::recursive);
     }
     for (const auto& [path, content] : changes) {
         const Path target = staged / path;
-        if (fs::exists(target))
-            fs::remove_all(target);
+        filelib::removeWithin(documents, target);
         if (content && !filelib::writeAtomically(target, *content))
             throw std::runtime_error("cannot write " + target.string());
     }

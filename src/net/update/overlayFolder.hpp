@@ -18,6 +18,7 @@ private:
     void recover() const;
     void stage(const std::vector<PackChange>& changes) const;
 
+    Path documents;
     Path current;
     /// The next overlay while it is put together, and the last one while the two change places.
     Path staged;

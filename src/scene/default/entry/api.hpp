@@ -21,6 +21,10 @@ public:
     Signal<> roleEntered;
 };
 
+/// Logs the role in again and fills its record from the answer, on the screen that stands; the tutorial resumes as
+/// after any login.
+void rereadRole();
+
 inline Events& events()
 {
     return Events::instance();

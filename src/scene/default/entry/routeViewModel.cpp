@@ -4,11 +4,14 @@
 #include "data/runtimeData.hpp"
 #include "data/storageData.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/guide/gGuide.hpp"
+#include "gamelib/navigation/scenes.hpp"
 #include "gamelib/requests/progressRequests.hpp"
 #include "model/loginMapping.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "net/gNet.hpp"
 #include "net/logServerUtil.hpp"
 #include "net/tableUpdate.hpp"
 #include "scene/default/entry/api.hpp"
@@ -205,3 +208,26 @@ void RouteViewModel::reqRoleLogin(Callback<> onDone)
 }
 
 } // namespace entry
+
+void entry::rereadRole()
+{
+    static constexpr std::string_view hubScene = "home.homeView";
+    Value fields = roleFields("010102");
+    fields.set("timeOut", 0);
+    gNet().call({.data = std::move(fields), .ackFunc = [](const Value& answer) {
+                     const int due = gGuide().guideID();
+                     // The login tells of each heir in short; what else is known of one came with the heirs' answers.
+                     const auto heirs = userModel().childs;
+                     userModel().edit([&](PlayerRecord& record) { record.session = answer["session"].text(); });
+                     roleDataMapping(answer);
+                     userModel().edit([&](PlayerRecord& record) {
+                         for (auto& [childID, heir] : record.childs)
+                             if (const auto known = heirs.find(childID); known != heirs.end())
+                                 heir = known->second;
+                     });
+                     gGuide().keepPlace(due);
+                     // The hub's own state, the main quest among it, comes with its entry.
+                     if (scenes().currentName() == hubScene)
+                         gFunc::gotoScene(hubScene);
+                 }});
+}
