@@ -18,11 +18,11 @@ struct Currency {
 };
 
 constexpr Currency currencies[] = {
-    {Resource::soldier, "Недостаточно солдат", Deed::spendSoldiers},
-    {Resource::money, "Недостаточно монет", Deed::spendCoins},
-    {Resource::food, "Недостаточно продовольствия", Deed::spendFood},
-    {Resource::gold, "Недостаточно золотых слитков", Deed::spendGold},
-    {Resource::exp, "Недостаточно почёта"},
+    {Resource::soldier, "Не хватает солдат", Deed::spendSoldiers},
+    {Resource::money, "Не хватает монет", Deed::spendCoins},
+    {Resource::food, "Не хватает продовольствия", Deed::spendFood},
+    {Resource::gold, "Не хватает золотых слитков", Deed::spendGold},
+    {Resource::exp, "Не хватает почёта"},
 };
 
 const Currency* currencyOf(const AwardEntry& cost)
@@ -37,7 +37,7 @@ std::string shortageOf(const AwardEntry& cost, const TableSet& tables)
     if (const Currency* currency = currencyOf(cost))
         return std::string(currency->shortage);
     const PropRow* item = cost.kind == AwardKind::item ? tables.find<PropRow>(cost.id) : nullptr;
-    return item ? "Недостаточно предметов: " + item->name : "Недостаточно средств";
+    return item ? "Не хватает предметов: " + item->name : "Не хватает средств";
 }
 
 Amount countIn(const std::map<std::string, Amount, std::less<>>& counts, Deed deed)

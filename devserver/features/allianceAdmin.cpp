@@ -168,7 +168,7 @@ Value transfer(Request& request)
     if (!isEligible(request, goal)) {
         state = Value::list(0, "Этот заместитель давно не заходил в игру");
     } else if (alliance.wealth < transferCost) {
-        state = Value::list(0, "Недостаточно богатства союза");
+        state = Value::list(0, "Не хватает богатства союза");
     } else {
         alliance.wealth -= transferCost;
         handOver(request, alliance, goal.userID, RecordKind::handedOver,

@@ -97,7 +97,7 @@ Value wake(Request& request)
     }
     if (openType == BossOpening::wealth) {
         requireRight(request, &AlliancePositionRow::isOpenBossWealth);
-        require(alliance.wealth >= row.wealth, "Недостаточно богатства союза");
+        require(alliance.wealth >= row.wealth, "Не хватает богатства союза");
         alliance.wealth -= row.wealth;
     } else {
         requireRight(request, &AlliancePositionRow::isOpenBossGold);

@@ -39,7 +39,7 @@ Value exchange(Request& request)
     }
     require(life.exchanged[row.exchangeID] < row.limitTimes, "Возможности обмена закончились!");
     AllianceStanding& standing = request.role().alliance;
-    require(standing.contribution >= row.contribution, "Недостаточно вклада");
+    require(standing.contribution >= row.contribution, "Не хватает вклада");
     // Only what is left to spend goes down; all that was ever earned stays.
     standing.contribution -= row.contribution;
     ++life.exchanged[row.exchangeID];

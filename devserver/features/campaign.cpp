@@ -146,7 +146,7 @@ Value fightWave(Request& request)
 {
     requireWaves(request);
     const Role& role = request.role();
-    require(role.soldier > 0, "Недостаточно войск");
+    require(role.soldier > 0, "Не хватает солдат");
     const Amount enemy = enemyLeft(request);
     // How many of the player's soldiers one enemy takes with him.
     const double exchange = soldierWorth(enemyForce(fullEnemyAt(request.tables(), role.map), role.map.wave)) /

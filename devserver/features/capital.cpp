@@ -183,7 +183,7 @@ Value plunderResidence(Request& request)
     require(place.kind == Kind::residence);
     Stake& own = stake(request);
     Day& today = day(request);
-    require(today.fightsLeft > 0, "Недостаточно попыток");
+    require(today.fightsLeft > 0, "Не хватает попыток");
     const Holder holder = holderOf(request, place);
     requireHolder(request, holder, "2");
     const Role& player = request.role();

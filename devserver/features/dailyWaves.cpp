@@ -140,7 +140,7 @@ public:
     {
         const std::vector<Rival> choice = rivals();
         require(index < std::ssize(choice), "На сегодня всё пройдено");
-        require(held() > 0, "Недостаточно средств");
+        require(held() > 0, "Не хватает средств");
         const Rival& rival = choice[index];
         const Amount cost = costOf(rival);
         const Amount paid = std::min(cost, held());

@@ -77,8 +77,8 @@ void registerShop(Registry& registry, const ShopEvent& event)
         Round& round = roundOf(request, phases.group);
         refuseUnless(!eventShop::isSoldOut(offer.limitTimes, round.bought[offer.buyID]), "Достигнут лимит покупок");
         refuseUnless(request.held(offer.price) >= offer.price.amount, offer.price.id == static_cast<int>(Resource::gold)
-                                                                          ? "Недостаточно золотых слитков"
-                                                                          : "Недостаточно монет");
+                                                                          ? "Не хватает золотых слитков"
+                                                                          : "Не хватает монет");
         request.pay(offer.price);
         ++round.bought[offer.buyID];
         const Value granted = request.grant(offer.rewardFormat);

@@ -421,7 +421,7 @@ Value submit(Request& request)
         refuseUnless(item != setup.items.end(), damaged);
         refuseUnless(use.uses <= runSeconds / std::max(item->cd, 1) + 1, damaged);
         if (use.uses > 0)
-            refuseUnless(request.held(AwardEntry::item(use.propID)) >= use.uses, "Недостаточно предметов");
+            refuseUnless(request.held(AwardEntry::item(use.propID)) >= use.uses, "Не хватает предметов");
     }
     for (const race::ItemUse& use : uses)
         if (use.uses > 0)

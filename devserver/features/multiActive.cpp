@@ -288,7 +288,7 @@ Value use(Request& request)
     require(!isOver(schedule, request.now()), std::string(overText));
     const UseWindow window = useWindow(schedule, request.now());
     require(window != UseWindow::notBegun, "Сегодняшнее событие ещё не началось!");
-    require(window != UseWindow::closed, "Сегодняшнее событие завершено!");
+    require(window != UseWindow::closed, "Сегодняшнее событие завершено");
     const int propID = request.integer("propID");
     const auto& items = itemsOf(request, schedule.smallType).buy;
     const auto item = std::ranges::find(items, propID, &EventItem::propID);

@@ -140,7 +140,7 @@ AwardEntry drawGoods(const Context& context, Amount perOffice)
 /// [kind, payload]
 Value walk(const Context& context, Town& town)
 {
-    town.power.spend(vipOf(context).physical, context.now(), "Недостаточно сил!");
+    town.power.spend(vipOf(context).physical, context.now(), "Не хватает сил");
     require(town.luck.count >= luckPerOuting, "Не хватает удачи");
     const EventKind kind = drawEvent(context, town);
     town.luck.spend(ordinaryLuck, context.now(), "Не хватает удачи", luckPerOuting);

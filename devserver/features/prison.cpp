@@ -69,7 +69,7 @@ Value punish(Request& request, bool isInstant)
 
     const auto& prisoner = request.tables().row<MapPrisonerRow>(captives[cell.prisonerID - 1]);
     int& prestige = prestigeOf(request);
-    require(prestige >= prisoner.needPrestige, "Недостаточно известности");
+    require(prestige >= prisoner.needPrestige, "Не хватает известности");
     Awards awards;
     do {
         prestige -= prisoner.needPrestige;

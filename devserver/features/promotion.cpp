@@ -12,7 +12,7 @@ Value promote(Request& request)
 {
     Role& role = request.role();
     const OfficeRow& next = required(request.tables().find<OfficeRow>(role.officeLV + 1), "Выше должности нет");
-    require(role.exp >= next.exp, "Недостаточно почёта");
+    require(role.exp >= next.exp, "Не хватает почёта");
     role.exp -= next.exp;
     role.officeLV = next.officeLV;
     if (next.officeLV == unlock::wivesOffice)

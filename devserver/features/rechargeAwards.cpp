@@ -76,7 +76,7 @@ Value claimDaily(Request& request)
     const auto tier = std::ranges::find(rows, rmb, &DayRechargeRow::RMB);
     require(tier != rows.end(), "Нет такой награды");
     require(tier->isDaily || isRunning(request, Group::daily), "Событие завершено");
-    require(rmb <= rechargedToday(request), "Недостаточно пополнений за сегодня");
+    require(rmb <= rechargedToday(request), "Не хватает пополнений за сегодня");
     auto& taken = request.today<DailyTaken>().tiers;
     require(tier->unLockRMB <= 0 || tier == rows.begin() || taken.contains(std::prev(tier)->RMB),
             "Сначала получите награду предыдущего уровня");
@@ -91,7 +91,7 @@ Value claimRebate(Request& request)
     const auto tier = std::ranges::find(rows, rmb, &RebateRow::RMB);
     require(tier != rows.end(), "Нет такой награды");
     require(isRunning(request, Group::rebate), "Событие завершено");
-    require(rmb <= rechargedIn(request, Group::rebate).second, "Недостаточно пополнений");
+    require(rmb <= rechargedIn(request, Group::rebate).second, "Не хватает пополнений");
     require(request.state<Recharges>().rebatesTaken.insert(rmb).second, "Награда уже получена");
     const Value paid = request.grant(tier->paid());
     return {{"reward", tier->isList ? paid : paid.at(1)}};
@@ -103,7 +103,7 @@ Value claimDays(Request& request)
     const auto rows = request.table<RechargeDaysRow>();
     const auto tier = std::ranges::find(rows, day, &RechargeDaysRow::totalDay);
     require(tier != rows.end(), "Нет такой награды");
-    require(day <= rechargedIn(request, Group::days).first, "Недостаточно дней с пополнением");
+    require(day <= rechargedIn(request, Group::days).first, "Не хватает дней с пополнением");
     require(request.state<Recharges>().daysTaken.insert(day).second, "Награда уже получена");
     return {{"reward", request.grant(tier->rewardFormat)}};
 }

@@ -32,7 +32,7 @@ Value buyLevels(Request& request, int levels)
     Servant& servant = servantOf(request);
     const int cap = getMaxLv(request.tables(), servant);
     require(servant.lv < cap, atTheTop);
-    require(request.role().money > 0, "Недостаточно монет");
+    require(request.role().money > 0, "Не хватает монет");
 
     const Amount cost = getLevelCost(request.tables(), servant, levels);
     const Amount paid = levels == 1 ? std::min(cost, request.role().money) : cost;
@@ -76,7 +76,7 @@ Value raiseBookByExp(Request& request)
     Book& book = bookToRaise(request);
     Amount& bookExp = servantOf(request).bookExp;
     bookExp -= getBookExpCost(request.tables(), book.bookID);
-    require(bookExp >= 0, "Недостаточно опыта знаний!");
+    require(bookExp >= 0, "Не хватает опыта знаний");
     return {{"info", Value::list(++book.bookLV, bookExp)}};
 }
 
@@ -105,7 +105,7 @@ Value raiseSkill(Request& request)
 {
     Servant& servant = servantOf(request);
     const int skillID = request.integer("skillType");
-    require(canUpSkillByExp(request.tables(), servant, skillID), "Недостаточно опыта навыков!");
+    require(canUpSkillByExp(request.tables(), servant, skillID), "Не хватает опыта навыков");
     servant.skillExp -= getSkillUpNeedExp(request.tables(), skillID, servant.skills[skillID]++).value();
     request.count(Deed::raiseSkill);
     const Value skills = Value::listOf(servant.skills, [](const auto& it) { return Value::list(it.first, it.second); });

@@ -562,7 +562,7 @@ Value raiseBonus(Request& request)
     const int next = realm.levels[kind] + 1;
     const LevelNum level = getLevelNum(request.tables(), kind, next, true);
     require(level.cost >= 0, "Достигнут наивысший уровень");
-    require(realm.wealth >= level.cost, "Недостаточно богатства государства");
+    require(realm.wealth >= level.cost, "Не хватает богатства государства");
     realm.wealth -= level.cost;
     realm.levels[kind] = next;
     return {{"info", Value::list(realm.wealth, Value::list(kind, next))}};

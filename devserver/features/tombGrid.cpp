@@ -355,7 +355,7 @@ Value buyFromSignShop(Request& request, const eventShop::Offer& offer, int& sign
     const int used = isSign ? signs : bought[offer.buyID];
     refuseUnless(!eventShop::isSoldOut(offer.limitTimes, used), "Достигнут лимит покупок");
     const Amount price = isSign ? strengtheningSign::nextPrice(offer.price.amount, signs) : offer.price.amount;
-    refuseUnless(request.role().gold >= price, "Недостаточно золотых слитков");
+    refuseUnless(request.role().gold >= price, "Не хватает золотых слитков");
     request.pay(Resource::gold, price);
     // Every row's purchase counts, the sign's too, so that each row's limit holds.
     ++bought[offer.buyID];

@@ -346,7 +346,7 @@ Value buyBuff(Request& request, Arena& arena)
     const int tier = request.integer("index", 1, buffTiers);
     const Offer offer = series.buff[tier - 1];
     const auto prices = buffPrices(request.tables(), series.dead == 0, offer.buffType, tier);
-    require(canPay(prices, request.role().gold, arena.hall.stars), "Недостаточно средств");
+    require(canPay(prices, request.role().gold, arena.hall.stars), "Не хватает средств");
     if (prices.front().isInStars())
         arena.hall.stars -= prices.front().star;
     else

@@ -19,7 +19,7 @@ constexpr int beautyBubble = 4;
 constexpr int childPictures = 5;
 constexpr double romanceBirthChance = 0.5;
 constexpr double dateBirthChance = 0.15;
-constexpr std::string_view noEnergy = "Недостаточно энергии!";
+constexpr std::string_view noEnergy = "Не хватает энергии";
 
 struct Chambers {
     Stock energy;
@@ -152,7 +152,7 @@ void upSkill(Request& request)
     const int position = static_cast<int>(skill - skills.begin()) + 1;
     const SkillStanding standing = skillStanding(request.tables(), wife, position);
     require(standing.state == SkillState::open, "Этот навык сейчас нельзя повысить");
-    require(wife.exp >= standing.cost, "Недостаточно опыта красавицы!");
+    require(wife.exp >= standing.cost, "Не хватает опыта красавицы");
     raiseSkill(wife, position, standing.cost);
     request.count(Deed::raiseWifeSkill);
 }

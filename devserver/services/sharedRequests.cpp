@@ -12,7 +12,7 @@ Value useItem(const Registry& registry, Request& request)
     ItemUse use{.propID = request.integer("propID", 1),
                 .count = request.integer("num", 1, maxItemsAtOnce),
                 .attach = request["attach"]};
-    require(request.role().propNumber(use.propID) >= use.count, "Недостаточно предметов");
+    require(request.role().propNumber(use.propID) >= use.count, "Не хватает предметов");
     const auto& hooks = registry.itemHooks;
     if (hooks.contains(use.propID)) {
         hooks.at(use.propID)(request, use);

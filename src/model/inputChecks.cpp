@@ -24,7 +24,7 @@ std::optional<std::string_view> checkContent(std::string_view message)
     if (message.find('\\') != std::string_view::npos)
         return "Нельзя использовать знак «\\»!";
     if (message.find('"') != std::string_view::npos)
-        return "Нельзя использовать прямые кавычки!";
+        return "Нельзя использовать прямые кавычки";
     return std::nullopt;
 }
 

@@ -23,7 +23,7 @@ public:
             if (!isAutoLogin || account.password.empty())
                 return sdk().showAccountPanel();
             ownAccounts::login(
-                account, [] { netDialogs().toast("Регистрация завершена!"); }, [] { sdk().showAccountPanel(); });
+                account, [] { netDialogs().toast("Регистрация завершена"); }, [] { sdk().showAccountPanel(); });
         });
     }
 

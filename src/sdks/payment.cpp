@@ -6,6 +6,7 @@
 #include "sdks/channel.hpp"
 #include "sdks/sdk.hpp"
 #include "util/prices.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -107,6 +108,13 @@ std::string priceText(const ProductEntry& product)
                         runtimeData().priceUnit.value_or(isChineseEdition() ? "CNY" : std::string(prices::roubles)));
 }
 
+std::string shownName(const ProductEntry& product)
+{
+    if (product.id <= goldProductCount)
+        return russian::counted(product.gold, russian::goldIngots);
+    return product.productName == "Месячная карта" ? "Карта месяца" : product.productName; // as sent
+}
+
 int isObm()
 {
     return runtimeData().isIOS() ? 1 : 2;
@@ -125,6 +133,7 @@ void lordBoxByIndex(int index, const std::string& orderID, Callback<> onPaid)
                           {"subAppID", runtime.subAppID}, {"orderID", orderID},    {"isObm", isObm()}};
     const BridgePayment order{.productID = product.id,
                               .productName = product.productName,
+                              .shownName = shownName(product),
                               .productDesc = product.productName,
                               .price = product.price,
                               .extension = extension.dump(),

@@ -24,6 +24,10 @@ bool isChineseEdition();
 /// its code after the amount.
 std::string priceText(const ProductEntry& product);
 
+/// The product as the player reads it, on the recharge page and the welfare's cards: "60 золотых слитков", "Карта
+/// месяца", "Годовая карта". The store knows it by its `productName`.
+std::string shownName(const ProductEntry& product);
+
 /// Which store's rules the recharge server is to apply.
 int isObm();
 

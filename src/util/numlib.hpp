@@ -30,7 +30,7 @@ std::string grouped(std::string_view text);
 template <class T>
     requires std::floating_point<T> || std::same_as<T, bool>
 std::string grouped(T) = delete;
-/// A gain or a loss, its sign always written: "+12 480", "-5", "+0".
+/// A gain or a loss, its sign always written, a loss with the minus sign: "+12 480", "−5", "+0".
 std::string signedGrouped(Amount value);
 /// The figures from `first` to `last`, both grouped: "51–100", "10 001–51 500"; one figure when they are the same.
 std::string spanned(Amount first, Amount last);

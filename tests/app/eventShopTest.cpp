@@ -59,7 +59,7 @@ TEST_F(EventShopTest, BuyingOutsideTheHoursOrWithoutTheGoldSendsNothing)
     canBuy = true;
     play("server set gold 10\nrestart");
     open();
-    play("tap #offer2/buy\nunsent 091810\nsee \"Недостаточно золотых слитков\"");
+    play("tap #offer2/buy\nunsent 091810\nsee \"Не хватает золотых слитков\"");
 }
 
 TEST_F(EventShopTest, AnExchangeCostsMoreEachTimeAndARefusalChangesNothing)

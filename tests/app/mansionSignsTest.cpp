@@ -103,11 +103,11 @@ TEST_F(MansionSignsTest, AtEveryOffsetSignsKeepClearOfTheColumnAndOfEachOtherWit
                     EXPECT_FALSE(one.area.overlaps(other.area))
                         << one.name << " meets " << other.name << " at " << offset;
     }
-    // Giving way does not mean hiding for good: each finds room somewhere along the courts, the teacher too, who
-    // stands under the column's lowest row between neighbours and speaks beside or under his plate. Five rows reach
-    // below the butler's feet and over the beauty's shoulders: with four, as a veteran has them, they speak too.
-    for (const std::string_view name :
-         {"laundrySigns/plate", "matchmakerSigns/bubble", "heirsSigns/bubble", "affairsSigns/bubble"})
+    // Giving way does not mean hiding for good: each finds room somewhere along the courts, the teacher and the
+    // beauty too, who stand under the column's lowest row between neighbours and speak beside or under their plates,
+    // or at their feet. Five rows reach below the butler's feet: with four, as a veteran has them, he speaks too.
+    for (const std::string_view name : {"laundrySigns/plate", "matchmakerSigns/bubble", "heirsSigns/bubble",
+                                        "affairsSigns/bubble", "wivesSigns/bubble"})
         EXPECT_TRUE(everShown.contains(std::string(name))) << name;
 }
 

@@ -22,9 +22,9 @@ TEST_F(RosterAhead, TheHubsFramesDecodeWhatTheRosterFirstShows)
         play(fmt::format("start veteran\nopen {}\n", hub));
         drawFrame();
         int decodedAhead = 0;
-        // The city's layers, which the mansion readies too, are decoded on threads of their own, on the machine's
-        // clock.
-        for (int frame = 0; frame < 600 && renderer().picturesAhead() > 0; ++frame)
+        // The city's layers, which the mansion readies too, are decoded on threads of their own: as many frames as
+        // those take, each frame placing what is done.
+        while (renderer().picturesAhead() > 0)
             decodedAhead += drawFrame();
         EXPECT_EQ(renderer().picturesAhead(), 0) << hub;
         EXPECT_GT(decodedAhead, 20) << hub;

@@ -219,7 +219,7 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         "т.е. так, 12:00",             // an abbreviation; a time
         "1. Правила, ур.22, 1,5 тыс.", // a list's number apart; a level and a fraction
         "Ли Вэй (1 Сервер), [Грабёж] (ур. 5)",
-        "Топ-8 рейтинга, Золотые слитки +64, -4, 1–3",
+        "Топ-8 рейтинга, Золотые слитки +64, −4, 1–3",
         "Игрок: Сыма Цянь   Рейтинг: 1   Баллы: 3",      // columns laid out with blanks
         "Победил 3 советников, 1 советника и 21 игрока", // an animate object
         "В течение 2 дней, не более 3 часов, после 1 победы",
@@ -229,7 +229,7 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         "21 золотой слиток, 3 золотых слитка, 5 золотых слитков, 2 торговые победы, после 3 золотых слитков",
         "1 красное яблоко, 3 новых советника, 11 золотых слитков, 1,21 золотого слитка",
         "Осталось: 23:59:48, 24:00:00, 12:30, опыт 10/24, 1/3",
-        "5 марта, 00:00 — 11 марта, 00:00; 8:00–22:00; «Арест»; Ха-ха, Топ-8, -5",
+        "5 марта, 00:00 — 11 марта, 00:00; 8:00–22:00; «Арест»; Ха-ха, Топ-8, −5",
         "Господин Сыма Цянь", // a lord may be called one
         // е where it stands for ё in no word
         "Все игроки, кроме вас; все серверы; чем выше ранг, тем больше; всем участникам; до весны; звезды Севера",
@@ -304,6 +304,20 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         {"Учёба: 3 ч. 20 мин.", "a unit symbol takes no full stop"},
         {"Ждите 5 мин. и снова", "a unit symbol takes no full stop"},
         {"Повтор через 30 с", "seconds are written in a word"},
+        {"Недостаточно войск, нельзя начать битву", "the glossary calls it \"не хватает\""},
+        {"Недостаточно монет для повышения", "\"не хватает\""},
+        {"Сохранено!", "a mere status ends with «!»"},
+        {"Награда получена!", "a mere status ends with «!»"},
+        {"Не хватает золотых слитков!", "a mere status ends with «!»"},
+        {"Условие открытия: Достигнут", "a capital stands after a colon: \"Достигнут\""},
+        {"Награда: Получена", "a capital stands after a colon"},
+        {"Внимание: Вы не можете войти", "a capital stands after a colon"},
+        {"Я — Ст. чиновник IV ранга", "a rank is cut short inside a sentence: \"Ст.\""},
+        {"Подумаешь, какой-то Ст. чиновник IV ранга!", "a rank is cut short inside a sentence"},
+        {"Победите босса 2 ур.", "\"2 ур.\" stands inside a sentence"},
+        {"Советники 60 ур. и выше", "\"60 ур.\" stands inside a sentence"},
+        {"Вам принёс(ла) подарок Ли Вэй", "a bracketed ending stands for the other sex"},
+        {"Принял(а) вызов", "a bracketed ending stands for the other sex"},
     });
     expectPlain({
         "Время забегов: с 8:00 до 23:00",
@@ -332,7 +346,33 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         "???",
         "Стража?.. Ну и ладно.",
         "Повышает книгу с 6 звёздами; наносит 100 урона",
+        "Не хватает золотых слитков; недостаточное количество",
+        "Новая должность!",
+        "Враг повержен! Союз создан в 12:00",
+        "Сила: −5; Золотые слитки +64; Топ-8; 66-1",
+        "Условие открытия: достичь ранга «Ст. чиновник V ранга»",
+        "Открыто: Прачечная; Получено: Золотой сундук ×1",
+        "Условия получения: Потратить монеты; Тема: Вести из столицы; Использовать: Сладости наследника ×1",
+        "Ранг: Ст. чиновник IV ранга; Лю Цзюнь, Ст. чиновник V ранга",
+        "Мл. чиновник V ранга",
+        "Советник ур. 60; босс 2-го уровня; у всех советников +1 ур.",
     });
+}
+
+// A name of the tables keeps the form that they give: it stands as the subject, after a colon or in quotes, never after
+// a verb that governs it or beside a noun in an oblique case.
+TEST(WordingCheck, NamesStandWhereTheirCaseHolds)
+{
+    const drive::Names names{.whole = {U"Пилюля бодрости", U"Малая печать"}, .familyNames = {U"Юань", U"Ли", U"Цинь"}};
+    for (const std::string_view text :
+         {"Потратить Пилюля бодрости ×1, чтобы восстановить энергию?", "Хотите потратить Малая печать ×1?",
+          "Отправляет советника Юань Фан, который ведёт войска", "Приказ императора Ли Юань!",
+          "Он отправляет на битву Цинь Мин"})
+        EXPECT_EQ(drive::namesOutOfCase(text, names).size(), 1u) << text;
+    for (const std::string_view text : {"Потратить: Пилюля бодрости ×1?", "В бой отправлен советник Цинь Мин",
+                                        "Император Ли Юань приказывает:", "…с подарком «Малая печать»",
+                                        "Пилюля бодрости восстанавливает энергию", "Советник Юань Фан вернулся"})
+        EXPECT_EQ(drive::namesOutOfCase(text, names), std::vector<std::string>{}) << text;
 }
 
 // Who reads the text: a lady is not called a lord, another player is named by the name.
@@ -554,6 +594,29 @@ TEST_F(PlayersWritingOnStage, IsLeftAloneWhileTheGamesOwnWordsAreRead)
     EXPECT_EQ(drive::findWordingFaults(), std::vector<std::string>{});
     ui::newText({.parent = root, .text = "天下太平"});
     EXPECT_EQ(drive::findWordingFaults().size(), 1u);
+}
+
+// The names that the server's answers give are the server's to word, as a server's «S1-Запретный» in its list or a
+// player's «Б4» in a battle's commentary; the same fault in the client's own line is caught. A refusal's message and
+// the tables are the game's words.
+TEST_F(PlayersWritingOnStage, NamesThatTheServerGivesAreLeftAlone)
+{
+    const Value serverList{{"list", Value::list(Value{{"areaType", 1}, {"name", "S1-Запретный"}})}};
+    const Value commentary{{"info", Value::list(Value::list(1, "Б4", "Б4 выходит на бой!"))},
+                           {"msg", "S2-Недостаточно"}};
+    drive::PlayersWriting given;
+    for (const auto& [cmd, answer] : {std::pair{"route", serverList}, std::pair{"140105", commentary}})
+        for (const std::string& name : drive::namesGivenIn(cmd, answer))
+            given.add(name);
+    EXPECT_TRUE(drive::namesGivenIn("020101_N", serverList).empty());
+
+    ui::newText({.parent = root, .text = "Сервер: S1-Запретный"});
+    ui::newText({.parent = root, .text = "Б4 наносит удар"});
+    EXPECT_EQ(drive::findWordingFaults(given), std::vector<std::string>{});
+    // In the client's own lines «S1» marks a number with a Latin letter, and «Б4» runs a word into a number.
+    EXPECT_EQ(drive::findWordingFaults().size(), 2u);
+    ui::newText({.parent = root, .text = "S2-Недостаточно"});
+    EXPECT_EQ(drive::findWordingFaults(given).size(), 2u); // the message is no name
 }
 
 // A name is read across a line's end: its words stay together, by a no-break blank or by the wrap.

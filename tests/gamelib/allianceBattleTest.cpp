@@ -94,7 +94,7 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
     poisoner.positionID = 1;
     poisoner.plan.kind = 4;
     EXPECT_EQ(commentaryText(battle, poisoner, opponent, Phase::enter),
-              "[П] Глава союза Б: в бой идёт Ди Цин. Бонус должности: +10\u00a0%! Использует Ядовитый\u00a0мешочек, "
+              "[П] Глава союза Б: в бой идёт Ди Цин. Бонус должности: +10\u00a0%. Использует Ядовитый\u00a0мешочек, "
               "боеспособность оппонента -10\u00a0%! Остаток боеспособности: 30");
 
     FighterState ambush = member;

@@ -80,7 +80,7 @@ TEST(InputChecks, ChatMessagesNumbersAndPasswords)
 {
     for (const auto& [message, refusal] : Cases{{" \u3000 ", "Нужно заполнить!"},
                                                 {"\"а\\б", "Нельзя использовать знак «\\»!"},
-                                                {"а\"б", "Нельзя использовать прямые кавычки!"},
+                                                {"а\"б", "Нельзя использовать прямые кавычки"},
                                                 {" привет ", ""}})
         EXPECT_EQ(checkContent(message).value_or(""), refusal);
 

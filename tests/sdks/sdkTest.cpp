@@ -286,10 +286,15 @@ TEST_F(SdkTest, TheStoreIsSentTheListAsItStands)
     payment::setProductList({});
     payment::lordBoxByIndex(4, "order", [] {});
     ASSERT_TRUE(device.alert);
-    EXPECT_EQ(device.alert->message, "Купить «2040 слитки» за 29,99\u00a0₽?\nДеньги не списываются.");
+    // The player reads the product as the recharge page names it; the order keeps the store's name.
+    EXPECT_EQ(device.alert->message, "Купить «2040 золотых слитков» за 29,99\u00a0₽?\nДеньги не списываются.");
     ASSERT_TRUE(device.answerAlert("Купить"));
     advance(20);
     EXPECT_EQ(Value::list(sent()["productID"], sent()["price"]), Value::list(4, 2999));
+    payment::lordBoxByIndex(7, "order", [] {});
+    ASSERT_TRUE(device.alert);
+    EXPECT_EQ(device.alert->message, "Купить «Карта месяца» за 4,99\u00a0₽?\nДеньги не списываются.");
+    EXPECT_EQ(payment::getProductList()[6].productName, "Месячная карта");
 }
 
 TEST_F(SdkTest, ACancelledOrRefusedPaymentCompletesNothing)
@@ -326,7 +331,7 @@ TEST_F(OwnAccountsTest, ARememberedAccountLogsInSilentlyAndFallsBackToThePanel)
     login(true);
     EXPECT_EQ(Value::list(sent()["cmd"], sent()["userName"], sent()["passWord"]), Value::list("Login", "li", "secret"));
     admit();
-    EXPECT_THAT(dialogs.toasts, ElementsAre("Регистрация завершена!"));
+    EXPECT_THAT(dialogs.toasts, ElementsAre("Регистрация завершена"));
     EXPECT_EQ(runtime.uid, "uid");
     EXPECT_EQ(logins.size(), 2);
 

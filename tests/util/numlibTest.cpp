@@ -65,7 +65,7 @@ TEST(Numlib, ShortensAmounts)
           {"Нет", "Нет"}})
         EXPECT_EQ(grouped(text), spaced(shown)) << text;
     EXPECT_EQ(signedGrouped(12480), spaced("+12_480"));
-    EXPECT_EQ(signedGrouped(-12480), spaced("-12_480"));
+    EXPECT_EQ(signedGrouped(-12480), spaced("−12_480"));
     EXPECT_EQ(signedGrouped(0), "+0");
     EXPECT_EQ(spanned(10001, 51500), spaced("10_001–51_500"));
     EXPECT_EQ(spanned(7, 7), "7");

@@ -250,11 +250,41 @@ TEST(Russian, NoShownTextLaysOutWithBlanks)
                        [&](const std::filesystem::path& file, int number, const std::string& text, std::string_view) {
                            const std::string inner = text.substr(1, text.size() - 2);
                            const bool isShown =
-                               std::regex_search(inner, russianLetter) || inner.find_first_not_of(' ') == inner.npos;
+                               std::regex_search(inner, russianLetter) || inner.find_first_not_of(" /") == inner.npos;
                            if (isShown && std::regex_search(inner, run))
                                ADD_FAILURE() << file.string() << ':' << number << ": " << text;
                        });
     EXPECT_GT(files, 900);
+}
+
+// A toast reports a status or a refusal, which ends without «!»: «Награда получена», «Имя изменено». A real event keeps
+// its mark, and a shortage is worded by its own formula, «Не хватает …».
+TEST(Russian, AToastDoesNotExclaim)
+{
+    constexpr std::string_view events[] = {"\"Банкет сорван!\""};
+    const int files = forEachLiteral(
+        {"src"}, {".cpp", ".hpp"},
+        [&](const std::filesystem::path& file, int number, const std::string& text, std::string_view before) {
+            const bool isToast = before.ends_with("toast(") || before.ends_with("toast(fmt::format(");
+            const bool isShortage = text.find("Недостаточно") != text.npos || text.find("Не хватает") != text.npos;
+            if (isToast && text.ends_with("!\"") && !isShortage && std::ranges::find(events, text) == std::end(events))
+                ADD_FAILURE() << file.string() << ':' << number << ": " << text;
+        });
+    EXPECT_GT(files, 500);
+}
+
+// A loss is written with the minus sign, «Баллы трибунала −4», as `numlib::signedGrouped` writes it; a hyphen before a
+// figure reads as a dash.
+TEST(Russian, ALossTakesTheMinusSign)
+{
+    const std::regex hyphenBeforeFigure(R"((^"|[^\s\d{}"]*\s)-("$|\d|\{\}))"), russianLetter("[А-Яа-яЁё]");
+    const int files =
+        forEachLiteral({"src"}, {".cpp", ".hpp"},
+                       [&](const std::filesystem::path& file, int number, const std::string& text, std::string_view) {
+                           if (std::regex_search(text, russianLetter) && std::regex_search(text, hyphenBeforeFigure))
+                               ADD_FAILURE() << file.string() << ':' << number << ": " << text;
+                       });
+    EXPECT_GT(files, 500);
 }
 
 // «ур.» is a label's short form before or after its figure («ур. 2», «+1 ур.»); a sentence or a word before it

@@ -1,5 +1,6 @@
-// Every screen that the veteran reaches from the mansion, timed from the request to the end of the first frame that
-// shows it: on a fresh client, and again once the renderer's texture budget has filled.
+// Every screen that the veteran reaches from the mansion, each opened from the screen whose button opens it and timed
+// from the request to the end of the first frame that shows it: on a fresh client, and again once the renderer's
+// texture budget has filled.
 #include "drive/playthrough.hpp"
 #include "engine/platform/glWindow.hpp"
 #include "engine/platform/resources.hpp"
@@ -27,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t textureBudget = std::size_t{256} << 20;
 /// A screen that has not shown after this long on the game's clock went elsewhere, as to its hub.
 constexpr int framesToShow = 600;
-/// The mansion's frames before the next tap, a second of play at the most, in which it readies what opens from it.
+/// The hub's frames before the next tap, a second of play at the most, in which it readies what opens from it.
 constexpr int framesBeforeTap = 60;
 
 void drawStage()
@@ -72,10 +73,20 @@ Opening open(drive::Playthrough& game, const std::string& screen)
     return {screen, std::nullopt};
 }
 
-void backHome(drive::Playthrough& game)
+/// The screen from whose buttons the player opens `screen`: the city's places from the city, the landmarks from the
+/// alliance's hall, the rest from the mansion.
+std::string_view hubOf(std::string_view screen)
+{
+    if (screen == "map.famousBulidView")
+        return "map.allianceView";
+    return screen.starts_with("map.") && screen != mapSceneName ? mapSceneName : homeSceneName;
+}
+
+/// Stands in `hub` for what its frames ready, a second of play at the most.
+void backTo(drive::Playthrough& game, std::string_view hub)
 {
     game.settle();
-    gFunc::gotoScene(homeSceneName);
+    gFunc::gotoScene(hub);
     game.settle();
     drawStage();
     for (int frame = 0; frame < framesBeforeTap && renderer().picturesAhead() > 0; ++frame) {
@@ -142,7 +153,6 @@ void screensOpen(benchmark::State& state)
             state.SkipWithError("the publisher's sheet was not read");
             return;
         }
-        backHome(game);
         std::vector<std::string> screens = game.gameScreens;
         std::erase_if(screens,
                       [](const std::string& name) { return name.starts_with("default.") || name == homeSceneName; });
@@ -153,10 +163,10 @@ void screensOpen(benchmark::State& state)
         const auto round = [&](std::string_view name) {
             std::vector<Opening> openings;
             for (const std::string& screen : screens) {
+                backTo(game, hubOf(screen));
                 openings.push_back(open(game, screen));
                 if (openings.back().millis && *openings.back().millis > *slowest.millis)
                     slowest = {fmt::format("{} ({})", screen, name), openings.back().millis};
-                backHome(game);
             }
             shown = static_cast<int>(
                 std::ranges::count_if(openings, [](const Opening& each) { return each.millis.has_value(); }));

@@ -118,14 +118,18 @@ void exited(Script& script, Words&)
     expect(script.game.waitFor([&] { return script.game.host().device.hasExited; }), "the client goes on");
 }
 
-/// What the players wrote: what this one typed, and the names that every player chose, which the server hands round and
-/// the game shows as they stand.
-PlayersWriting playersWritingOf(Script& script)
+/// What the players wrote: what this one typed and the names that every player chose, which the server hands round and
+/// the game shows as they stand; to the wording check also the names of servers, alliances, states and squads that
+/// the answers gave. Their figures stay the figure check's, which reads a label such as «Группа ВКонтакте» before one.
+PlayersWriting playersWritingOf(Script& script, bool withNamesGiven = false)
 {
     PlayersWriting writing = script.playersWriting;
     // A server of another process cannot be looked into: against it only what this player typed is known.
     if (script.game.hasOwnServer())
         for (const std::string& name : script.game.server().playersNames())
+            writing.add(name);
+    if (withNamesGiven)
+        for (const std::string& name : script.game.namesGiven)
             writing.add(name);
     return writing;
 }
@@ -145,7 +149,7 @@ void shot(Script& script, Words& words)
     for (const std::string& fault : script.layout.faults([&] { script.game.advance(frameMillis); }))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     const PlayersWriting writing = playersWritingOf(script);
-    for (const std::string& fault : findWordingFaults(writing, player::sex()))
+    for (const std::string& fault : findWordingFaults(playersWritingOf(script, true), player::sex()))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findEmptyLists(&script.listsSeen))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));

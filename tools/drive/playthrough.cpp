@@ -1,4 +1,5 @@
 #include "drive/playthrough.hpp"
+#include "drive/wordingCheck.hpp"
 
 #include "data/serverData.hpp"
 #include "drive/failure.hpp"
@@ -124,6 +125,8 @@ server::Server& Playthrough::server()
                 noteAnswer(command.cmd, answer);
             if (edit)
                 edit(answer);
+            for (std::string& name : namesGivenIn(command.cmd, answer))
+                namesGiven.insert(std::move(name));
         };
         return fate;
     };

@@ -9,6 +9,7 @@
 #include "headless/headlessHost.hpp"
 
 #include <deque>
+#include <set>
 
 class View;
 
@@ -76,6 +77,9 @@ public:
     /// covers those that begin with it.
     std::vector<std::string> excusedFields;
     bool areHoldingsCompared = true;
+    /// The names that the answers of the server in this process gave (its servers', alliances', players'), which the
+    /// wording check leaves to the server.
+    std::set<std::string> namesGiven;
     const FigureNotes figureNotes;
     /// Whether what each answer tells of the events' figures is taken down for the shown-figure check; a benchmark
     /// measures the game, not its checks.

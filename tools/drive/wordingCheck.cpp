@@ -412,7 +412,7 @@ bool hasBracketRunOn(const std::u32string& characters)
 bool hasSignRunOn(const std::u32string& characters)
 {
     for (std::size_t at = 1; at + 1 < characters.size(); ++at)
-        if ((characters[at] == U'+' || characters[at] == U'-') &&
+        if ((characters[at] == U'+' || characters[at] == U'-' || characters[at] == U'−') &&
             (isCyrillic(characters[at - 1]) || characters[at - 1] == U'»') && isDigit(characters[at + 1]) &&
             !isOneOf(lastWord(characters, at), hyphenedBeforeNumber))
             return true;
@@ -607,17 +607,28 @@ bool hasPiledMarks(const std::u32string& characters)
     return false;
 }
 
+/// "4-9", "17.5": where the figure before the `separator` at `at` begins and the one after it ends, when both are
+/// there.
+std::optional<std::pair<std::size_t, std::size_t>> figuresAround(const std::u32string& characters, std::size_t at,
+                                                                 char32_t separator)
+{
+    if (characters[at] != separator || !isDigit(characters[at - 1]) || !isDigit(characters[at + 1]))
+        return std::nullopt;
+    std::size_t from = at - 1;
+    while (from > 0 && isDigit(characters[from - 1]))
+        --from;
+    return std::pair{from, digitsFrom(characters, at + 1)};
+}
+
 /// "4-9 марта", "места 11-20": a range of days or figures takes an en dash, "4–9 марта". A date written year first,
 /// "2024-03-05", is a fault of its own; a number joined to a word, "1-й", "Топ-8", is none.
 bool hasHyphenInARange(const std::u32string& characters)
 {
     for (std::size_t at = 1; at + 1 < characters.size(); ++at) {
-        if (characters[at] != U'-' || !isDigit(characters[at - 1]) || !isDigit(characters[at + 1]))
+        const auto figures = figuresAround(characters, at, U'-');
+        if (!figures)
             continue;
-        std::size_t from = at - 1;
-        while (from > 0 && isDigit(characters[from - 1]))
-            --from;
-        const std::size_t end = digitsFrom(characters, at + 1);
+        const auto [from, end] = *figures;
         const bool isJoinedBefore =
             from > 0 && (isWordCharacter(characters[from - 1]) ||
                          std::u32string_view(U".-:/").find(characters[from - 1]) != std::u32string::npos);
@@ -667,6 +678,27 @@ bool hasBracketedEnding(const std::u32string& characters)
     return false;
 }
 
+/// The forms in which a text tells that something is done, a status that takes no «!»: "Сохранено!", "Награда
+/// получена!", "Письмо отправлено!". What a character exclaims and a real event keep theirs: "Новая должность!",
+/// "Враг повержен!".
+constexpr std::array<std::string_view, 41> statusForms{
+    "получено",     "получена",      "получен",     "получены",    "сохранено",    "сохранён",  "сохранена",
+    "отправлено",   "отправлена",    "отправлен",   "изменено",    "изменён",      "изменена",  "добавлено",
+    "добавлен",     "отклонено",     "отклонён",    "использован", "использовано", "выполнено", "выполнены",
+    "завершено",    "завершена",     "завершён",    "закончено",   "повышено",     "повышен",   "восстановлены",
+    "восстановлен", "восстановлено", "обновлено",   "куплено",     "создано",      "создан",    "удалено",
+    "установлено",  "принято",       "скопировано", "успешно",     "дано",         "получила"};
+
+/// "Сохранено!", "Не хватает золотых слитков!": a mere status or a refusal ends with a full stop or nothing.
+bool hasExclamationOnAStatus(const std::u32string& characters)
+{
+    for (std::size_t at = characters.find(U'!'); at != std::u32string::npos; at = characters.find(U'!', at + 1))
+        if (isOneOf(lastWord(characters, at), statusForms))
+            return true;
+    const std::string text = lowered(characters);
+    return text.starts_with("не хватает") && text.find('!') != std::string::npos;
+}
+
 /// A fault that the text as a whole shows, once however often it occurs.
 struct TextRule {
     bool (*isBroken)(const std::u32string& characters);
@@ -698,6 +730,7 @@ constexpr TextRule textRules[] = {
     {hasPiledMarks, "marks are piled where one ends the phrase"},
     {hasPriceWithAPoint, "a price is written with a point and no currency"},
     {hasBracketedEnding, "a bracketed ending stands for the other sex"},
+    {hasExclamationOnAStatus, "a mere status ends with «!»"},
 };
 
 /// "x8", "Корзина плодов x2", "2х", "X100": a multiple takes the sign ×, which no letter of either alphabet stands
@@ -772,12 +805,10 @@ bool hasDateInAnotherOrder(const std::u32string& characters)
 bool hasDecimalPoint(const std::u32string& characters)
 {
     for (std::size_t at = 1; at + 1 < characters.size(); ++at) {
-        if (characters[at] != U'.' || !isDigit(characters[at - 1]) || !isDigit(characters[at + 1]))
+        const auto figures = figuresAround(characters, at, U'.');
+        if (!figures)
             continue;
-        std::size_t from = at - 1;
-        while (from > 0 && isDigit(characters[from - 1]))
-            --from;
-        const std::size_t end = digitsFrom(characters, at + 1);
+        const auto [from, end] = *figures;
         // A full stop after the figure ends the sentence; a point and a digit go on to a version.
         const auto isPartOfMore = [&](std::size_t next) {
             return next < characters.size() &&
@@ -1173,6 +1204,52 @@ bool isCapitalAfterAComma(const std::vector<Word>& words, std::size_t index)
            isOneOf(words[index].characters, goingOnAfterAComma);
 }
 
+/// Words that go on a sentence after a colon and never begin a name: "Условие открытия: Достигнут", "Статус:
+/// Выполнено", "Важно: Нужно собрать".
+constexpr std::array<std::string_view, 11> goingOnAfterAColon{"достигнут", "достигнута", "достигнуто", "достигнуты",
+                                                              "нужно",     "необходимо", "требуется",  "можно",
+                                                              "нельзя",    "доступно",   "недоступно"};
+
+/// "Условие открытия: Достигнут", "Внимание: Вы не можете": inside the client's own lines a sentence goes on after a
+/// colon in small letters. A name or a list of names keeps its capitals: "Открыто: Прачечная"; and so does what the
+/// server sends after a label of the client's, a condition of its tables ("Потратить монеты") or a letter's subject,
+/// which the check tells by the words that begin it.
+bool isCapitalAfterAColon(const std::vector<Word>& words, std::size_t index)
+{
+    const std::u32string& word = words[index].characters;
+    if (index == 0 || !words[index].before.ends_with(U": ") || !isCyrillicUpper(word.front()) ||
+        !std::all_of(word.begin() + 1, word.end(), isCyrillicLower))
+        return false;
+    // "Рейтинг: Нет" is the glossary's "Без рейтинга", which the spelling names.
+    const bool isAnswer = isOneOf(word, std::array<std::string_view, 2>{"да", "нет"});
+    return (isOneOf(word, goingOnAfterAComma) && !isAnswer) || isOneOf(word, goingOnAfterAColon) ||
+           isOneOf(word, statusForms);
+}
+
+/// "Я — Ст. чиновник IV ранга", "Подумаешь, Ст. чиновник!": a rank in speech is said in full; its short form is a
+/// label's, where it begins the text, a line, a quote or what follows a colon.
+bool isShortRankInSpeech(const std::vector<Word>& words, std::size_t index)
+{
+    constexpr std::array<std::string_view, 2> shortRanks{"ст", "мл"};
+    const Word& word = words[index];
+    if (index == 0 || index + 1 >= words.size() || !isCyrillicUpper(word.characters.front()) ||
+        !isOneOf(word.characters, shortRanks) || words[index + 1].before != U". ")
+        return false;
+    // After a small word of the sentence; a name and its rank, "Лю Цзюнь, Ст. чиновник", or a list of labels, "VIP 3,
+    // Ст. чиновник", is a label's.
+    const std::u32string& before = word.before;
+    return (before == U" " && isCyrillicLower(words[index - 1].characters.front())) || before.ends_with(U"— ");
+}
+
+/// "босса 2 ур.", "советники 60 ур. и выше": in a sentence a level is "2-го уровня"; a label writes "ур. 2", and a
+/// gain "+1 ур.".
+bool isLevelAfterItsNumber(const std::vector<Word>& words, std::size_t index)
+{
+    return index > 0 && lowered(words[index].characters) == "ур" && words[index].before == U" " &&
+           std::ranges::all_of(words[index - 1].characters, isDigit) && !words[index - 1].before.ends_with(U'+') &&
+           (index + 1 >= words.size() || words[index + 1].before.starts_with(U'.'));
+}
+
 /// "Loading", "SDK": a word in Latin letters that the player would read, where the game writes Russian. VIP stays VIP,
 /// a Roman numeral is a rank's ("IV ранга"), and a currency's code follows its amount ("1500 KZT").
 bool isLatinWord(const std::vector<Word>& words, std::size_t index)
@@ -1329,6 +1406,8 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"магазину события", "лавка события"},
     {"магазином события", "лавка события"},
     {"магазине события", "лавка события"},
+    // A shortage has one formula, with what is short in the genitive.
+    {"недостаточно", "не хватает"},
     // One left out of an event is told so, and why.
     {"вы временно не можете участвовать", "вы не участвуете в событии"},
 };
@@ -1409,6 +1488,13 @@ std::vector<std::string> wordingFaults(std::string_view text, russian::Sex playe
             faults.push_back(fmt::format("\"{}\" takes a small letter after its day", word.text()));
         if (isCapitalAfterAComma(words, index))
             faults.push_back(fmt::format("a capital stands after a comma: \"{}\"", word.text()));
+        if (isCapitalAfterAColon(words, index))
+            faults.push_back(fmt::format("a capital stands after a colon: \"{}\"", word.text()));
+        if (isShortRankInSpeech(words, index))
+            faults.push_back(fmt::format("a rank is cut short inside a sentence: \"{}.\"", word.text()));
+        if (isLevelAfterItsNumber(words, index))
+            faults.push_back(fmt::format("\"{} ур.\" stands inside a sentence, where a level reads «2-го уровня»",
+                                         words[index - 1].text()));
         if (isNumberMarkedWithALatinLetter(words, index))
             faults.push_back(fmt::format("\"{}\" marks a number with a Latin letter", word.text()));
         if (player == russian::Sex::woman && isOneOf(word.characters, lordForms))
@@ -1441,11 +1527,41 @@ void PlayersWriting::add(std::string_view typed)
             tidy += c;
     while (tidy.ends_with(' '))
         tidy.pop_back();
+    // The longest first, so that a name is not taken for a shorter one inside it.
     for (std::string text : {std::string(typed), std::move(tidy)})
         if (!text.empty() && std::ranges::find(texts, text) == texts.end())
-            texts.push_back(std::move(text));
-    // The longest first, so that a name is not taken for a shorter one inside it.
-    std::ranges::sort(texts, std::greater{}, &std::string::size);
+            texts.insert(std::ranges::upper_bound(texts, text.size(), std::greater{}, &std::string::size),
+                         std::move(text));
+}
+
+std::vector<std::string> namesGivenIn(std::string_view cmd, const Value& answer)
+{
+    // The tables come whole, and their texts are the game's.
+    constexpr std::string_view tablesCommand = "020101_N";
+    constexpr std::size_t longestName = 30;
+    std::vector<std::string> names;
+    if (cmd == tablesCommand)
+        return names;
+    const auto isName = [](std::string_view text) {
+        const std::u32string characters = utf8::decoded(text);
+        return !characters.empty() && characters.size() <= longestName &&
+               (isUpper(characters[0]) || isDigit(characters[0]) || isLatin(characters[0])) &&
+               std::ranges::any_of(characters, [](char32_t c) { return isCyrillic(c) || isLatin(c); }) &&
+               std::ranges::count(characters, U' ') < 4 && !characters.ends_with(U'.') &&
+               characters.find_first_of(U"!?,;:\n«»") == std::u32string::npos;
+    };
+    const auto walk = [&](const auto& self, const Value& value) -> void {
+        if (value.isText() && isName(value.text()))
+            names.push_back(value.text());
+        for (const Value& item : value.items())
+            self(self, item);
+        if (value.isRecord())
+            for (const auto& [key, field] : value.fields())
+                if (key != "msg")
+                    self(self, field);
+    };
+    walk(walk, answer);
+    return names;
 }
 
 void PlayersWriting::putAsNames(std::string& result, const std::vector<std::string>& written)
@@ -1516,6 +1632,61 @@ const Names& namesOfTheGame()
     for (const Value& family : people["surnames"].items())
         names.familyNames.push_back(utf8::decoded(family.text()));
     return names;
+}
+
+namespace {
+
+/// Verbs after which a name would take another case, and nouns in an oblique case before a name set beside them as
+/// their apposition: "Потратить Пилюля бодрости", "отправляет на битву Цинь Мин", "советника Юань Фан", "Приказ
+/// императора Ли Юань".
+constexpr std::array<std::string_view, 40> takingACase{
+    "потратить", "потратит",  "потратили",  "использовать", "использует", "отправить",  "отправляет",  "отправили",
+    "послать",   "вызвать",   "вызывает",   "дарит",        "подарить",   "подарил",    "подарила",    "купить",
+    "получить",  "победить",  "победил",    "победила",     "наградить",  "назначить",  "битву",       "бой",
+    "советника", "советнику", "советником", "советнике",    "императора", "императору", "императором", "красавицы",
+    "красавице", "красавицу", "наследника", "наследнику",   "игрока",     "игроку",     "главы",       "главе"};
+
+/// Whether what begins at `at` follows such a word with a blank alone between.
+bool followsAWordTakingACase(const std::u32string& characters, std::size_t at)
+{
+    if (at < 2 || characters[at - 1] != U' ' || !isWordCharacter(characters[at - 2]))
+        return false;
+    return isOneOf(lastWord(characters, at - 1), takingACase);
+}
+
+} // namespace
+
+std::vector<std::string> namesOutOfCase(std::string_view text, const Names& names)
+{
+    const std::u32string characters = utf8::decoded(text);
+    const auto isLetterAt = [&](std::size_t at) { return at < characters.size() && isWordCharacter(characters[at]); };
+    std::vector<std::string> faults;
+    const auto check = [&](std::size_t at, std::size_t length) {
+        if ((at > 0 && isLetterAt(at - 1)) || isLetterAt(at + length) || !followsAWordTakingACase(characters, at))
+            return;
+        std::string name;
+        for (const char32_t c : characters.substr(at, length))
+            utf8::append(name, c);
+        std::string before;
+        for (const char32_t c : lastWord(characters, at - 1))
+            utf8::append(before, c);
+        faults.push_back(fmt::format("the name \"{}\" stands where its case would change, after \"{}\"", name, before));
+    };
+    for (const std::u32string& name : names.whole)
+        for (std::size_t at = characters.find(name); at != std::u32string::npos; at = characters.find(name, at + 1))
+            check(at, name.size());
+    for (const std::u32string& family : names.familyNames)
+        for (std::size_t at = characters.find(family); at != std::u32string::npos;
+             at = characters.find(family, at + 1)) {
+            const std::size_t given = at + family.size() + 1;
+            if (given >= characters.size() || characters[given - 1] != U' ' || !isCyrillicUpper(characters[given]))
+                continue;
+            std::size_t end = given;
+            while (isLetterAt(end))
+                ++end;
+            check(at, end - at);
+        }
+    return faults;
 }
 
 std::vector<std::string> brokenNames(const Text& text, const Names& names)
@@ -1659,6 +1830,7 @@ std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russia
         if (showsAnAddress(read))
             found.emplace_back("it shows an address, where a link is a captioned button");
         std::ranges::move(brokenNames(*text, namesOfTheGame()), std::back_inserter(found));
+        std::ranges::move(namesOutOfCase(read, namesOfTheGame()), std::back_inserter(found));
         std::ranges::move(partedLines(*text), std::back_inserter(found));
         std::ranges::move(cutShortFaults(*text), std::back_inserter(found));
         std::ranges::move(runTogetherFaults(*text), std::back_inserter(found));

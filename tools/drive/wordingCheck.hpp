@@ -2,6 +2,7 @@
 #pragma once
 
 #include "util/russian.hpp"
+#include "util/value.hpp"
 
 #include <string>
 #include <string_view>
@@ -39,6 +40,12 @@ private:
     std::vector<std::string> figures;
 };
 
+/// The names that an answer of the server to `cmd` gives, which are the server's or other players' to word: the short
+/// texts that begin with a capital, a digit or a Latin letter and end no sentence, such as a server's «S1-Запретный» in
+/// the server list, an alliance's, a state's or a squad's name, or another player's «Б4» in a ranking or a battle's
+/// commentary. A refusal's message and the tables are the game's own words, which the check reads.
+std::vector<std::string> namesGivenIn(std::string_view cmd, const Value& answer);
+
 /// The names of several words that a line never breaks: "Золотой сундук", "Сыма Цянь".
 struct Names {
     std::vector<std::u32string> whole;
@@ -49,6 +56,11 @@ struct Names {
 /// Those of the present tables (the columns that hold names: of items, chests, enemies, places and people) and the
 /// family names that the game gives its people and players.
 const Names& namesOfTheGame();
+
+/// Where one of `names` stands in `text` where its case would change, a line for each: after a verb that governs it
+/// ("Потратить Пилюля бодрости") or beside a noun in an oblique case ("советника Юань Фан"). After a colon, as a
+/// subject or in quotes it holds: "Потратить: Пилюля бодрости ×1?", "советник Юань Фан".
+std::vector<std::string> namesOutOfCase(std::string_view text, const Names& names);
 
 /// Where `text` breaks a line inside one of `names`, a line for each.
 std::vector<std::string> brokenNames(const Text& text, const Names& names);

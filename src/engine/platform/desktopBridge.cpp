@@ -105,11 +105,13 @@ void DesktopBridge::lordBox(const BridgePayment& payment, Callback<const Payment
         else
             onResult({});
     };
-    device().showAlert(this, {.title = "Тестовый магазин",
-                              .message = fmt::format("Купить «{}» за {}?\nДеньги не списываются.", payment.productName,
-                                                     prices::text(payment.price)),
-                              .buttons = {"Купить", "Отмена"},
-                              .onButton = onButton});
+    device().showAlert(this,
+                       {.title = "Тестовый магазин",
+                        .message = fmt::format("Купить «{}» за {}?\nДеньги не списываются.",
+                                               payment.shownName.empty() ? payment.productName : payment.shownName,
+                                               prices::text(payment.price)),
+                        .buttons = {"Купить", "Отмена"},
+                        .onButton = onButton});
 }
 
 void DesktopBridge::cpSaveCrashInfo(std::string_view kind, std::string_view type, std::string_view report)

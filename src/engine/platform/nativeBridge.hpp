@@ -10,6 +10,9 @@ struct BridgePayment {
     /// The product's position in the list, not its store id.
     int productID = 0;
     std::string productName;
+    /// What the player reads for the product, as the recharge page names it ("60 золотых слитков"), where the name
+    /// above is the store's own ("60 слитки"). The name above stands for it when empty.
+    std::string shownName;
     std::string productDesc;
     /// In hundredths of the store's currency.
     Amount price = 0;

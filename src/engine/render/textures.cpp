@@ -352,10 +352,10 @@ const TextureRegion& Textures::own(const std::shared_ptr<TextureSlot>& slot, con
     slot->own = {newTexture(bitmap.width, bitmap.height, hasMipmaps), {}, {1 / size.width, 1 / size.height}};
     upload(bitmap, 0, 0);
     if (hasMipmaps && isReducible(bitmap.width, bitmap.height)) {
-        // Smaller copies made while decoding spare the driver making them here.
-        if (decoded.reduced.empty())
-            glGenerateMipmap(GL_TEXTURE_2D);
-        for (int level = 1; const Bitmap& reduced : decoded.reduced)
+        // Never the driver's own: a software driver builds a program for it on first use, a tenth of a second.
+        // Smaller copies made while decoding spare making them here.
+        const std::vector<Bitmap> madeHere = decoded.reduced.empty() ? reductionsOf(bitmap) : std::vector<Bitmap>{};
+        for (int level = 1; const Bitmap& reduced : decoded.reduced.empty() ? madeHere : decoded.reduced)
             upload(reduced, 0, 0, level++);
     }
     slot->ownBytes = hasMipmaps ? bytesWithMipmaps(bitmap.pixels.size()) : bitmap.pixels.size();

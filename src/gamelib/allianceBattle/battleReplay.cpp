@@ -462,7 +462,7 @@ void BattleReplay::showPlate(bool isWin, bool isNoFight)
     else if (isWin)
         points = "+" + numlib::grouped(noOpponent ? lineUp[0].lv : lineUp[1].lv);
     else
-        points = "-" + numlib::grouped(lineUp[0].lv);
+        points = "−" + numlib::grouped(lineUp[0].lv);
     ui::newText({.parent = plate,
                  .name = "points",
                  .texts = {{.text = std::string(texts.pointsLabel)},

@@ -14,7 +14,7 @@
 namespace allianceBattle {
 
 struct ParticipantTexts {
-    std::string_view shortOfMembers = "Недостаточно участников";
+    std::string_view shortOfMembers = "Не хватает участников";
     std::string_view battleLost = "Битва союзов проиграна";
     std::string_view disbanded = "Союз распущен";
     std::string_view noOpponent = "В этой битве союзов нет соперника";

@@ -56,7 +56,7 @@ std::string commentaryText(const CommentaryContext& context, const FighterState&
         std::string text = sideTag(context, fighter) + positionName(fighter.positionID) + " " + fighter.nickName +
                            ": в бой идёт " + context.servantName(fighter.servantID) + ". ";
         if (bonus != 0)
-            text += "Бонус должности: +" + numlib::percentText(bonus) + "! ";
+            text += "Бонус должности: +" + numlib::percentText(bonus) + ". ";
         return text + bagPart(context, fighter, opponent);
     }
     case Phase::preFight:

@@ -384,12 +384,12 @@ private:
             return;
         }
         if (count <= 0) {
-            gUI::toast("Недостаточно предметов!");
+            gUI::toast("Не хватает предметов");
             return;
         }
         const JoinRow* own = panel.model.myJoinRow();
         if (own && own->plan.kind > 0) {
-            gUI::toast("Использованный мешочек с ценностями нельзя поменять!");
+            gUI::toast("Использованный мешочек с ценностями нельзя поменять");
             return;
         }
         if (panel.model.myJoinServantID() == 0) {
@@ -405,7 +405,7 @@ private:
                 self->closeAtOnce();
             if (owner) {
                 owner->refreshArray();
-                gUI::toast("Мешочек с ценностями использован!");
+                gUI::toast("Мешочек с ценностями использован");
             }
         };
         if (plan.planID == static_cast<int>(BagKind::ambush)) {
@@ -577,7 +577,7 @@ void DispatchPanel::openBags()
     }
     const JoinRow* own = model.myJoinRow();
     if (own && own->plan.kind > 0) {
-        gUI::toast("Использованный мешочек с ценностями нельзя поменять!");
+        gUI::toast("Использованный мешочек с ценностями нельзя поменять");
         return;
     }
     if (!own) {

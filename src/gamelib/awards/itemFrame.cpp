@@ -115,7 +115,7 @@ private:
     Handle<Text> addLack(const ItemFrameOptions& options, const AwardEntry& spent)
     {
         std::string lack =
-            "Недостаточно: " + russian::timesHeld(getPropName(options.prop), options.num, heldNumber(spent));
+            "Не хватает: " + russian::timesHeld(getPropName(options.prop), options.num, heldNumber(spent));
         if (const PropRow* prop = serverData().tables().find<PropRow>(options.prop); prop && !prop->approach.empty())
             lack += "\nГде получить: " + prop->approach.str();
         return ui::newText({.parent = panel,

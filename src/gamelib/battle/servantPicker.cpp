@@ -106,7 +106,7 @@ void ServantPicker::offerRestore(int servantID)
                           .text2 = ", чтобы вернуть советника?",
                           .okListener = whileShown([=, this] {
                               if (userModel().propNumber(Item::restoreOrder) <= 0)
-                                  gUI::toast("Недостаточно предметов!");
+                                  gUI::toast("Не хватает предметов");
                               else if (options.reqRestore)
                                   options.reqRestore(servantID, onRestored);
                               else

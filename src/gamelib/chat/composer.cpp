@@ -119,7 +119,7 @@ std::optional<std::string> Composer::complaint() const
     if (isTooLong())
         return std::string(channel.rules().tooLongText);
     if (channel.rules().costsHorn && hornsHeld() <= 0)
-        return "Недостаточно предметов!";
+        return "Не хватает предметов";
     if (const auto fault = checkContent(field->text()); fault && channel.kind() == Kind::rankEvent)
         return std::string(*fault);
     return std::nullopt;

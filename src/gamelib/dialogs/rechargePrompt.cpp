@@ -9,7 +9,7 @@ namespace gUI {
 
 Handle<Popup> gotoRecharge()
 {
-    return showTextOption({.text = "Недостаточно золотых слитков. Пополнить счёт?",
+    return showTextOption({.text = "Не хватает золотых слитков. Пополнить счёт?",
                            .okText = "Пополнить",
                            .okListener = gotoRechargeScene});
 }

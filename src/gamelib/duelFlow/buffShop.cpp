@@ -181,7 +181,7 @@ private:
     {
         YamenDuelFlow& flow = host.flow();
         if (!flow.buffEnough(tier)) {
-            gUI::showTextOption({.text = "Недостаточно средств", .showType = gUI::ShowType::okAlone});
+            gUI::showTextOption({.text = "Не хватает средств", .showType = gUI::ShowType::okAlone});
             return;
         }
         const BuffOffer offer = flow.fightInfo().player.buff[tier - 1];

@@ -207,7 +207,7 @@ private:
             {.parent = panel,
              .name = "killStreak",
              .texts = {{streak.name, first},
-                       {" побеждает "},
+                       {" побеждает игрока "},
                        {streak.second, second},
                        {": " + russian::counted(streak.length, {"победа", "победы", "побед"}) + " подряд!"}},
              .size = 22,

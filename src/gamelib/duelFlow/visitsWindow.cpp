@@ -226,7 +226,7 @@ private:
         std::vector<TextRun> score;
         if (wording == Wording::elimination) {
             const bool isLoss = visit.scoreChange < 0;
-            score = {{isLoss ? "Итог битвы: баллы события -" : "Итог битвы: баллы события +"},
+            score = {{isLoss ? "Итог битвы: баллы события −" : "Итог битвы: баллы события +"},
                      {numlib::grouped(isLoss ? -visit.scoreChange : visit.scoreChange),
                       isLoss ? gColor::red : gColor::green}};
             if (isLoss && visit.fightType == FightType::chase)
@@ -234,7 +234,7 @@ private:
         } else if (visit.scoreChange >= 0)
             score = {{"Итог битвы: баллы трибунала +"}, {numlib::grouped(visit.scoreChange), gColor::green}};
         else {
-            score = {{"Итог битвы: баллы трибунала -"}, {numlib::grouped(-visit.scoreChange), gColor::red}};
+            score = {{"Итог битвы: баллы трибунала −"}, {numlib::grouped(-visit.scoreChange), gColor::red}};
             if (visit.fightType == FightType::chase)
                 score.push_back({" (вдвое больше обычного)"});
         }
@@ -562,7 +562,7 @@ public:
                                                      .nameColor = gColor::yellow,
                                                      .onSend = [&host, servantID, userID, chased, onSent] {
                                                          if (userModel().propNumber(chaseWarrant) <= 0) {
-                                                             gUI::toast("Недостаточно предметов!");
+                                                             gUI::toast("Не хватает предметов");
                                                              return;
                                                          }
                                                          host.flow().reqReady({.fightType = FightType::chase,

@@ -360,7 +360,7 @@ void YamenDuelFlow::reqReady(const Dispatch& dispatch, Callback<> onComplete)
                           .text2 = std::string(questionFor(dispatch.fightType)),
                           .okListener = keepingAlive([=, this] {
                               if (userModel().propNumber(*item) <= 0)
-                                  gUI::toast(fmt::format("Недостаточно предметов: {}!", getPropName(*item)));
+                                  gUI::toast(fmt::format("Не хватает предметов: {}", getPropName(*item)));
                               else
                                   spendAndSend(dispatch, onComplete);
                           })});

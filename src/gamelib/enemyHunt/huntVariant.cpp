@@ -35,7 +35,7 @@ const HuntVariant localHunt{
               .phases = enemyHunts::localPhases,
               .spanOf = [](const OfficeRow& office) { return office.demonSpanMinutes; },
               .restoreSortie = enemyHunts::huntSortie,
-              .restoreWay = "Восстановить советника",
+              .restoreWay = "Вернуть советника",
               .chestWay = "Колдовство после открытия сундука с сокровищами",
               .countsStateBonus = true,
               .offers = rowsAs<DemonShopRow, eventShop::Offer>,

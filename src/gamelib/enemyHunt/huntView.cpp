@@ -1,6 +1,7 @@
 #include "gamelib/enemyHunt/huntView.hpp"
 
 #include "engine/display/image.hpp"
+#include "engine/render/renderer.hpp"
 #include "gamelib/chat/chat.hpp"
 #include "gamelib/dialogs/screenFrame.hpp"
 #include "gamelib/dialogs/textDialog.hpp"
@@ -21,6 +22,10 @@
 
 namespace enemyHunt {
 namespace {
+
+constexpr std::string_view entryBackdrop = "assets/enemyHunt/entryBg.png";
+constexpr std::string_view entryPicture = "assets/enemyHunt/entryView.png";
+constexpr std::string_view detailsPanel = "assets/enemyHunt/detailsPanel.png";
 
 constexpr float detailsTop = 760;
 constexpr float detailsHeight = 460;
@@ -52,12 +57,12 @@ void HuntView::create()
         gReq::resetKuafu();
     const auto frame = gUI::createScreenFrame({.parent = this,
                                                .text = variant.title,
-                                               .path = "assets/enemyHunt/entryBg.png",
+                                               .path = std::string(entryBackdrop),
                                                .rules = rulesOf(variant.group.isCross),
                                                .ruleStyle = 4,
                                                .onClose = gUI::homeORmap});
     const auto content = frame->content;
-    newImageRect(content, "assets/enemyHunt/entryView.png", {710, 420}, stageCenter.x, 350);
+    newImageRect(content, entryPicture, {710, 420}, stageCenter.x, 350);
     newImageRect(content, figurePicture(variant, enemyHunts::bossID), {300, 433}, stageCenter.x, 360);
     phasePlate = content->add<Group>();
     phasePlate->setPosition({stageCenter.x, 640});
@@ -115,7 +120,7 @@ void HuntView::addDetails(Handle<Group> content)
     const bool isCross = model().variant.group.isCross;
     const float top = isCross ? crossDetailsTop : detailsTop;
     const float height = isCross ? crossDetailsHeight : detailsHeight;
-    newImageRect(content, "assets/enemyHunt/detailsPanel.png", {690, height}, stageCenter.x, top - 30 + height / 2);
+    newImageRect(content, detailsPanel, {690, height}, stageCenter.x, top - 30 + height / 2);
     ui::newText({.parent = content,
                  .name = "story",
                  .text = "При дворе набирает силу коварный царедворец: он окружил себя демонами и колдунами и "
@@ -181,6 +186,12 @@ void HuntView::enter()
             }
             add<SearchHub>(model());
         }));
+}
+
+void prepareEntry()
+{
+    renderer().prepareAhead(
+        std::array{std::string(entryBackdrop), std::string(entryPicture), std::string(detailsPanel)});
 }
 
 } // namespace enemyHunt

@@ -32,4 +32,7 @@ private:
     Handle<Group> rewardsButton;
 };
 
+/// Has the renderer ready the entry's backdrop, its view of the enemy and its panel, from the caller's next frames.
+void prepareEntry();
+
 } // namespace enemyHunt

@@ -348,7 +348,7 @@ void SearchHub::explore()
     model.reqExplore(whileShown([this](const SearchResult& found) {
         refreshRed();
         if (found.found == enemyHunts::Found::nothing) {
-            gUI::toast("На сегодня все враги истреблены!");
+            gUI::toast("На сегодня все враги истреблены");
             return;
         }
         refreshBtn();

@@ -153,11 +153,11 @@ std::optional<std::string> ShopViewModel::obstacleToBuy(const eventShop::Offer& 
         return "Достигнут лимит покупок";
     const AwardEntry price = priceOf(offer);
     if (options.goldOnly && userModel().gold < price.amount)
-        return "Недостаточно золотых слитков";
+        return "Не хватает золотых слитков";
     if (price.id == static_cast<int>(Resource::money) && userModel().money < price.amount)
-        return "Недостаточно монет";
+        return "Не хватает монет";
     if (price.id == static_cast<int>(Resource::gold) && userModel().gold < price.amount)
-        return "Недостаточно золотых слитков";
+        return "Не хватает золотых слитков";
     return std::nullopt;
 }
 

@@ -247,7 +247,7 @@ void SquadModel::reqAcceptApplicant(const SquadMemberRow& applicant, Callback<> 
                     squadMembers.push_back(applicant);
             } else if (answer["team"].at(1).isPresent()) {
                 takeTeam(answer["team"]);
-                gUI::toast("Получено!");
+                gUI::toast("Получено");
             }
             onDone();
         },
@@ -279,7 +279,7 @@ bool SquadModel::isCreate(std::string_view name) const
     }
     const int length = common::ulen(name);
     if (length == 0)
-        gUI::toast("Введите название отряда!");
+        gUI::toast("Введите название отряда");
     else if (length > squadOptions.longestName)
         gUI::toast(squadOptions.tooLongName);
     return length > 0 && length <= squadOptions.longestName;

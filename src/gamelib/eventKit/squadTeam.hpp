@@ -83,7 +83,7 @@ struct SquadOptions {
     Millis findCacheMillis = 10000;
     /// The longest name, in characters, and what a longer one is told.
     int longestName = 8;
-    std::string tooLongName = "Название отряда не может превышать 8 символов!";
+    std::string tooLongName = "Название отряда не может превышать 8 символов";
     /// What a search for a captain's id is told when what was typed is no number at all.
     std::string notANumber = "Номер должен состоять из цифр";
     /// How the event writes a member's row.

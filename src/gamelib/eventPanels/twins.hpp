@@ -9,9 +9,9 @@
 namespace eventPanels {
 
 template <std::derived_from<View> V, class Variant>
-void registerTwin(Features& features, const Variant& variant, Event event)
+void registerTwin(Features& features, const Variant& variant, Event event, std::function<void()> prepare = {})
 {
-    features.twinScreen<V>(variant);
+    features.twinScreen<V>(variant, std::move(prepare));
     eventRegistry().add(event,
                         {.isOpen = [&variant] { return eventKit::EventPhase(variant.group.phases).getIsOpen(); }});
 }

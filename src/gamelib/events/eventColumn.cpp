@@ -61,7 +61,7 @@ std::vector<Rect> EventColumn::iconAreas() const
 
 void EventColumn::reportClosed()
 {
-    gUI::toast("Событие ещё не началось!");
+    gUI::toast("Событие ещё не началось");
     refresh();
 }
 

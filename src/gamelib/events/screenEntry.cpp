@@ -54,6 +54,7 @@ EntryBuilder builderOf(ScreenEntry entry, Handle<EventColumn> column)
     return [entry = std::move(entry), column]() -> std::optional<Icon> {
         if (!eventRegistry().isOpen(entry.event, entry.openType))
             return {};
+        scenes().prepare(entry.scene);
         return Icon{.name = entry.name, .isRed = isRed(entry), .onTap = [=] { tap(entry, column); }};
     };
 }

@@ -74,10 +74,10 @@ void UniversalIcons::hear(const UniversalEvent& event, DownloadEvent::Phase phas
     switch (phase) {
     case began: gUI::toast(event.name + ": начинаем скачивание!"); break;
     case progress: break;
-    case ended: gUI::toast(event.name + ": скачивание завершено!"); break;
+    case ended: gUI::toast(event.name + ": скачивание завершено"); break;
     case complete:
     case failed:
-        gUI::toast(event.name + (phase == complete ? ": загрузка завершена!" : ": не удалось загрузить ресурсы"));
+        gUI::toast(event.name + (phase == complete ? ": загрузка завершена" : ": не удалось загрузить ресурсы"));
         pending.erase(event.pack.id);
         column->refresh();
     }

@@ -8,7 +8,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <map>
 #include <ranges>
 #include <utility>
 #include <vector>
@@ -97,9 +99,11 @@ constexpr float plateReach = 150;
 struct Speaker {
     Hotspot* spot = nullptr;
     std::array<std::optional<Rect>, places.size()> areas;
-    /// Its plate, where it shows, which a bubble in its way sends down under it, by so much for each place.
+    /// Its plate, where it shows, which a bubble in its way sends down under it, by so much for each place, and where
+    /// it then stands.
     std::optional<Rect> plate;
     std::array<float, places.size()> plateDrops{};
+    std::array<std::optional<Rect>, places.size()> lowered;
     /// Neighbours' plates in the way of each place that can move aside for it, lower or under a side of their figure.
     std::array<std::vector<Rect>, places.size()> movable;
 };
@@ -114,6 +118,11 @@ struct BubbleLayout {
     /// The people's faces and bodies, none of which a bubble hides but its speaker's.
     std::vector<std::pair<const Hotspot*, Rect>> faces, bodies;
     std::vector<std::optional<std::size_t>> choice, best;
+    /// The plates that the speakers placed so far send down under their bubbles, each with its speaker's index.
+    std::vector<std::pair<std::size_t, Rect>> loweredTaken;
+    /// Whether the plate that a speaker's bubble sends down can move aside again for another's bubble, by their
+    /// indices and places.
+    std::function<bool(std::size_t owner, std::size_t ownerPlace, std::size_t index, std::size_t place)> canMoveLowered;
     /// A bit for each speaker shown, the highest for the one nearest the middle.
     std::uint64_t bestShown = 0;
     int bestAbove = -1;
@@ -145,12 +154,37 @@ struct BubbleLayout {
             if (!area || std::ranges::any_of(taken, meetsTaken) || std::ranges::any_of(faces, hidesAnother) ||
                 std::ranges::any_of(bodies, hidesAnother))
                 continue;
+            // The plate that it sends down keeps clear of all that was there before it, and a plate that another's
+            // bubble sent down may move on for it.
+            const auto& lowered = speakers[index].lowered[place];
+            const auto meetsLowered = [&](const Rect& other) { return !isOwnPlate(other) && other.overlaps(*lowered); };
+            const auto hidesAnotherLowered = [&](const auto& part) {
+                return part.first != speakers[index].spot && part.second.overlaps(*lowered);
+            };
+            if (lowered &&
+                (std::ranges::any_of(taken, meetsLowered) || std::ranges::any_of(faces, hidesAnotherLowered) ||
+                 std::ranges::any_of(bodies, hidesAnotherLowered) ||
+                 std::ranges::any_of(loweredTaken, [&](const auto& other) { return other.second.overlaps(*lowered); })))
+                continue;
+            int movedOthers = 0;
+            const auto meetsUnmovable = [&](const std::pair<std::size_t, Rect>& other) {
+                if (!other.second.overlaps(*area))
+                    return false;
+                ++movedOthers;
+                return !canMoveLowered(other.first, *choice[other.first], index, place);
+            };
+            if (std::ranges::any_of(loweredTaken, meetsUnmovable))
+                continue;
             choice[index] = place;
             taken.push_back(*area);
+            if (lowered)
+                loweredTaken.emplace_back(index, *lowered);
             const auto& toMove = speakers[index].movable[place];
             const auto isInWay = [&](const Rect& plate) { return plate.overlaps(*area); };
             search(index + 1, shown | heard, above + (place == 0 ? 1 : 0),
-                   moved + static_cast<int>(std::ranges::count_if(toMove, isInWay)));
+                   moved + movedOthers + static_cast<int>(std::ranges::count_if(toMove, isInWay)));
+            if (lowered)
+                loweredTaken.pop_back();
             taken.pop_back();
         }
         choice[index].reset();
@@ -286,15 +320,16 @@ void movePlatesAside(const std::vector<Hotspot*>& spots, const BubbleLayout& lay
     for (std::size_t index = 0; index < layout.speakers.size(); ++index) {
         const Speaker& speaker = layout.speakers[index];
         const auto& chosen = layout.best[index];
-        if (!chosen || speaker.movable[*chosen].empty())
+        if (!chosen)
             continue;
         const Rect area = *speaker.areas[*chosen];
         std::vector<Rect> signs;
         for (const Speaker& other : layout.speakers)
             if (const auto bubble = other.spot->shownBubble(); bubble && other.spot != speaker.spot)
                 signs.push_back(*bubble);
+        // The speaker's own plate among them, where its bubble sent it down.
         for (const Hotspot* spot : spots)
-            if (const auto plate = spot->shownPlate(); plate && spot != speaker.spot)
+            if (const auto plate = spot->shownPlate())
                 signs.push_back(*plate);
         bool isClear = true;
         for (Hotspot* owner : spots) {
@@ -376,17 +411,20 @@ void Panorama::arrangeSigns()
                     if (lowered.top > spot->areaOnStage().bottom + plateReach)
                         continue;
                     speaker.plateDrops[place] = drop;
-                    area = area->united(lowered);
+                    speaker.lowered[place] = lowered;
                 }
                 // A bubble is read whole: one that the edge would cut waits for the speaker to come further in. That
                 // of the one lit stands wholly in the light or out of it.
-                if (area->united(stageRect) != stageRect || (spot == litByCovers.get() && isAcrossTheFrame(*area)))
+                const Rect whole = speaker.lowered[place] ? area->united(*speaker.lowered[place]) : *area;
+                if (whole.united(stageRect) != stageRect || (spot == litByCovers.get() && isAcrossTheFrame(whole)))
                     continue;
                 speaker.areas[place] = area;
+                std::vector<Rect> signs = platesShown;
+                if (speaker.lowered[place])
+                    signs.push_back(*speaker.lowered[place]);
                 for (const Hotspot* other : spots)
-                    if (const auto plate = other->shownPlate();
-                        other != spot && plate && plate->overlaps(*area) &&
-                        asideFor(*other, *plate, *area, platesShown, layout, covers))
+                    if (const auto plate = other->shownPlate(); other != spot && plate && plate->overlaps(*area) &&
+                                                                asideFor(*other, *plate, *area, signs, layout, covers))
                         speaker.movable[place].push_back(*plate);
             }
         if (isNear)
@@ -399,6 +437,26 @@ void Panorama::arrangeSigns()
     };
     std::ranges::stable_sort(layout.speakers, {}, fromMiddle);
     layout.choice.resize(layout.speakers.size());
+    std::map<std::array<std::size_t, 4>, bool> movesOn;
+    layout.canMoveLowered = [&](std::size_t owner, std::size_t ownerPlace, std::size_t index, std::size_t place) {
+        const auto [found, isNew] = movesOn.try_emplace({owner, ownerPlace, index, place});
+        if (isNew) {
+            // Clear of the plates where they stand then: the two speakers' own where their bubbles send them.
+            const Speaker& moving = layout.speakers[owner];
+            const Speaker& asking = layout.speakers[index];
+            std::vector<Rect> signs;
+            for (const Rect& plate : platesShown)
+                if (plate != moving.plate && (plate != asking.plate || !asking.lowered[place]))
+                    signs.push_back(plate);
+            signs.push_back(*moving.areas[ownerPlace]);
+            if (asking.lowered[place])
+                signs.push_back(*asking.lowered[place]);
+            found->second = asideFor(*moving.spot, *moving.lowered[ownerPlace], *layout.speakers[index].areas[place],
+                                     signs, layout, covers)
+                                .has_value();
+        }
+        return found->second;
+    };
     layout.search(0, 0, 0, 0);
     for (std::size_t index = 0; index < layout.speakers.size(); ++index) {
         const Speaker& speaker = layout.speakers[index];
@@ -408,6 +466,13 @@ void Panorama::arrangeSigns()
             speaker.spot->movePlate({0, speaker.plateDrops[*chosen]});
     }
     movePlatesAside(spots, layout, covers);
+    if (const auto plate = litByCovers && litPlate && passingFrame && passingFrame->isShown()
+                               ? litByCovers->shownPlate()
+                               : std::nullopt) {
+        const auto& [at, litOffset] = *litPlate;
+        const Rect stays = at.moved({offset() - litOffset, 0});
+        litByCovers->movePlate({stays.left - plate->left, stays.top - plate->top});
+    }
 }
 
 const std::vector<Rect>& Panorama::coveredAreas() const
@@ -421,6 +486,9 @@ void Panorama::keepSignsClearOfWhileShown(Handle<DisplayObject> frame, Handle<Di
     passingFrame = std::move(frame);
     passingLines = std::move(lines);
     litByCovers = std::move(lit);
+    litPlate.reset();
+    if (const auto plate = litByCovers ? litByCovers->shownPlate() : std::nullopt)
+        litPlate = {*plate, offset()};
     arrangeSigns();
     // The lines move when the words about them do, and the signs make way for them again.
     if (!passingLines)

@@ -88,6 +88,9 @@ private:
     Handle<DisplayObject> passingFrame;
     Handle<DisplayObject> passingLines;
     Handle<Hotspot> litByCovers;
+    /// Where the lit plate stood when the light was put about it, and the picture's offset then: it stays there, as
+    /// the picture moves, whatever becomes of its bubble.
+    std::optional<std::pair<Rect, float>> litPlate;
 };
 
 } // namespace hud

@@ -26,11 +26,10 @@ public:
     /// Makes `gotoScene(variant.scene)` open a `V` over a model built from `variant`, which outlives the game: the
     /// twins of an event share one screen and differ in their variants alone.
     template <std::derived_from<View> V, class Variant>
-    void twinScreen(const Variant& variant)
+    void twinScreen(const Variant& variant, std::function<void()> prepare = {})
     {
         scenes().add(variant.scene, {[&variant] { return std::make_shared<typename V::Model>(variant); },
-                                     [] { return std::make_unique<V>(); },
-                                     {}});
+                                     [] { return std::make_unique<V>(); }, std::move(prepare)});
     }
 
     /// Starts a service of the feature's own, which runs until the game ends.

@@ -187,8 +187,8 @@ void SkinCarousel::offerPermanentItem(const Ownership& owned)
                           .text3 = kind.promise(model->centre(), isUpgrade ? Spending::upgrade : Spending::obtain),
                           .okListener = whileShown([=, this] {
                               if (item.amount <= 0)
-                                  gUI::toast(isUpgrade ? "Недостаточно предметов облика, невозможно обновить"
-                                                       : "Недостаточно предметов облика, невозможно получить");
+                                  gUI::toast(isUpgrade ? "Не хватает предметов облика, чтобы его обновить"
+                                                       : "Не хватает предметов облика, чтобы его получить");
                               else if (isUpgrade)
                                   upgrade(item.id);
                               else

@@ -194,7 +194,7 @@ private:
     void report() const
     {
         if (gReq::isReported(player.userID, message.sendTime)) {
-            toast("Жалоба отправлена, ждите решения со стороны службы поддержки!");
+            toast("Жалоба отправлена, ждите решения службы поддержки");
             return;
         }
         gReq::reqReport({.msgContext = message.msgText,
@@ -203,7 +203,7 @@ private:
                          .sendTime = message.sendTime,
                          .areaType = areaType,
                          .vipLV = player.vipLV},
-                        [] { toast("Жалоба отправлена!"); });
+                        [] { toast("Жалоба отправлена"); });
     }
 
     void block()

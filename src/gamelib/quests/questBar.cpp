@@ -31,7 +31,7 @@ public:
         gUI::createPlate({.parent = panel, .kind = gUI::PlateKind::panel, .width = 640, .height = 200});
         newImage(panel, "assets/image/quest/allDone.png", 0, bannerY);
         ui::newText({.parent = panel,
-                     .text = "Все основные задания уже выполнены!",
+                     .text = "Все основные задания уже выполнены",
                      .size = 26,
                      .color = gColor::gray,
                      .y = 20});

@@ -38,7 +38,7 @@ PropYield yieldFrom(const Value& list)
 void useProp(const char* cmd, const PropUse& use, Callback<const PropYield&> onComplete)
 {
     if (userModel().propNumber(use.propID) <= 0) {
-        gUI::toast("Недостаточно предметов");
+        gUI::toast("Не хватает предметов");
         return;
     }
     const auto onAnswer = [use, onComplete = std::move(onComplete)](const Value& answer) {

@@ -97,7 +97,7 @@ void ExileSeatView::offerRecall(Handle<ExileSeatTile> tile, int seatID)
     confirmGold(price, "Потратить ",
                 fmt::format(", чтобы вернуть из ссылки: {}?", look.subject.nameOf(seat.occupantID)), [=, this] {
                     if (price > userModel().gold)
-                        return void(gUI::toast("Недостаточно золотых слитков"));
+                        return void(gUI::toast("Не хватает золотых слитков"));
                     model().reqRecall(seatID, price, tile->whileShown([=] { tile->release(celebrate); }));
                 });
 }

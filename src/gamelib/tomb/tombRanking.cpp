@@ -81,7 +81,7 @@ eventKit::Ranking shownRanking(const TombModel& model, int board, const eventPan
             shown.own.push_back({"Рейтинг", ranking.ownPlace});
             shown.own.push_back(score);
         } else {
-            shown.own.push_back({"Рейтинг", "Не участвуете"});
+            shown.own.push_back({"Рейтинг", "не участвуете"});
         }
     }
     return shown;
@@ -107,7 +107,7 @@ eventKit::RewardBoard rewardBoard(TombModel& model, int board)
     if (board == 1 && variant.group.isCross && !model.isPlayer()) {
         // Without the pass the personal reward is none of the player's; the server's still is.
         const std::string pass = model.passItem() ? getPropName(model.passItem()) : "Пропуск";
-        shown.absentPlace = "Не участвуете";
+        shown.absentPlace = "не участвуете";
         shown.absentNotice = "У вас нет предмета «" + pass + "»:\nучаствовать в событии нельзя";
     }
     return shown;

@@ -18,7 +18,7 @@ const TombVariant localTomb{
               .phases = tombs::localPhases,
               .spanOf = [](const OfficeRow& office) { return office.imperialSpanMinutes; },
               .restoreSortie = tombs::tombSortie,
-              .restoreWay = "Восстановить советника",
+              .restoreWay = "Вернуть советника",
               .chestWay = "Сундук гробницы императора",
               .countsStateBonus = true,
               .offers = rowsAs<ImperialShopRow, eventShop::Offer>,

@@ -29,6 +29,7 @@ namespace {
 /// Set once a participant has seen the tomb fall in, until an entry screen finds the event over.
 constexpr StoredKey firstVisit{Shelf::data, "isFirstImperial"};
 constexpr float detailsTop = 660;
+constexpr std::string_view detailsPanel = "assets/tomb/detailsPanel.png";
 /// The window on the entrance, and how far down the entrance its foot lies.
 constexpr Size entranceViewSize{710, 400};
 constexpr float entranceViewBottom = 630;
@@ -119,7 +120,7 @@ void TombView::addDetails(Handle<Group> content)
     const TombVariant& variant = model().variant;
     const auto schedule = model().schedule();
     float y = detailsTop;
-    newImageRect(content, "assets/tomb/detailsPanel.png", {690, 420}, stageCenter.x, detailsTop + 180);
+    newImageRect(content, std::string(detailsPanel), {690, 420}, stageCenter.x, detailsTop + 180);
     if (!variant.group.isCross) {
         addStory(content, y);
         return;
@@ -239,6 +240,12 @@ void TombView::openRewards()
                                    .dotsOnTabs = true,
                                    .onClosed = whileShown([this](bool) { refreshRedImg(); })});
     }));
+}
+
+void prepareEntry()
+{
+    renderer().prepareAhead(
+        std::array{std::string(vaultPicture), std::string("assets/tomb/entrance.jpg"), std::string(detailsPanel)});
 }
 
 } // namespace tomb

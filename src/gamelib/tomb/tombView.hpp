@@ -37,4 +37,7 @@ private:
     Guard blocker;
 };
 
+/// Has the renderer ready the entry's vault, its window on the entrance and its panel, from the caller's next frames.
+void prepareEntry();
+
 } // namespace tomb

@@ -27,9 +27,10 @@ struct Glyph {
 Glyph takeGlyph(std::string_view& text)
 {
     static constexpr std::pair<std::string_view, std::string_view> files[] = {
-        {"Сервер", "q"}, {"район", "f"}, {"тыс.", "k"}, {"млн", "m"}, {"млрд", "t"}, {"трлн", "tn"}, {"/", "gang"},
-        {".", "dot"},    {",", "comma"}, {"+", "add"},  {"×", "x"},   {"-", "sub"},  {"–", "sub"},   {"¥", "rmb"},
-        {"A", "a"},      {"B", "b"},     {"C", "cny"},  {"H", "huo"}, {"T", "twd"},  {"天", "tian"}, {"永", "yong"}};
+        {"Сервер", "q"}, {"район", "f"}, {"тыс.", "k"},  {"млн", "m"},  {"млрд", "t"}, {"трлн", "tn"},
+        {"/", "gang"},   {".", "dot"},   {",", "comma"}, {"+", "add"},  {"×", "x"},    {"-", "sub"},
+        {"–", "sub"},    {"−", "sub"},   {"¥", "rmb"},   {"A", "a"},    {"B", "b"},    {"C", "cny"},
+        {"H", "huo"},    {"T", "twd"},   {"天", "tian"}, {"永", "yong"}};
     for (const auto& [written, file] : files) {
         if (text.starts_with(written)) {
             text.remove_prefix(written.size());

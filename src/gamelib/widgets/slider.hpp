@@ -42,7 +42,7 @@ struct CountPickerOptions {
     std::string name = "count";
     std::string text = "Количество: ";
     /// Between the count and the maximum.
-    std::string separator = "  /  ";
+    std::string separator = "/";
     /// Below 2 there is nothing to choose, and the count is this.
     Amount max = 1;
     Amount count = 1;

@@ -169,7 +169,7 @@ void showDialogs(Handle<Group> page)
     };
     const std::pair<const char*, Callback<>> openers[] = {
         {"Сообщение", [] { toast("Достигнут лимит мест!"); }},
-        {"Вопрос", [] { showTextOption({.text = "Недостаточно золотых слитков. Пополнить счёт?"}); }},
+        {"Вопрос", [] { showTextOption({.text = "Не хватает золотых слитков. Пополнить счёт?"}); }},
         {"Предупреждение",
          [] {
              showMultiTextOption({.texts = {"Союз будет распущен.", {"Это нельзя отменить!", gColor::warning}},

@@ -156,7 +156,7 @@ std::array<std::string, 2> RankPage::getTextHint() const
         return {"Вы пока не участвуете в событии.",
                 "Но награду сервера получить можно: участники ждут вашей поддержки!"};
     const std::string_view name = contestOf(type()).resultName;
-    std::string result = fmt::format("{}{}Событие закончено!", name, name.empty() ? "" : ". ");
+    std::string result = fmt::format("{}{}Событие закончено", name, name.empty() ? "" : ". ");
     if (!standings.score.empty())
         result += " " + gFunc::getPlatString(standings.score.front().areaType) + " побеждает!";
     return {result, "Получите награды за участие в состязании серверов"};

@@ -159,9 +159,9 @@ bool MultiActiveViewModel::checkCanDropPropTime(int activeID) const
     const auto schedule = getMultiActiveTimeConfig(activeID);
     const UseWindow window = schedule ? useWindow(*schedule, timelib::getCurTime()) : UseWindow::closed;
     if (window == UseWindow::notBegun)
-        gUI::toast("Сегодняшнее событие ещё не началось!");
+        gUI::toast("Сегодняшнее событие ещё не началось");
     else if (window == UseWindow::closed)
-        gUI::toast("Сегодняшнее событие завершено!");
+        gUI::toast("Сегодняшнее событие завершено");
     return window == UseWindow::allowed;
 }
 

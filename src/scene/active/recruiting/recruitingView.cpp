@@ -198,7 +198,7 @@ void RecruitingView::recruit(int servantID)
 {
     const AwardEntry cost = serverData().table<ServantRow>().at(servantID).unLockFormat.front();
     if (gUI::heldNumber(cost) < cost.amount)
-        return void(gUI::toast("Недостаточно предметов для вербовки"));
+        return void(gUI::toast("Не хватает предметов для вербовки"));
     model().reqRecruit(servantID, whileShown([this, servantID, shield = ui::touchShield("recruiting")] {
                            const auto card = list->find(fmt::format("servant{}", servantID)).as<Group>();
                            const auto stamp = newImage(card, art("recruited.png"), buttonAt.x, buttonAt.y);

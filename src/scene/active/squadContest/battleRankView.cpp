@@ -321,7 +321,7 @@ void BattleRankView::createNoTeamView(Handle<Group> page)
                                      if (i == 2)
                                          return openSearch();
                                      if (model().isPlayer == Eligibility::needsAlliance)
-                                         return void(gUI::toast("Для формирования отряда сначала вступите в союз!"));
+                                         return void(gUI::toast("Для формирования отряда сначала вступите в союз"));
                                      model().reqRandomJoin(whileShown([this] { refreshTeam(); }));
                                  }});
     }

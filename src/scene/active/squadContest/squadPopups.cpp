@@ -453,7 +453,7 @@ void BattleRankView::openApplications()
                              .y = 900,
                              .onRelease = [this, redraw] {
                                  if (model().teamApplyData.empty())
-                                     return void(gUI::toast("Ещё никто не подал заявку!"));
+                                     return void(gUI::toast("Ещё никто не подал заявку"));
                                  model().reqRefuseApplicant(0, whileShown([redraw] { (*redraw)(); }));
                              }});
 }

@@ -57,9 +57,9 @@ void CountryView::createSubjectEdictPage()
                       .width = 420,
                       .y = -440});
     ui::newText({.parent = page,
-                 .texts = {{"Указ правителя "},
+                 .texts = {{"Правитель "},
                            {userModel().countryData.countryUserName, gColor::orange},
-                           {". Исполните его!"}},
+                           {" издаёт указ. Исполните его!"}},
                  .size = 24,
                  .color = gColor::ink,
                  .width = 600,
@@ -145,7 +145,7 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
     const std::string amount = resource + " ×" + numlib::YW(edict.amount);
     ui::newText(
         {.parent = scroll,
-         .texts = {{"Изданный правителем "}, {userModel().countryData.countryUserName, gColor::green1}, {" указ: "}},
+         .texts = {{"Правитель "}, {userModel().countryData.countryUserName, gColor::green1}, {" издаёт указ: "}},
          .size = 24,
          .color = gColor::ink,
          .y = -220});

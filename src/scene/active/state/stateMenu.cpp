@@ -113,7 +113,7 @@ public:
             {.parent = content, .name = "save", .text = "Сохранить", .y = room.bottom - 50, .onRelease = [this] {
                  address->endEditing();
                  model.reqChangeInfo(address->text(), whileShown([this] {
-                                         gUI::toast("Изменено!");
+                                         gUI::toast("Изменено");
                                          close();
                                      }));
              }});
@@ -259,7 +259,7 @@ private:
                                  .y = buttonY,
                                  .onRelease = [this, kind, cost = next.cost] {
                                      if (model.info().wealth < cost) {
-                                         gUI::toast("Недостаточно богатства государства!");
+                                         gUI::toast("Не хватает богатства государства");
                                          return;
                                      }
                                      model.reqActiveUp(kind, whileShown([this] {

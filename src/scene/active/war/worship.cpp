@@ -151,7 +151,7 @@ void openWorshipNotice(Handle<Group> parent)
             newImage(panel, artPath("worshipNotice"));
             ui::newStrokeText({.parent = panel,
                                .name = "title",
-                               .text = "Вы уже поклонились!",
+                               .text = "Вы уже поклонились",
                                .size = 28,
                                .color = gColor::yellow1,
                                .y = -60});

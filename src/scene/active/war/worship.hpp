@@ -26,7 +26,7 @@ private:
     Callback<> onWorshipped;
 };
 
-/// "Вы уже поклонились!", until it is tapped.
+/// "Вы уже поклонились", until it is tapped.
 void openWorshipNotice(Handle<Group> parent);
 
 class WorshipRow;

@@ -161,11 +161,11 @@ void ActiveView::fetchPack(const WelfareTab& tab)
     const auto shown = std::make_shared<DownloadListener>(whileShown([=, this](const DownloadEvent& news) {
         using enum DownloadEvent::Phase;
         switch (news.phase) {
-        case began: gUI::toast("Начинаем скачивание!"); break;
+        case began: gUI::toast("Скачивание началось"); break;
         case progress: break;
-        case ended: gUI::toast("Скачивание завершено!"); break;
+        case ended: gUI::toast("Скачивание завершено"); break;
         case complete:
-            gUI::toast("Загрузка завершена!");
+            gUI::toast("Загрузка завершена");
             downloads->removeChildren();
             buildTabs();
             if (current >= 0 && tabs[current].key == welfareID)
@@ -188,7 +188,7 @@ void ActiveView::fetchPack(const WelfareTab& tab)
     });
     if (!isQueued)
         return;
-    gUI::toast("Подготовка к скачиванию!");
+    gUI::toast("Подготовка к скачиванию…");
     const auto progress = gUI::createDownloadProgress(downloads, stageCenter.x, barArea.top - 14);
     progress->setName("download");
     *shown = progress->follow(*shown);

@@ -49,7 +49,7 @@ AgreementPopup::AgreementPopup(Callback<> onAccepted) : WindowPopup({.name = "ag
         if (consent->isChecked())
             closeAtOnce(onAccepted);
         else
-            gUI::toast("Сначала примите условия пользовательского соглашения!");
+            gUI::toast("Сначала примите условия пользовательского соглашения");
     };
     layout::row(
         {gUI::createCommonButton({.parent = content,

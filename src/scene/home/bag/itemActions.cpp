@@ -73,7 +73,7 @@ void ItemActions::useAndShow(const PropRow& prop, Amount count) const
 void ItemActions::rename() const
 {
     screen->add<RenamePopup>(
-        [*this](const std::string& name) { model.reqRename(name, [] { gUI::toast("Имя изменено!"); }); });
+        [*this](const std::string& name) { model.reqRename(name, [] { gUI::toast("Имя изменено"); }); });
 }
 
 void ItemActions::editDeclaration(int propID) const

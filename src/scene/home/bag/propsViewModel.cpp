@@ -66,7 +66,7 @@ void PropsViewModel::reqCompound(const RecipeRow& recipe, Amount mixTimes, Callb
     else if (recipe.isOutOfTime(timelib::getCurTime()))
         gUI::toast("Срок синтеза истёк");
     else if (!isCanCompound(recipe))
-        gUI::toast("Недостаточно материалов!");
+        gUI::toast("Не хватает материалов");
     else
         call({{"cmd", "050101"}, {"mixID", recipe.mixID}, {"mixType", recipe.configType}, {"mixTimes", mixTimes}},
              [=](const Value& answer) {

@@ -204,7 +204,7 @@ void BattlefieldViewModel::refuse(const Value& sent, const Value& answer, Callba
             userModel().edit([](PlayerRecord& record) { record.alliance.allianceID = 0; });
             refused();
         });
-    case 3: return oneButton("Недостаточно энтузиазма", [=, this] { reqRenew(refused); });
+    case 3: return oneButton("Не хватает энтузиазма", [=, this] { reqRenew(refused); });
     case 1:
         return reqHouseDetail(building, [=, this] {
             if (building.kind == Kind::residence)

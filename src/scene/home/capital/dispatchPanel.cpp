@@ -336,7 +336,7 @@ void DispatchPanel::showBonuses()
                                                       if (shown >= highestLevel())
                                                           return;
                                                       if (bonusCost + priceOf(shown + 1) > userModel().gold)
-                                                          return void(gUI::toast("Недостаточно золотых слитков"));
+                                                          return void(gUI::toast("Не хватает золотых слитков"));
                                                       bonusCost += priceOf(shown + 1);
                                                       ++shown;
                                                       refreshHeader();
@@ -376,7 +376,7 @@ void DispatchPanel::restore(int servantID, Handle<Group> row)
                               .text2 = ", чтобы вернуть советника?",
                               .okListener = [this, servantID] {
                                   if (userModel().propNumber(Item::restoreOrder) < 1)
-                                      return void(gUI::toast("Недостаточно предметов!"));
+                                      return void(gUI::toast("Не хватает предметов"));
                                   model().reqUseProp(Item::restoreOrder, 1, servantID, whileShown([this, servantID] {
                                                          model().hasSentlist[servantID].count = 1;
                                                          gUI::toast("Советник восстановлен");

@@ -136,8 +136,8 @@ std::string getBattleInfo(const BattlefieldViewModel& model, Kind kind, int leve
 {
     const std::string name = model.getName(kind, level);
     if (kind == Kind::residence)
-        return name + " -1";
-    return name + " -1, " + model.getAddTip(static_cast<int>(kind)) + " -" + numlib::grouped(lost);
+        return name + " −1";
+    return name + " −1, " + model.getAddTip(static_cast<int>(kind)) + " −" + numlib::grouped(lost);
 }
 
 HoldingsPopup::HoldingsPopup(BattlefieldView& view, Callback<> onClosed)

@@ -250,7 +250,7 @@ void HouseDetail::offerItem(int propID, int cap, std::string_view purpose, std::
         offer = gUI::createItemFrame(
             {.prop = propID, .text1 = "Потратить", .text2 = std::string(purpose), .okListener = [use, propID] {
                  if (userModel().propNumber(propID) < 1)
-                     return void(gUI::toast("Недостаточно предметов"));
+                     return void(gUI::toast("Не хватает предметов"));
                  use(1);
              }});
     gUI::holdBack(offer);
@@ -266,7 +266,7 @@ void HouseDetail::plunderResidence()
 {
     if (model().myFightTimes <= 0)
         return offerItem(Item::raidOrder, model().fightLimit, ", чтобы получить попытки грабежа резиденций?",
-                         "Недостаточно попыток", [this] { return model().myFightTimes <= 0; });
+                         "Не хватает попыток", [this] { return model().myFightTimes <= 0; });
     if (model().ownHouseLevel != -1 && model().ownHouseLevel < building.level)
         return void(
             gUI::holdBack(gUI::showTextOption({.text = "У вас уже есть резиденция выше уровнем. Всё равно грабить?",
@@ -300,7 +300,7 @@ void HouseDetail::plunderPoint()
     const ResConfigRow* row = model().pointRowOf(building.kind, building.level);
     if (row && row->costEnergy > model().ownEnergy) {
         const int held = static_cast<int>(userModel().propNumber(Item::warDrum));
-        return offerItem(Item::warDrum, held, ", чтобы пополнить энтузиазм?", "Недостаточно энтузиазма", [this] {
+        return offerItem(Item::warDrum, held, ", чтобы пополнить энтузиазм?", "Не хватает энтузиазма", [this] {
             const ResConfigRow* now = model().pointRowOf(building.kind, building.level);
             return now && now->costEnergy > model().ownEnergy;
         });

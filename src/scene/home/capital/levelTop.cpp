@@ -191,7 +191,7 @@ void CapitalLevel::offerEnthusiasm()
         model().reqUseProp(Item::warDrum, count, 0, whileShown([this] { refreshTop(); }));
     };
     if (!userModel().props.contains(Item::warDrum))
-        return void(gUI::toast("Недостаточно предметов!"));
+        return void(gUI::toast("Не хватает предметов"));
     if (held > 1)
         return gUI::holdBack(view.add<gUI::RestorePopup>(Item::warDrum, static_cast<int>(held), use));
     const std::string name = serverData().tables().table<PropRow>().contains(Item::warDrum)
@@ -202,7 +202,7 @@ void CapitalLevel::offerEnthusiasm()
                                         .text2 = ", чтобы пополнить энтузиазм?",
                                         .okListener = [use, name] {
                                             if (userModel().propNumber(Item::warDrum) < 1)
-                                                return void(gUI::toast("Недостаточно: " + name));
+                                                return void(gUI::toast("Не хватает: " + name));
                                             use(1);
                                         }}));
 }

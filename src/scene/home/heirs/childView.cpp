@@ -245,7 +245,7 @@ void ChildView::offerSeat()
                               if (price.amount > userModel().gold)
                                   gUI::gotoRecharge();
                               else
-                                  model().reqExtension(price.amount, announcing("Место добавлено!"));
+                                  model().reqExtension(price.amount, announcing("Место добавлено"));
                           }});
 }
 

@@ -23,7 +23,7 @@ namespace heirs {
 namespace {
 
 constexpr int firstHeirNamedPoint = 21;
-constexpr std::string_view tooFewItems = "Недостаточно предметов!";
+constexpr std::string_view tooFewItems = "Не хватает предметов";
 
 void getRefreshData(const Value& answer)
 {
@@ -80,7 +80,7 @@ void ChildViewModel::reqChangeName(int childID, std::string_view typed, Callback
 void ChildViewModel::reqCultivate(int childID, Callback<const Training&> onComplete)
 {
     if (userModel().childs.at(childID).trainTimes <= 0) {
-        gUI::toast("Попытки развития закончились!");
+        gUI::toast("Попытки развития закончились");
         return;
     }
     call({{"cmd", "150102"}, {"childID", childID}}, [=](const Value& answer) {

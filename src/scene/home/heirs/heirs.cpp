@@ -13,7 +13,7 @@ void heirs::offerNaming(int childID, Callback<> onNamed)
     const auto send = [=](const std::string& name, Callback<> close) {
         std::make_shared<ChildViewModel>()->reqChangeName(childID, name, [=] {
             close();
-            gUI::toast(isFirst ? "Имя дано!" : "Имя изменено!");
+            gUI::toast(isFirst ? "Имя дано" : "Имя изменено");
             onNamed();
         });
     };

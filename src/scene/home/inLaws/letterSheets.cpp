@@ -90,7 +90,7 @@ void LetterWriter::send()
 {
     const auto onDone = whileShown([this] {
         closeAtOnce(onSent);
-        gUI::toast("Письмо отправлено!");
+        gUI::toast("Письмо отправлено");
     });
     if (answered)
         model.reqReSend(userID, *answered, field->text(), onDone);

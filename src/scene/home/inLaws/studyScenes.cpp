@@ -48,12 +48,12 @@ std::vector<TextRun> reportOf(Student student, const StudyResultRow& result)
     // Each name is a subject, in the one form that the tables and the players give it.
     const std::string grown = fmt::format(" и достигли {}.", numlib::grouped(total));
     if (student == Student::guest)
-        return {{fmt::format("Наследник {} из дома ", result.heirName)},
+        return {{fmt::format("Наследник {} из дома игрока ", result.heirName)},
                 other,
                 {fmt::format(" гостит у вас. Красавица {} заботится о госте: характеристики выросли на ", wife)},
                 increase,
                 {grown}};
-    return {{fmt::format("Ваш наследник {} гостит в доме ", result.heirName)},
+    return {{fmt::format("Ваш наследник {} гостит в доме игрока ", result.heirName)},
             other,
             {fmt::format(". Красавица {} заботится о госте: характеристики выросли на ", wife)},
             increase,

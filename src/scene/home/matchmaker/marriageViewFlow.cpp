@@ -53,9 +53,8 @@ void MarriageView::announceProposal(int childID)
 {
     // A notice that passes, as a toast does, so that it lies over no line of the heir's sheet.
     const Heir& heir = heirOf(childID);
-    gUI::toast(heir.status == MarriageState::proposedToOne
-                   ? "Предложение брака отправлено игроку " + heir.requestName + "!"
-                   : std::string("Предложение брака отправлено всему серверу!"),
+    gUI::toast(heir.status == MarriageState::proposedToOne ? "Предложение брака отправлено игроку " + heir.requestName
+                                                           : std::string("Предложение брака отправлено всему серверу"),
                noticeTime);
 }
 
@@ -76,7 +75,7 @@ void MarriageView::tellWithdrawal(int childID, WithdrawalResult result, const Aw
     redraw();
     switch (result) {
     case WithdrawalResult::withdrawn: return tellRefund();
-    case WithdrawalResult::refused: return tell("Предложение брака отклонено!", tellRefund);
+    case WithdrawalResult::refused: return tell("Предложение брака отклонено", tellRefund);
     case WithdrawalResult::expired: return tell("Срок ответа на предложение истёк", tellRefund);
     default: return tell("Предложение не найдено", [] {});
     }

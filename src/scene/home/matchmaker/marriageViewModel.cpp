@@ -23,7 +23,7 @@ bool isAffordable(const Dowry& dowry)
     if (dowry.useType == DowryKind::gold)
         gUI::gotoRecharge();
     else
-        gUI::toast(fmt::format("Недостаточно предметов: {}!", getFormatName(dowry.cost)));
+        gUI::toast(fmt::format("Не хватает предметов: {}", getFormatName(dowry.cost)));
     return false;
 }
 

@@ -110,7 +110,7 @@ void PromotionPanel::refreshUp()
 void PromotionPanel::promote()
 {
     if (!player::getIsCanUp()) {
-        gUI::showTextOption({.text = "Недостаточно почёта для повышения", .showType = gUI::ShowType::okAlone});
+        gUI::showTextOption({.text = "Не хватает почёта для повышения", .showType = gUI::ShowType::okAlone});
         return gGuide().standAside({guideStep::promote});
     }
     model.reqOfficeUp(whileShown([this, shield = ui::touchShield("promotion")] {

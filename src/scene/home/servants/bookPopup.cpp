@@ -166,11 +166,11 @@ void BookPopup::addOffer(const Offer& offer, float y)
 std::string_view BookPopup::obstacleTo(const Offer& offer) const
 {
     if (!offer.isAffordable && offer.means != BookMeans::specialtyItem)
-        return offer.means == BookMeans::experience ? "Недостаточно опыта знаний!" : "Недостаточно предметов!";
+        return offer.means == BookMeans::experience ? "Не хватает опыта знаний" : "Не хватает предметов";
     if (isBookAtCap(tables(), frame.servant(), book()))
         return getNextHonor(tables(), frame.servant()) ? "Максимальный уровень! Титул советника поднимет предел"
                                                        : "Максимальный уровень!";
-    return offer.isAffordable ? "" : "Недостаточно предметов!";
+    return offer.isAffordable ? "" : "Не хватает предметов";
 }
 
 void BookPopup::raise(const Offer& offer)

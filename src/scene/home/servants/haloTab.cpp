@@ -139,7 +139,7 @@ Trait HaloTab::describe(int haloID)
 void HaloTab::raise(int haloID, const AwardEntry& cost)
 {
     if (userModel().getCurNumber(cost) < cost.amount)
-        gUI::toast("Недостаточно предметов для повышения");
+        gUI::toast("Не хватает предметов для повышения");
     else
         frame.model.reqUpHaloLV(frame.servantID, haloID, cost, whileShown([=, this] { celebrate(haloID); }));
 }

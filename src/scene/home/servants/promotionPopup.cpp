@@ -104,7 +104,7 @@ void PromotionPopup::addCosts(const ServantHonorRow& next)
 void PromotionPopup::promote()
 {
     if (!isCanUpHonnor(tables(), userModel(), frame.servant())) {
-        gUI::toast("Недостаточно предметов!");
+        gUI::toast("Не хватает предметов");
         return;
     }
     frame.model.reqPromote(frame.servantID, whileShown([this] {

@@ -151,7 +151,7 @@ void ServantCard::buyLevels()
     if (frame.servant().lv >= getMaxLv(tables(), frame.servant())) {
         gUI::showTextOption({.text = "Максимальный уровень!", .showType = gUI::ShowType::okAlone});
     } else if (coins <= 0 || (frame.model.isTen && coins < getLevelCost(tables(), frame.servant(), levelsAtOnce))) {
-        gUI::toast("Недостаточно монет для повышения");
+        gUI::toast("Не хватает монет для повышения");
         gUI::createWarmHint({.tText = {"Монеты приносит торговля в хозяйстве!"}});
     } else {
         frame.model.reqUpServantLV(frame.servantID, whileShown([this](LevelUp levelUp) { celebrate(levelUp); }));

@@ -60,13 +60,13 @@ Trait SkillTab::describe(int skillID, int level)
 void SkillTab::raise(int skillID)
 {
     if (!canUpSkillByExp(tables(), frame.servant(), skillID)) {
-        gUI::toast("Недостаточно опыта навыков!");
+        gUI::toast("Не хватает опыта навыков");
         return;
     }
     frame.model.reqUpSkill(frame.servantID, skillID, whileShown([this](bool hasRisen) {
                                if (hasRisen)
                                    gMusic().playEffect("up_success");
-                               gUI::toast(hasRisen ? "Повышено!" : "Повышение не удалось!");
+                               gUI::toast(hasRisen ? "Повышено" : "Повышение не удалось!");
                                refreshSkill();
                                frame.refreshServantTopDetail();
                            }));

@@ -132,7 +132,7 @@ void GiftPopup::give(int propID, float y)
     if (model.isTen && held < courtship::giftBatch)
         gUI::toast("Нужно не меньше 10 предметов");
     else if (held <= 0)
-        gUI::toast("Недостаточно предметов!");
+        gUI::toast("Не хватает предметов");
     else
         model.reqGrantRewardBeauty(wifeID, propID, whileShown([=, this](GiftGain gain) {
                                        gMusic().playEffect("get1");

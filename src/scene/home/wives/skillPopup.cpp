@@ -182,12 +182,12 @@ void SkillPopup::addSkill(Handle<Group> row, int position)
 void SkillPopup::raise(int position, Amount cost)
 {
     if (wifeOf(wifeID).exp < cost) {
-        gUI::toast("Недостаточно опыта красавицы!");
+        gUI::toast("Не хватает опыта красавицы");
         return;
     }
     gMusic().playEffect("get1");
     model.reqUpSkill(wifeID, position, cost, whileShown([this] {
-                         gUI::toast("Навык повышен!");
+                         gUI::toast("Навык повышен");
                          list->reload();
                          expLine->setValue(numlib::grouped(wifeOf(wifeID).exp));
                          onRaised();

@@ -130,7 +130,7 @@ void WivesTab::refreshEnergy()
 void WivesTab::date()
 {
     if (model.energy().count <= 0) {
-        gUI::toast("Недостаточно энергии!");
+        gUI::toast("Не хватает энергии");
         return;
     }
     model.reqRandomSubpoena(whileShown([this](const Meeting& meeting) {
@@ -153,7 +153,7 @@ void WivesTab::offerRestore()
 {
     auto restore = whileShown([this] {
         if (userModel().propNumber(courtship::energyPill) <= 0)
-            gUI::toast("Недостаточно предметов!");
+            gUI::toast("Не хватает предметов");
         else
             model.reqRecoverEnergy(whileShown([this] { refreshEnergy(); }));
     });

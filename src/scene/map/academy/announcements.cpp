@@ -41,7 +41,7 @@ public:
         setName("settlement");
         const float top = addHeading(panel, celebration::theme::gold, "Выпуск", {0, -40});
         layout::column(
-            {ui::newStrokeText({.parent = panel, .text = "Обучение завершено!", .size = 30, .color = gColor::yellow}),
+            {ui::newStrokeText({.parent = panel, .text = "Обучение завершено", .size = 30, .color = gColor::yellow}),
              ui::newStrokeText({.parent = panel,
                                 .texts = {{studiedText(account) + " и получили "},
                                           {numlib::grouped(account.award), gColor::green},

@@ -45,7 +45,7 @@ CreatePopup::CreatePopup(AcademyViewModel& model, Callback<> onCreated)
 
     const auto create = [=, this, &model] {
         if (userModel().propNumber(academyTicket) <= 0)
-            gUI::toast("Недостаточно предметов!");
+            gUI::toast("Не хватает предметов");
         else
             model.reqCreateRoom(whileShown([=, this] { closeAtOnce(onCreated); }));
     };

@@ -234,7 +234,7 @@ void RoomScreen::offerProtection(int desk)
 void RoomScreen::protect(int desk)
 {
     if (userModel().propNumber(protectiveSuit) < 1)
-        gUI::toast("Не хватает защитных костюмов!");
+        gUI::toast("Не хватает защитных костюмов");
     else if (userModel().isMultiUseHuangC && !model.getCanUse())
         gUI::toast("Защита ещё действует");
     else

@@ -198,7 +198,7 @@ void AllianceViewModel::reqBuild(int buildID, Callback<> onComplete)
 {
     const auto row = serverData().table<AllianceBuildRow>().find(buildID);
     if (!row || userModel().getCurNumber(row->costFormat) < row->costFormat.amount) {
-        gUI::toast("Недостаточно средств!");
+        gUI::toast("Не хватает средств");
         return;
     }
     const AllianceBuildRow built = *row;
@@ -327,7 +327,7 @@ void AllianceViewModel::reqOut(std::int64_t goalUserID, Callback<> onComplete)
 void AllianceViewModel::reqExchange(const AllianceExchangeRow& row, Callback<> onComplete)
 {
     if (row.contribution > userModel().alliance.contribution) {
-        gUI::toast("Недостаточно вклада");
+        gUI::toast("Не хватает вклада");
         return;
     }
     send({{"cmd", "180400"}, {"exchangeID", row.exchangeID}}, [this, row, onComplete](const Value&) {

@@ -140,7 +140,7 @@ bool AllianceViewModel::isChange(const AllianceTexts& texts) const
 bool AllianceViewModel::isCreate(const AllianceTexts& texts) const
 {
     if (userModel().gold < settings.createCost) {
-        gUI::toast("Недостаточно золотых слитков");
+        gUI::toast("Не хватает золотых слитков");
         return false;
     }
     return checkField(texts.name, Field::name) && checkField(texts.vx, Field::vx) && checkField(texts.qq, Field::qq) &&

@@ -36,7 +36,7 @@ void AllianceViewModel::reqOpenRaid(int bossLV, int openType, Callback<> onCompl
         return;
     const bool isWealth = static_cast<BossOpening>(openType) == BossOpening::wealth;
     if (isWealth ? row->wealth > userModel().alliance.wealth : row->gold > userModel().gold) {
-        gUI::toast(isWealth ? "Недостаточно богатства союза" : "Недостаточно золотых слитков");
+        gUI::toast(isWealth ? "Не хватает богатства союза" : "Не хватает золотых слитков");
         return;
     }
     const AllianceBossRow opened = *row;

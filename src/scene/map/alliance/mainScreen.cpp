@@ -219,6 +219,10 @@ void MainScreen::refresh()
     else
         refreshNotice();
     refreshBubble();
+    // The landmarks' panorama, from the hall's frames on, for a player who opens them from its menu.
+    if (const AllianceViewModel& data = view.data();
+        userModel().isOpenAllianceBuild && data.allianceInfo.base.lv >= data.settings.famousBulidViewOpenLv)
+        scenes().prepare(landmarkSceneName);
     if (!view.data().tRecord.empty())
         record->refreshTopMsg(describe(view.data().tRecord.front()));
 }

@@ -146,7 +146,7 @@ private:
         if (!view.data().isChange(texts))
             return;
         view.data().reqChangeInfo(texts, whileShown([this] {
-                                      gUI::toast("Сохранено!");
+                                      gUI::toast("Сохранено");
                                       close();
                                   }));
     }
@@ -310,7 +310,7 @@ private:
     void refuseAll()
     {
         if (applicants.empty()) {
-            gUI::toast("Ещё никто не подал заявку!");
+            gUI::toast("Ещё никто не подал заявку");
             return;
         }
         view.data().reqApplyOption(0, static_cast<int>(Decision::refuseAll), whileShown([this] {

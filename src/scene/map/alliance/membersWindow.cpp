@@ -200,7 +200,7 @@ private:
         const Amount need =
             data.settings.needContribution.contains(target) ? data.settings.needContribution.at(target) : 0;
         if (need > member.contributionAll) {
-            gUI::toast(fmt::format("Недостаточно личного вклада: нужно {}", numlib::grouped(need)));
+            gUI::toast(fmt::format("Не хватает личного вклада: нужно {}", numlib::grouped(need)));
             return;
         }
         data.reqPosition(member.userID, target, whileShown([this, target] {

@@ -302,7 +302,7 @@ private:
         const auto centre = newGroup(popup->panel, stageCenter.x, stageCenter.y);
         const int channel = gMusic().playEffect("up_bgm");
         celebration::addBanner(centre, celebration::theme::gold, "Награда", {0, -260});
-        ui::newText({.parent = centre, .text = "Награда получена!", .size = 28, .y = -120});
+        ui::newText({.parent = centre, .text = "Награда получена", .size = 28, .y = -120});
         gUI::createAwardGrid({.parent = centre,
                               .awards = reward,
                               .columns = rewardColumns,

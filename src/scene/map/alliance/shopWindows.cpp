@@ -173,7 +173,7 @@ private:
                               .text2 = ", чтобы начать строительство?",
                               .okListener = whileShown([this, buildID, propID = buildRow.costFormat.id] {
                                   if (userModel().propNumber(propID) <= 0) {
-                                      gUI::toast("Недостаточно предметов!");
+                                      gUI::toast("Не хватает предметов");
                                       return;
                                   }
                                   build(buildID);
@@ -318,7 +318,7 @@ private:
     {
         const int left = offer.limitTimes - view.data().exchangedTimes(offer.exchangeID);
         if (left <= 0) {
-            gUI::toast("Возможности обмена закончились!");
+            gUI::toast("Возможности обмена закончились");
             return;
         }
         view.data().reqExchange(offer, whileShown([this, offer, cell, badge, icon] {

@@ -252,7 +252,7 @@ void AllianceFightView::showPrepareSpeaker()
     speaker = createSpeaker(model().getPrepareText(), [this] {
         gMusic().playEffect("button");
         if (!rankAtBuild) {
-            gUI::toast("Союз пока не отвечает условиям участия в битве союзов!");
+            gUI::toast("Союз пока не отвечает условиям участия в битве союзов");
             return;
         }
         if (const auto bubble = speaker->find("bubble"))
@@ -306,11 +306,11 @@ void AllianceFightView::enterBattle()
 {
     gMusic().playEffect("button");
     if (!rankAtBuild) {
-        gUI::toast("Союз пока не отвечает условиям участия в битве союзов!");
+        gUI::toast("Союз пока не отвечает условиям участия в битве союзов");
         return;
     }
     if (model().joinCount() < model().minJoinPerNum()) {
-        gUI::toast("Недостаточно участников, союз не смог принять участие в битве союзов!");
+        gUI::toast("Не хватает участников: союз не смог принять участие в битве союзов");
         return;
     }
     if (!model().opponent()) {

@@ -328,7 +328,7 @@ void AllianceFightViewModel::reqPersonAward(Callback<> onDone)
 void AllianceFightViewModel::reqGetAward(int receiveType, Callback<const Awards&> onDone)
 {
     if (timelib::getCurTime() <= awardGetInfo.claimFrom) {
-        gUI::toast("Битва союзов ещё не началась!");
+        gUI::toast("Битва союзов ещё не началась");
         return;
     }
     send({{"cmd", "181202"}, {"receiveType", receiveType}}, [this, onDone](const Value& answer) {

@@ -188,7 +188,8 @@ void FeastHall::refDown()
                  deed = fmt::format("приходит на банкет с подарком в {}: баллы рейтинга +{}",
                                     russian::counted(amount, russian::goldIngots), numlib::grouped(change));
              else if (guest.joinType == sabotageJoin)
-                 deed = fmt::format("выпускает мышей и срывает банкет, баллы рейтинга {}", numlib::grouped(change));
+                 deed =
+                     fmt::format("выпускает мышей и срывает банкет, баллы рейтинга {}", numlib::signedGrouped(change));
              else
                  deed = fmt::format("приходит на банкет{}: баллы рейтинга +{}",
                                     way && !way->joinFormat.empty()

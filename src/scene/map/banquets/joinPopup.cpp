@@ -166,7 +166,7 @@ void JoinPopup::join(const FeastJoinRow& way)
         return;
     }
     if (!isGold && userModel().getCurNumber(price) <= 0) {
-        gUI::toast("Недостаточно предметов!");
+        gUI::toast("Не хватает предметов");
         return;
     }
     if (way.joinType != sabotageJoin && model.visitsLeft() <= 0) {

@@ -108,7 +108,7 @@ void DispatchPicker::toggle(int servantID)
 {
     if (std::erase(choice.servantIDs, servantID) == 0) {
         if (choice.servantIDs.size() == CabinetRow::mostServants) {
-            gUI::toast("Достигнут лимит отправки!");
+            gUI::toast("Достигнут лимит отправки");
             return;
         }
         choice.servantIDs.push_back(servantID);
@@ -133,7 +133,7 @@ void DispatchPicker::confirm()
 void DispatchPicker::send()
 {
     if (userModel().propNumber(task.needProID) < 1) {
-        gUI::toast("Недостаточно предметов, нельзя отправить!");
+        gUI::toast("Не хватает предметов для отправки");
         return;
     }
     model.reqServantDispatch(task, choice, whileShown([this](const std::optional<std::string>& objection) {

@@ -128,6 +128,8 @@ void addBuildings(hud::Panorama& city, bool isRaidOn)
             hotspot->makeScenery();
         else if (gate && !gates::getIsOpen(*gate))
             hotspot->lock(gates::lockText(*gate));
+        else
+            scenes().prepare(sceneOf(building));
         if (building.key == raidKey && isRaidOn)
             addBattle(hotspot);
     }

@@ -59,7 +59,7 @@ GiftPopup::GiftPopup(MapViewModel& model, const Options& options)
 
 void GiftPopup::showAwardPopup(const Awards& awards)
 {
-    gUI::showAwardsWon({.text = "Награда получена!", .awards = awards});
+    gUI::showAwardsWon({.text = "Награда получена", .awards = awards});
 }
 
 } // namespace cityMap

@@ -120,7 +120,7 @@ void CollegeView::collect(int seatID)
 void CollegeView::collectAll()
 {
     if (std::ranges::none_of(model().seats(), [](const auto& seat) { return !seat.isFree() && seat.left() < 0; }))
-        return void(gUI::toast("Пока нет советников, завершивших обучение!"));
+        return void(gUI::toast("Пока нет советников, завершивших обучение"));
     model().reqOneGetReward(whileShown([this](const std::vector<Lesson>& lessons) {
         Millis delay = 0;
         for (const Lesson& lesson : lessons)

@@ -43,7 +43,7 @@ inline constexpr Grind expedition{
                .costCaption = "Задействовано солдат: ",
                .action = "В бой",
                .noneAffordable = "Не хватает солдат для сражения",
-               .tooDear = "Недостаточно солдат!"},
+               .tooDear = "Не хватает солдат"},
 };
 
 inline constexpr Grind trade{
@@ -60,7 +60,7 @@ inline constexpr Grind trade{
                .costCaption = "Потрачено монет: ",
                .action = "Торговать",
                .noneAffordable = "Не хватает монет для торгов",
-               .tooDear = "Недостаточно монет!"},
+               .tooDear = "Не хватает монет"},
 };
 
 /// Of a picture that the two screens share, or that is the expedition's.

@@ -124,7 +124,7 @@ void TaofaView::refreshMid()
                                              .x = stageCenter.x,
                                              .y = stageCenter.y});
         ui::newText({.parent = plate,
-                     .text = "Все волны на сегодня пройдены!\nПродолжайте завтра",
+                     .text = "Все волны на сегодня пройдены.\nПродолжайте завтра",
                      .size = 26,
                      .color = gColor::orange,
                      .lineGap = 14,
@@ -163,7 +163,7 @@ void TaofaView::refreshWithAnimation()
     if (isOneKeyOpen() && !oneKeyButton->isVisible()) {
         oneKeyButton->setVisible(true);
         oneKeyHint->setVisible(false);
-        gUI::toast("Откройте быстрое сражение!");
+        gUI::toast("Откройте быстрое сражение");
     }
     after(waveChangeTime, [=, this] {
         refresh();

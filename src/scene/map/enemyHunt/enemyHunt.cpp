@@ -3,6 +3,8 @@
 
 void registerEnemyHunt(Features& features)
 {
-    eventPanels::registerTwin<enemyHunt::HuntView>(features, enemyHunt::localHunt, Event::enemyHunt);
-    eventPanels::registerTwin<enemyHunt::HuntView>(features, enemyHunt::crossHunt, Event::crossEnemyHunt);
+    eventPanels::registerTwin<enemyHunt::HuntView>(features, enemyHunt::localHunt, Event::enemyHunt,
+                                                   enemyHunt::prepareEntry);
+    eventPanels::registerTwin<enemyHunt::HuntView>(features, enemyHunt::crossHunt, Event::crossEnemyHunt,
+                                                   enemyHunt::prepareEntry);
 }

@@ -178,7 +178,7 @@ void ApplicationsPopup::rebuild()
     const Rect listArea{area().left, 60, area().right, 660};
     gUI::createRowView({.parent = list,
                         .name = "applicants",
-                        .text = "Ещё никто не подал заявку!",
+                        .text = "Ещё никто не подал заявку",
                         .area = listArea,
                         .rowNum = static_cast<int>(model.teamApplyData.size()),
                         .rowHeight = applicantHeight,
@@ -199,7 +199,7 @@ void ApplicationsPopup::rebuild()
                              .y = 700,
                              .onRelease = [this] {
                                  if (model.teamApplyData.empty())
-                                     return void(gUI::toast("Ещё никто не подал заявку!"));
+                                     return void(gUI::toast("Ещё никто не подал заявку"));
                                  model.reqRefuseApplicant(0, whileShown([this] { rebuild(); }));
                              }});
 }

@@ -168,7 +168,7 @@ void BuildScreen::offerRestore(int servantID)
                           .text2 = ", чтобы вернуть советника?",
                           .okListener = whileShown([servantID, onRestored] {
                               if (userModel().propNumber(Item::restoreOrder) <= 0)
-                                  gUI::toast("Недостаточно предметов!");
+                                  gUI::toast("Не хватает предметов");
                               else
                                   gReq::reqRestoreServant(servantID, Sortie::landmark, onRestored);
                           })});

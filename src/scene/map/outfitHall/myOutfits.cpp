@@ -224,7 +224,7 @@ void FragmentExchange::exchange(const Exchange& offer, Handle<Group> card)
          .okListener = whileShown([this, offer] {
              const AwardEntry& cost = offer.recipe.price();
              if (userModel().getCurNumber(cost) < cost.amount) {
-                 gUI::toast("Недостаточно фрагментов, соберите ещё!");
+                 gUI::toast("Не хватает фрагментов, соберите ещё");
                  return;
              }
              const float scrolled = cards->view->contentPosition().y;

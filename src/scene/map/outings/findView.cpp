@@ -218,7 +218,7 @@ void FindView::showQuickOuting(const std::vector<Outing>& outings)
 void FindView::offerRestore()
 {
     if (userModel().propNumber(staminaItem) < 1) {
-        gUI::toast("Недостаточно предметов!");
+        gUI::toast("Не хватает предметов");
         return;
     }
     // The next outing's button appears under the same finger.
@@ -241,7 +241,7 @@ void FindView::restore()
         return;
     }
     model().reqProp(whileShown([this] {
-        gUI::toast("Силы уже восстановлены!");
+        gUI::toast("Силы уже восстановлены");
         refresh();
     }));
 }

@@ -179,11 +179,11 @@ std::string FindViewModel::shortageFor(Amount price) const
     const bool lacksCoins = userModel().money < price;
     const bool lacksFood = userModel().food < price;
     if (autoType() == AutoType::coins && lacksCoins)
-        return "Недостаточно монет, невозможно помочь в беде!";
+        return "Не хватает монет, чтобы помочь в беде";
     if (autoType() == AutoType::food && lacksFood)
-        return "Недостаточно продовольствия, невозможно помочь в беде!";
+        return "Не хватает продовольствия, чтобы помочь в беде";
     if (autoType() == AutoType::both && lacksCoins && lacksFood)
-        return "Недостаточно ресурсов, невозможно помочь в беде!";
+        return "Не хватает ресурсов, чтобы помочь в беде";
     return {};
 }
 

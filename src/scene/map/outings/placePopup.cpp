@@ -67,7 +67,7 @@ void introducePlace(Handle<Group> parent, const PlaceRow& place)
 {
     const std::vector<Listed> listed = listResidents(place);
     if (listed.empty()) {
-        gUI::toast("Прошу подождать!");
+        gUI::toast("Прошу подождать");
         return;
     }
     const auto count = static_cast<int>(listed.size());

@@ -35,8 +35,8 @@ TextRun lineOf(const Outing& outing)
     if (outing.kind != EventKind::wife) {
         const AwardEntry& goods = outing.awards.front();
         if (outing.kind == EventKind::gain)
-            return {fmt::format("{} + {}", getFormatName(goods), numlib::grouped(goods.amount)), gColor::color3};
-        return {fmt::format("{} -{}", getFormatName(goods), numlib::grouped(-goods.amount)), gColor::warning};
+            return {fmt::format("{} {}", getFormatName(goods), numlib::signedGrouped(goods.amount)), gColor::color3};
+        return {fmt::format("{} {}", getFormatName(goods), numlib::signedGrouped(goods.amount)), gColor::warning};
     }
     const std::string name = getWifeName(outing.wifeID);
     switch (outing.meeting) {

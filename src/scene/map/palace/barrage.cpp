@@ -67,11 +67,11 @@ private:
                               .text2 = " и отправить сообщение",
                               .okListener = whileShown([this] {
                                   if (userModel().gold < commentPrice) {
-                                      gUI::toast("Недостаточно золотых слитков");
+                                      gUI::toast("Не хватает золотых слитков");
                                       return;
                                   }
                                   model.reqSendDanmu(holder, field->text(), whileShown([this] {
-                                                         gUI::toast("Сообщение отправлено!");
+                                                         gUI::toast("Сообщение отправлено");
                                                          onSent();
                                                          closeAtOnce();
                                                      }));

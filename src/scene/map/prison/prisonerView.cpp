@@ -159,7 +159,7 @@ void PrisonerView::announcePrisoner()
 void PrisonerView::hit()
 {
     if (!model().current())
-        gUI::toast("Все заключённые перевоспитаны!");
+        gUI::toast("Все заключённые перевоспитаны");
     else if (!model().canAffordHit())
         gUI::createWarmHint({.tText = {"Не хватает известности: продвиньтесь дальше в кампании"},
                              .txtBtn1 = "Перейти к кампании",

@@ -3,6 +3,6 @@
 
 void registerTomb(Features& features)
 {
-    eventPanels::registerTwin<tomb::TombView>(features, tomb::localTomb, Event::tomb);
-    eventPanels::registerTwin<tomb::TombView>(features, tomb::crossTomb, Event::crossTomb);
+    eventPanels::registerTwin<tomb::TombView>(features, tomb::localTomb, Event::tomb, tomb::prepareEntry);
+    eventPanels::registerTwin<tomb::TombView>(features, tomb::crossTomb, Event::crossTomb, tomb::prepareEntry);
 }
