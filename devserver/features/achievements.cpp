@@ -1,5 +1,6 @@
 // The achievements: ladders of stages over the role's deeds, and over its office for the second. Stages are claimed
 // one at a time, in order.
+#include "rules/commands/achievements.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/tables/rows/achieveRow.hpp"
 
@@ -71,8 +72,8 @@ bool hasClaimable(Context& context)
 
 void registerAchievements(Registry& registry)
 {
-    registry.on("110100", list);
-    registry.on("110101", claim);
+    registry.on(achievements::list, list);
+    registry.on(achievements::claim, claim);
     registry.mansionFlag(redDotFlag, hasClaimable);
     registry.mapFlag(cityRedDotFlag, hasClaimable);
 }

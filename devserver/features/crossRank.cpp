@@ -5,6 +5,7 @@
 #include "devserver/features/crossEnemyHunt.hpp"
 #include "devserver/features/crossTomb.hpp"
 #include "devserver/features/tribunal.hpp"
+#include "rules/commands/requests.hpp"
 #include "rules/crossServer.hpp"
 #include "rules/enemyHunts.hpp"
 #include "rules/servantRules.hpp"
@@ -318,7 +319,7 @@ void registerCrossRank(Registry& registry)
     for (const std::string_view cmd : {"010112_RC", "200501"})
         registry.on(cmd, claim);
 
-    registry.amend("030100", flagClaimable);
+    registry.amend(requests::enterMansion.code, flagClaimable);
     registry.onLogin([](Request& request, Value&) { followRounds(request); });
     registry.onNewDay(followRounds);
     registry.onSeed(Seed::veteran, seedVeteran);

@@ -1,5 +1,6 @@
 // The wealth funds that a player has bought. Each pays once a day, on the missions screen, until its term ends.
 #include "devserver/core/registry.hpp"
+#include "rules/commands/missions.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/rows/missionRows.hpp"
 
@@ -97,7 +98,7 @@ bool hasFundToBuy(Context& context)
 
 void registerFunds(Registry& registry)
 {
-    registry.amend("070100", listFunds);
+    registry.amend(missions::enter.code, listFunds);
     registry.on("091502", claimPayment);
     registry.on("091500", listBought);
     registry.on("091501", buyFund);

@@ -6,6 +6,7 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/features/dailyEvents.hpp"
 #include "devserver/features/eventPoints.hpp"
+#include "rules/commands/requests.hpp"
 #include "rules/raceResult.hpp"
 #include "rules/tables/rows/rideRows.hpp"
 #include "util/numlib.hpp"
@@ -576,7 +577,7 @@ void registerHorseRace(Registry& registry)
     });
     registry.on("091818", switchRandom);
     registry.on("091819", start);
-    registry.amend("030100", sendSlots);
+    registry.amend(requests::enterMansion.code, sendSlots);
     registry.mansionFlag(prizeFlag, [](Context& context) { return isPrizeDue(context); });
     // A journey's squad whose other members run while the player looks on: `squadMatesRun METRES`.
     registry.control("squadMatesRun", [](Context& context, const Arguments& args) {

@@ -5,6 +5,7 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/features/eventRankings.hpp"
 #include "rules/allianceRules.hpp"
+#include "rules/commands/requests.hpp"
 #include "rules/eventShop.hpp"
 
 #include <fmt/format.h>
@@ -479,7 +480,7 @@ void registerMultiActive(Registry& registry)
         return numberAt(args, 1) == static_cast<Amount>(RankKind::personal) ? places.personalScore
                                                                             : places.allianceScore;
     });
-    registry.amend("030100", flagClaimable);
+    registry.amend(requests::enterMansion.code, flagClaimable);
     registry.onPurchase(countRecharge);
 }
 

@@ -3,6 +3,9 @@
 #include "devserver/features/states.hpp"
 
 #include "devserver/core/registry.hpp"
+#include "rules/commands/collection.hpp"
+#include "rules/commands/heirs.hpp"
+#include "rules/commands/requests.hpp"
 #include "rules/stateRules.hpp"
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "rules/tables/rows/countryTaskConfigRow.hpp"
@@ -788,7 +791,7 @@ void registerStates(Registry& registry)
 {
     registry.open({"isOpenCountry"});
     registry.onLogin(amendLogin);
-    registry.amend("030100", [](Request& request, Value& answer) {
+    registry.amend(requests::enterMansion.code, [](Request& request, Value& answer) {
         answer.set("welfare", reportStateWelfare(request));
         addCountryWelfare(request, answer, BonusKind::heirs);
     });
@@ -796,10 +799,11 @@ void registerStates(Registry& registry)
     for (const std::string_view cmd : {"100100", "100101"})
         registry.amend(cmd,
                        [](Request& request, Value& answer) { answer.set("welfare", reportStateWelfare(request)); });
-    for (const std::string_view cmd : {"030200", "030201", "030202"})
+    for (const std::string_view cmd :
+         {collection::enter.code, collection::collectOnce.code, collection::collectAll.code})
         registry.amend(
             cmd, [](Request& request, Value& answer) { addCountryWelfare(request, answer, BonusKind::producing); });
-    for (const std::string_view cmd : {"150102", "150106"})
+    for (const std::string_view cmd : {heirs::trainOne.code, heirs::trainAll.code})
         registry.amend(cmd,
                        [](Request& request, Value& answer) { addCountryWelfare(request, answer, BonusKind::heirs); });
 

@@ -2,6 +2,7 @@
 
 #include "data/runtimeData.hpp"
 #include "net/gNet.hpp"
+#include "rules/commands/requests.hpp"
 
 ServantDetailInfo ServantDetailInfo::from(const Value& info, const ServantQuery& query, int server)
 {
@@ -41,8 +42,11 @@ int ownServer()
 void reqservantDetail(const ServantQuery& query, Callback<const ServantDetailInfo&> onComplete)
 {
     const int server = query.qv.value_or(ownServer());
-    ask({{"cmd", "0030_CT"}, {"userID", query.userID}, {"servantID", query.servantID}, {"areaType", server}}, query,
-        server, std::move(onComplete));
+    ask({{"cmd", requests::servantDetail.code},
+         {"userID", query.userID},
+         {"servantID", query.servantID},
+         {"areaType", server}},
+        query, server, std::move(onComplete));
 }
 
 void reqservantDetailLocal(const ServantQuery& query, Callback<const ServantDetailInfo&> onComplete)

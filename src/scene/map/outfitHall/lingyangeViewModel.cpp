@@ -6,6 +6,7 @@
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/bookRules.hpp"
+#include "rules/commands/bag.hpp"
 #include "rules/outfitRules.hpp"
 #include "rules/servantVisibility.hpp"
 #include "rules/tables/rows/bookRow.hpp"
@@ -120,7 +121,7 @@ void LingyangeViewModel::reqRank(SkinType type, int skinID, Callback<> onComplet
 
 void LingyangeViewModel::reqCompound(int mixID, Callback<> onComplete)
 {
-    call({{"cmd", "050101"}, {"mixID", mixID}, {"mixType", 1}, {"mixTimes", 1}}, [=](const Value& answer) {
+    call(bag::synthesise, {{"mixID", mixID}, {"mixType", 1}, {"mixTimes", 1}}, [=](const Value& answer) {
         userModel().award(AwardEntry::from(answer["info"]));
         onComplete();
     });

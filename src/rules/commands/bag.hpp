@@ -1,0 +1,13 @@
+// The commands of bag: each code on the wire with the fields of its request and answer, which the client sends
+// and the server registers.
+#pragma once
+
+#include "rules/command.hpp"
+
+namespace bag {
+
+constexpr WireCommand synthesise{.code = "050101", .request = "mixID mixTimes mixType", .answer = "info"};
+constexpr WireCommand enter{.code = "050102", .answer = "decl mix"};
+constexpr WireCommand editDeclaration{.code = "050103", .request = "attach propID"};
+
+} // namespace bag

@@ -1,0 +1,13 @@
+// The commands of missions: each code on the wire with the fields of its request and answer, which the client sends
+// and the server registers.
+#pragma once
+
+#include "rules/command.hpp"
+
+namespace missions {
+
+constexpr WireCommand enter{.code = "070100", .answer = "active mission"};
+constexpr WireCommand claimTask{.code = "070101", .request = "missionID", .answer = "info"};
+constexpr WireCommand openChest{.code = "070102", .request = "goal"};
+
+} // namespace missions

@@ -1,0 +1,13 @@
+// The commands of shop: each code on the wire with the fields of its request and answer, which the client sends
+// and the server registers.
+#pragma once
+
+#include "rules/command.hpp"
+
+namespace shop {
+
+constexpr WireCommand enter{.code = "090100", .answer = "favour one two"};
+constexpr WireCommand buySingle{.code = "090101", .request = "giftID?", .answer = "info"};
+constexpr WireCommand buyPackage{.code = "090102", .request = "giftID?", .answer = "info"};
+
+} // namespace shop
