@@ -1,4 +1,5 @@
 // The wealth funds that a player has bought. Each pays once a day, on the missions screen, until its term ends.
+#include "rules/commands/funds.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/commands/missions.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
@@ -99,9 +100,9 @@ bool hasFundToBuy(Context& context)
 void registerFunds(Registry& registry)
 {
     registry.amend(missions::enter.code, listFunds);
-    registry.on("091502", claimPayment);
-    registry.on("091500", listBought);
-    registry.on("091501", buyFund);
+    registry.on(funds::claimPayment, claimPayment);
+    registry.on(funds::listBought, listBought);
+    registry.on(funds::buyFund, buyFund);
     registry.mansionFlag(redDotFlag, hasFundToBuy);
     registry.onSeed(Seed::veteran, [](Context& context) { openFund(context, 2); });
 }

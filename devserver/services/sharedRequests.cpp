@@ -2,6 +2,7 @@
 #include "devserver/services/services.hpp"
 #include "rules/commands/allianceAdmin.hpp"
 #include "rules/commands/requests.hpp"
+#include "rules/groupEvents.hpp"
 #include "rules/items.hpp"
 
 namespace server {
@@ -85,7 +86,7 @@ void registerSharedRequests(Core& core)
     Registry& registry = core.registry;
     for (const std::string_view cmd : {requests::useItem.code, requests::useItems.code})
         registry.on(cmd, [&registry](Request& request) { return useItem(registry, request); });
-    registry.on("100000", [&registry](Request& request) { restoreServant(registry, request); });
+    registry.on(groupEvents::sharedRestore, [&registry](Request& request) { restoreServant(registry, request); });
     // The first funnel point comes before there is a role.
     registry.withoutSession(requests::pointReport, [](Request& request) {
         request.integer("pointID");

@@ -5,6 +5,7 @@
 #include "net/gNet.hpp"
 #include "net/logServerUtil.hpp"
 #include "rules/commands/requests.hpp"
+#include "rules/groupEvents.hpp"
 #include "rules/items.hpp"
 #include "rules/ownItems.hpp"
 
@@ -76,7 +77,7 @@ void onereqUseProp(const PropUse& use, Callback<const PropYield&> onComplete)
 
 void reqRestoreServant(int servantID, Sortie attackType, Callback<> onComplete)
 {
-    gNet().call({.data = {{"cmd", "100000"},
+    gNet().call({.data = {{"cmd", groupEvents::sharedRestore},
                           {"servantID", servantID},
                           {"attackType", attackType},
                           {"propID", Item::restoreOrder}},

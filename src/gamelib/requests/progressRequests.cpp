@@ -6,6 +6,7 @@
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
+#include "rules/commands/cityMap.hpp"
 #include "rules/commands/requests.hpp"
 #include "rules/commands/sevenDays.hpp"
 #include "sdks/sdk.hpp"
@@ -99,7 +100,8 @@ void reqSevenday(int days, Callback<const Awards&> onComplete)
 
 void reqSubmitShare(Callback<> onComplete)
 {
-    gNet().call({.data = {{"cmd", "260101"}}, .ackFunc = [onComplete = std::move(onComplete)](const Value& answer) {
+    gNet().call({.data = {{"cmd", cityMap::reportShare.code}},
+                 .ackFunc = [onComplete = std::move(onComplete)](const Value& answer) {
                      sceneData<WelfareMemo>().shareGiftsLeft = answer["giftTimes"].int32Or(0);
                      tryCall(onComplete);
                  }});

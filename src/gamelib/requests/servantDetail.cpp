@@ -2,6 +2,7 @@
 
 #include "data/runtimeData.hpp"
 #include "net/gNet.hpp"
+#include "rules/commands/rankings.hpp"
 #include "rules/commands/requests.hpp"
 
 ServantDetailInfo ServantDetailInfo::from(const Value& info, const ServantQuery& query, int server)
@@ -51,8 +52,11 @@ void reqservantDetail(const ServantQuery& query, Callback<const ServantDetailInf
 
 void reqservantDetailLocal(const ServantQuery& query, Callback<const ServantDetailInfo&> onComplete)
 {
-    ask({{"cmd", "170102"}, {"userID", query.userID}, {"servantID", query.servantID}, {"isClientInvoke", true}}, query,
-        query.qv.value_or(ownServer()), std::move(onComplete));
+    ask({{"cmd", rankings::localServant.code},
+         {"userID", query.userID},
+         {"servantID", query.servantID},
+         {"isClientInvoke", true}},
+        query, query.qv.value_or(ownServer()), std::move(onComplete));
 }
 
 } // namespace gReq

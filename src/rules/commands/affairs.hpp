@@ -1,5 +1,4 @@
-// The commands of affairs: each code on the wire with the fields of its request and answer, which the client sends
-// and the server registers.
+// The commands of the affairs of state, each with its code and the fields of its request and answer.
 #pragma once
 
 #include "rules/command.hpp"

@@ -1,5 +1,5 @@
-// The commands of allianceAdmin: each code on the wire with the fields of its request and answer, which the client
-// sends and the server registers.
+// The commands of the alliance's management: applicants, offices, its name and password, leaving it, each with its code
+// and the fields of its request and answer.
 #pragma once
 
 #include "rules/command.hpp"

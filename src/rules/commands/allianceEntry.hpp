@@ -1,5 +1,5 @@
-// The commands of allianceEntry: each code on the wire with the fields of its request and answer, which the client
-// sends and the server registers.
+// The commands of finding, founding and joining an alliance, and its rankings, each with its code and the fields of its
+// request and answer.
 #pragma once
 
 #include "rules/command.hpp"

@@ -1,5 +1,5 @@
-// The commands of requests: each code on the wire with the fields of its request and answer, which the client sends
-// and the server registers.
+// The commands of the requests that several screens share: the mansion, the red dots, items, players and servants, each
+// with its code and the fields of its request and answer.
 #pragma once
 
 #include "rules/command.hpp"

@@ -1,5 +1,4 @@
-// The commands of servants: each code on the wire with the fields of its request and answer, which the client sends
-// and the server registers.
+// The commands of the servants, each with its code and the fields of its request and answer.
 #pragma once
 
 #include "rules/command.hpp"

@@ -4,6 +4,7 @@
 #include "gamelib/hud/hubMemo.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/funds.hpp"
 #include "rules/commands/missions.hpp"
 #include "scene/home/missions/goTo.hpp"
 #include "util/russian.hpp"
@@ -101,7 +102,7 @@ void MissionViewModel::reqGetActiveAward(Amount goal, Callback<const Awards&> on
 
 void MissionViewModel::reqGetFoundAward(int founID, Callback<> onComplete)
 {
-    call({{"cmd", "091502"}, {"founID", founID}}, [=, this](const Value& answer) {
+    call(funds::claimPayment, {{"founID", founID}}, [=, this](const Value& answer) {
         userModel().award(awardsFrom(answer["info"]));
         for (FundPurchase& purchase : haveBuy)
             purchase.isClaimed |= purchase.founID == founID;
