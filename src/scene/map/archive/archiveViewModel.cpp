@@ -3,6 +3,7 @@
 #include "data/serverData.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "rules/achievementStages.hpp"
 #include "rules/commands/achievements.hpp"
 #include "util/numlib.hpp"
 
@@ -53,10 +54,9 @@ NextStage nextStageOf(const std::vector<AchieveStage>& stages, int claimed)
 
 State stateOf(const std::vector<AchieveStage>& stages, const AchievementRow& row)
 {
-    const NextStage next = nextStageOf(stages, row.claimed);
-    if (row.claimed == next.stage)
+    if (row.claimed >= std::ssize(stages))
         return State::complete;
-    return next.target <= row.progress ? State::claimable : State::inProgress;
+    return achievementStages::isNextDue(stages, row.claimed, row.progress) ? State::claimable : State::inProgress;
 }
 
 NextStage ArchiveViewModel::getArchiveLevel(int achieveID) const
