@@ -116,6 +116,11 @@ TEST(TipPlacement, StandsRightBelowTheHoleInItsUsualFormWhenThatIsFreeAndAboveWh
 
     const TipRoom textBelow{.hole = {300, 400, 450, 460}, .texts = {{0, 470, 750, 1334}}};
     EXPECT_EQ(placeTip(forms, textBelow).area, Rect::at({75, 400 - guide::tipGap - 100}, {600, 100}));
+
+    // A heading that would end a hair's breadth from its usual place: it stands elsewhere rather than crowd it.
+    const Rect heading{20, 480, 72, 510};
+    const Rect beside = placeTip(forms, {.hole = {300, 400, 450, 460}, .texts = {heading}}).area;
+    EXPECT_FALSE(beside.inset(-guide::tipGap / 2).overlaps(heading));
 }
 
 TEST(TipPlacement, WhereEveryPlaceCoversTextItCoversTheFewestAndStillNeverTheHole)
@@ -175,11 +180,22 @@ using TipRoomOnScreen = EngineFixture;
 // image shows them on the stage; a picture without any adds none.
 TEST_F(TipRoomOnScreen, TheWordsPaintedIntoAPictureAreReadAsText)
 {
-    const auto captioned = std::make_shared<Picture>("icon.png", Size{100, 100}, std::vector<Rect>{{10, 80, 90, 96}});
+    const auto captioned =
+        std::make_shared<Picture>("icon.png", Size{100, 100}, Picture::Painted{.labels = {{10, 80, 90, 96}}});
     const auto plain = std::make_shared<Picture>("plain.png", Size{100, 100});
     root->add<Image>(Frame::whole(captioned))->setPosition({200, 300});
     root->add<Image>(Frame::whole(plain))->setPosition({500, 300});
     EXPECT_THAT(guide::textsOnScreen(), testing::ElementsAre(Rect{160, 330, 240, 346}));
+}
+
+// The faces painted on a card or a portrait, with their hair and hats, are among the faces that a tip keeps off, where
+// the image shows them on the stage.
+TEST_F(TipRoomOnScreen, TheFacesPaintedIntoAPictureAreKeptInView)
+{
+    const auto card =
+        std::make_shared<Picture>("card.png", Size{100, 120}, Picture::Painted{.faces = {{20, 0, 60, 50}}});
+    root->add<Image>(Frame::whole(card))->setPosition({200, 300});
+    EXPECT_THAT(guide::facesOnScreen(), testing::ElementsAre(Rect{170, 240, 210, 290}));
 }
 
 } // namespace

@@ -67,6 +67,10 @@ constexpr float edgeGap = 2, edgeStep = 2;
 /// as meant. Over every journey's shots the nearest pairs set so stand 0.16 apart (a time in its brackets, a label
 /// before its link) and a control 0.14 from a line, while a countdown that meets the next row's building stood 0.03.
 constexpr float leastGapShare = 0.12f;
+/// Two values side by side on one line, each with its figures, as a counter and a clock in a bar, read as one run
+/// nearer than this share of their type size, unless something drawn between parts them: a label set a blank from its
+/// value is meant, two values a blank apart read as one («1,19 млн 31 декабря»).
+constexpr float leastValuesGapShare = 0.6f;
 /// Texts one above the other stand apart by their leading. Over every journey's shots the lines of a list set one
 /// under the other stand 0.18 of their size apart or more, while a card's items whose second rows ran into the next
 /// item's first stood 0.07 to 0.14.
@@ -257,6 +261,15 @@ bool isInQuad(const std::array<Point, 4>& quad, Point at)
     return !(hasLeft && hasRight);
 }
 
+/// Whether a text or a figure of digits shows a figure: a value, rather than the label of one.
+bool holdsFigures(const DisplayObject& object)
+{
+    const auto* number = dynamic_cast<const gUI::NumImg*>(&object);
+    const auto* text = dynamic_cast<const Text*>(&object);
+    const std::string& words = number ? number->text() : text ? text->text() : std::string{};
+    return std::ranges::any_of(words, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
 /// The points across a rectangle at which a text is read.
 std::vector<Point> samplesOf(Rect rect)
 {
@@ -430,6 +443,8 @@ private:
     void checkToasts(std::vector<std::string>& out);
     /// Two texts, or a text and a control not its own, that stand so near without meeting that they read as one.
     void checkGaps(const Piece& text, std::size_t index, std::vector<std::string>& out);
+    /// Whether a divider stands in the gap between two texts side by side.
+    bool isPartedBetween(const Piece& one, const Piece& other);
     /// How much of what lies at `below` shows through the layers up to `above`.
     float seenThrough(int below, int above) const;
     bool hidesStage(const Piece& piece);
@@ -673,12 +688,14 @@ void Sheet::read()
         }
         piece.key = describe(object);
         const int pieceLayer = piece.layer;
+        const auto shownOnStage = [&](Rect box) {
+            return object.clippedToContainers(dynamic_cast<const Image&>(object).stageMatrix().apply(box))
+                .intersected(stageRect);
+        };
         pieces.push_back(std::move(piece));
         if (const auto* image = dynamic_cast<const Image*>(&object))
             for (const Rect& label : image->paintedLabels())
-                if (const Rect shown =
-                        object.clippedToContainers(image->stageMatrix().apply(label)).intersected(stageRect);
-                    !shown.isEmpty())
+                if (const Rect shown = shownOnStage(label); !shown.isEmpty())
                     pieces.push_back({.object = &object,
                                       .kind = Kind::label,
                                       .layer = pieceLayer,
@@ -1194,7 +1211,29 @@ void Sheet::checkGaps(const Piece& text, std::size_t index, std::vector<std::str
             out.push_back(fmt::format("{} all but touches {}, {:.1f} apart {} where {:.1f} is the least",
                                       describe(shown), describe(near), gap->first, gap->second ? "across" : "down",
                                       least));
+        else if (const float parting = leastValuesGapShare * size; gap->second && gap->first < parting &&
+                                                                   holdsFigures(shown) && holdsFigures(near) &&
+                                                                   !isPartedBetween(text, piece))
+            out.push_back(fmt::format("{} and {}, two values side by side, run together, {:.1f} apart where {:.1f} "
+                                      "parts them",
+                                      describe(shown), describe(near), gap->first, parting));
     }
+}
+
+bool Sheet::isPartedBetween(const Piece& one, const Piece& other)
+{
+    const Rect& left = one.bounds.left < other.bounds.left ? one.bounds : other.bounds;
+    const Rect& right = one.bounds.left < other.bounds.left ? other.bounds : one.bounds;
+    const Rect between{left.right, std::max(left.top, right.top), right.left, std::min(left.bottom, right.bottom)};
+    // A divider is any ink drawn in the gap that is neither of the two nor what they both stand on.
+    return std::ranges::any_of(pieces, [&](const Piece& piece) {
+        return piece.kind != Kind::text && piece.kind != Kind::label && &piece != &one && &piece != &other &&
+               piece.layer == one.layer && piece.bounds.overlaps(between) &&
+               piece.bounds.width() < 2 * between.width() + 8 &&
+               std::ranges::any_of(
+                   samplesOf(between),
+                   [&](Point at) { return piece.bounds.contains(at) && opacityAt(piece, at) >= coveringOpacity; });
+    });
 }
 
 void Sheet::checkToasts(std::vector<std::string>& out)

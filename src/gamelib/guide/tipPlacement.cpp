@@ -34,10 +34,14 @@ struct Score {
     auto operator<=>(const Score&) const = default;
 };
 
+/// A tip nearer than this to a text or a face crowds it as if it lay over it.
+constexpr float crowdingGap = 6;
+
 /// A text that is partly covered reads no better than one wholly covered, and a short one no better than a long one.
 float coveredText(Rect tip, const std::vector<Rect>& texts)
 {
-    return static_cast<float>(std::ranges::count_if(texts, [&](Rect text) { return tip.overlaps(text); }));
+    const Rect crowding = tip.inset(-crowdingGap);
+    return static_cast<float>(std::ranges::count_if(texts, [&](Rect text) { return crowding.overlaps(text); }));
 }
 
 float hiddenControls(Rect tip, const std::vector<Rect>& controls)
@@ -147,6 +151,13 @@ std::vector<Rect> facesOnScreen()
         if (const auto* spot = dynamic_cast<const hud::Hotspot*>(&object); spot && spot->isPerson())
             if (const auto head = spot->headOnStage(); head && !head->intersected(stageRect).isEmpty())
                 faces.push_back(head->intersected(stageRect));
+        // The faces painted on cards and portraits, as the words painted into a picture are read.
+        if (const auto* image = dynamic_cast<const Image*>(&object))
+            for (const Rect& face : image->paintedFaces())
+                if (const Rect shown =
+                        object.clippedToContainers(image->stageMatrix().apply(face)).intersected(stageRect);
+                    !shown.isEmpty())
+                    faces.push_back(shown);
     });
     return faces;
 }

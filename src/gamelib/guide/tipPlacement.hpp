@@ -16,7 +16,8 @@ struct TipRoom {
     std::vector<Rect> keepClear;
     /// The screen's texts, which it should leave readable.
     std::vector<Rect> texts;
-    /// The heads of the people standing on a hub, which it should leave in view once it has spared the texts.
+    /// The heads of the people standing on a hub or painted on a card or a portrait, which it should leave in view once
+    /// it has spared the texts.
     std::vector<Rect> faces;
     /// The screen's controls, which it should leave in view where it can, once it has spared the texts.
     std::vector<Rect> controls;
@@ -44,7 +45,8 @@ std::vector<Rect> textsOnScreen(const std::vector<const DisplayObject*>& besides
 /// Where the screens' controls lie, as `textsOnScreen` reads their texts: whatever takes a touch and is no larger than
 /// a button or an icon.
 std::vector<Rect> controlsOnScreen(const DisplayObject* besides = nullptr);
-/// The heads of the people who stand on the hubs in view, as the hubs' plates keep clear of them.
+/// The heads of the people who stand on the hubs in view, as the hubs' plates keep clear of them, and of those painted
+/// into the pictures in view.
 std::vector<Rect> facesOnScreen();
 
 } // namespace guide
