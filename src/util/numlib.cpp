@@ -95,7 +95,7 @@ std::string spanned(Amount first, Amount last)
 
 std::string signedGrouped(Amount value)
 {
-    return value < 0 ? "−" + grouped(-value) : "+" + grouped(value);
+    return value < 0 ? std::string(minusSign) + grouped(-value) : "+" + grouped(value);
 }
 
 std::string Y(Amount value, Rounding rounding)

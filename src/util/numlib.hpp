@@ -17,6 +17,8 @@ constexpr std::int64_t MaxInt = 2147483648;
 
 /// Between a figure and its unit, and between the groups of a long figure's digits.
 constexpr std::string_view noBreakSpace = "\u00a0";
+/// The sign of a loss: "−5", never a hyphen.
+constexpr std::string_view minusSign = "\u2212";
 
 /// How a shortened figure treats the hundredths that it drops.
 enum class Rounding { nearest, down, up };

@@ -318,6 +318,28 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         {"Советники 60 ур. и выше", "\"60 ур.\" stands inside a sentence"},
         {"Вам принёс(ла) подарок Ли Вэй", "a bracketed ending stands for the other sex"},
         {"Принял(а) вызов", "a bracketed ending stands for the other sex"},
+        {"Облик снят!", "a mere status ends with «!»"},
+        {"Список друзей пуст!", "a mere status ends with «!»"},
+        {"Билеты на сегодня закончились!", "a mere status ends with «!»"},
+        {"Ошибка сервера!", "a mere status ends with «!»"},
+        {"Союз найден. Сбой соединения!", "a mere status ends with «!»"},
+        {"Не удалось сохранить письмо!", "a mere status ends with «!»"},
+        {"Нельзя выбрать этого советника!", "a mere status ends with «!»"},
+        {"Название не может быть пустым!", "a mere status ends with «!»"},
+        {"Забег ещё не начался!", "a mere status ends with «!»"},
+        {"Вы уже получили награду!", "a mere status ends with «!»"},
+        {"Союз: Нет", "a capital stands after a colon: \"Нет\""},
+        {"Приглашение принято: Да", "a capital stands after a colon: \"Да\""},
+        {"Цель: Соберите 5 корзин плодов", "a capital stands after a colon: \"Соберите\""},
+        {"Совет: Отправьте советника в бой", "a capital stands after a colon: \"Отправьте\""},
+        {"Вести союза: Внимание: глава сменился", "a colon follows a colon's one word"},
+        {"Подумаешь, Ст. чиновник!", "a rank is cut short inside a sentence that is said"},
+        {"Эх, Мл. чиновник IX ранга, а туда же?", "a rank is cut short inside a sentence that is said"},
+        {"Побед за день: 12.", "a label and its figure end with a full stop"},
+        {"Советник вернулся.\nОсталось попыток: 3/5.", "a label and its figure end with a full stop"},
+        {"Сила: -5", "a hyphen stands for the minus sign"},
+        {"Баллы рейтинга -40 (поражение)", "a hyphen stands for the minus sign"},
+        {"Урон (-10 %)", "a hyphen stands for the minus sign"},
     });
     expectPlain({
         "Время забегов: с 8:00 до 23:00",
@@ -356,6 +378,13 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         "Ранг: Ст. чиновник IV ранга; Лю Цзюнь, Ст. чиновник V ранга",
         "Мл. чиновник V ранга",
         "Советник ур. 60; босс 2-го уровня; у всех советников +1 ур.",
+        "Враг повержен! Родился сын! Не сдавайтесь! Нет! Вперёд, в бой! Это нельзя отменить! Этого не может быть!",
+        "Поздравляем, открыт новый уровень наград!",
+        "Союз: нет; Рейтинг: Без рейтинга; Задание: допросите узников; Правила:\nСоберите 5 корзин плодов",
+        "Награда: Золотой сундук ×1; Игрок: Ли Вэй; Сила: 5, Ум: 3; Время: 12:00",
+        "Лю Цзюнь, Ст. чиновник V ранга; Ли Бо, Мл. чиновник IX ранга. Кто сильнее?",
+        "Побед за день: 12; Бонус должности: +10 %. Советник вступает в бой.",
+        "Сила: −5; Баллы рейтинга −40; Кампания: 66-1; Топ-8; Места 11–20",
     });
 }
 
@@ -367,11 +396,12 @@ TEST(WordingCheck, NamesStandWhereTheirCaseHolds)
     for (const std::string_view text :
          {"Потратить Пилюля бодрости ×1, чтобы восстановить энергию?", "Хотите потратить Малая печать ×1?",
           "Отправляет советника Юань Фан, который ведёт войска", "Приказ императора Ли Юань!",
-          "Он отправляет на битву Цинь Мин"})
+          "Он отправляет на битву Цинь Мин", "Вы нашли Малая печать. Открыть?"})
         EXPECT_EQ(drive::namesOutOfCase(text, names).size(), 1u) << text;
-    for (const std::string_view text : {"Потратить: Пилюля бодрости ×1?", "В бой отправлен советник Цинь Мин",
-                                        "Император Ли Юань приказывает:", "…с подарком «Малая печать»",
-                                        "Пилюля бодрости восстанавливает энергию", "Советник Юань Фан вернулся"})
+    for (const std::string_view text :
+         {"Потратить: Пилюля бодрости ×1?", "В бой отправлен советник Цинь Мин",
+          "Император Ли Юань приказывает:", "…с подарком «Малая печать»", "Пилюля бодрости восстанавливает энергию",
+          "Советник Юань Фан вернулся", "Находка: Малая печать. Открыть?"})
         EXPECT_EQ(drive::namesOutOfCase(text, names), std::vector<std::string>{}) << text;
 }
 

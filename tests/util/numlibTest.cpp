@@ -145,7 +145,7 @@ TEST(Numlib, ChecksTypedTexts)
         const char *text, *complaint;
     } cases[] = {{" \tа   б \n", {}, "а б", ""},
                  {"абв", {.len = 3}, "абв", ""},
-                 {"аб  ", {.len = 3}, "", "Длина не может превышать 3 символа!"},
+                 {"аб  ", {.len = 3}, "", "Длина не может превышать 3 символа"},
                  {"  ", {.isRequired = true}, "", "Вы ничего не ввели"},
                  {"Ёж 『Li-7』", {.isName = true}, "Ёж 『Li-7』", ""},
                  {"a:b", {.isName = true}, "", notAName},

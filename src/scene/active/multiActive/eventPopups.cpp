@@ -221,7 +221,7 @@ void openPointsExchange(MultiActiveViewModel& model)
          .tabs = {eventKit::ShopTab::exchange},
          .source = eventKit::EventKeptShop{.counts = countsOf(model), .requests = requestsOf(model)},
          .exchanges = std::move(exchanges),
-         .exchangesOut = "Возможности обмена закончились!",
+         .exchangesOut = "Лимит обменов исчерпан",
          .exchangePriceOf = eventKit::flatExchangePrice,
          .backLevel = exchangeLevel});
 }

@@ -24,7 +24,7 @@ constexpr Rect area = gUI::ScreenFrame::area;
 constexpr float headerTop = area.top + 80;
 constexpr Rect listArea{area.left, headerTop + 110, area.right, area.bottom};
 constexpr float cardGap = 10;
-constexpr std::string_view newTierNotice = "Поздравляем: открыт новый уровень наград!";
+constexpr std::string_view newTierNotice = "Открыт новый уровень наград!";
 
 std::string dates(const ActiveTimeDetail& window)
 {

@@ -39,7 +39,7 @@
 namespace squadContest {
 namespace {
 
-constexpr std::string_view allianceFirst = "Для формирования отряда сначала вступите в союз!";
+constexpr std::string_view allianceFirst = "Чтобы собрать отряд, вступите в союз";
 constexpr std::string_view formingOver = "Время формирования отрядов закончилось";
 constexpr float memberListBottom = 740;
 constexpr float ruleLeft = -290, ruleWidth = 540, linkGap = 20;
