@@ -1506,7 +1506,32 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"недостаточно", "не хватает"},
     // One left out of an event is told so, and why.
     {"вы временно не можете участвовать", "вы не участвуете в событии"},
+    {"вы ещё не участвуете", "вы не участвуете в событии"},
+    {"вы пока не участвуете", "вы не участвуете в событии"},
+    // What the player signs in with.
+    {"аккаунт", "учётная запись"},
+    {"аккаунта", "учётная запись"},
+    {"аккаунту", "учётная запись"},
+    {"аккаунтом", "учётная запись"},
+    {"аккаунте", "учётная запись"},
+    {"аккаунты", "учётная запись"},
+    {"аккаунтов", "учётная запись"},
+    // The share of a recharge given back, and what the capital's plunder spends.
+    {"кэшбэк", "возврат"},
+    {"кешбэк", "возврат"},
+    {"энтузиазм", "боевой дух"},
+    {"энтузиазма", "боевой дух"},
+    {"энтузиазму", "боевой дух"},
+    {"энтузиазмом", "боевой дух"},
 };
+
+/// "Не больше 40 знаков": a length is counted in «символов», "40 символов"; a sign of the game's stays a «знак» ("5
+/// знаков отличия", "Знак честолюбцев").
+bool hasLengthInSigns(const std::string& text)
+{
+    static const std::regex length("\\d(\\s|\u00a0)+знак(а|ов)?\\s*($|[.,;:!?)])");
+    return std::regex_search(text, length);
+}
 
 /// The glossary's name for what `text` calls otherwise, or nothing.
 std::string_view glossaryNameIn(const std::u32string& characters)
@@ -1539,6 +1564,8 @@ std::vector<std::string> spellingFaults(std::string_view text)
         faults.emplace_back("seconds are written in a word, where «с» reads as a preposition");
     if (hasHourRangeOtherwise(std::string(text)))
         faults.emplace_back("a range of hours is written otherwise than «8:00–22:00»");
+    if (hasLengthInSigns(std::string(text)))
+        faults.emplace_back("the glossary counts a length in «символов»");
     if (hasExclamationOnAStatus(utf8::decoded(text)))
         faults.emplace_back("a mere status ends with «!»");
     for (std::size_t index = 0; index < words.size(); ++index) {
