@@ -251,8 +251,8 @@ void WarView::buildDetails()
                        .y = detailsTop + 24});
     ui::newMultiText({.parent = this,
                       .name = "stageLine",
-                      .texts = {{isQualifying ? "Отбор" : "Турнир на выбывание", gColor::yellow2},
-                                {". Время: " + timelib::formatPeriod(from, until)}},
+                      .texts = {{isQualifying ? "Отбор: " : "Турнир на выбывание: ", gColor::yellow2},
+                                {timelib::formatPeriod(from, until)}},
                       .size = 19,
                       .x = detailsLeft,
                       .y = detailsTop + 48,
