@@ -116,6 +116,7 @@ public:
     std::optional<BubbleShape> bubbleOnStage(BubblePlace place) const;
     /// Whether it has something to say, shown or not.
     bool hasNews() const { return !bubbleText.empty(); }
+    const std::string& news() const { return bubbleText; }
     /// Where its bubble lies on the stage while it is shown.
     std::optional<BubbleShape> shownBubble() const;
     /// The tip of the shown bubble's tail, on the stage.

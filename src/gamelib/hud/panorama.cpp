@@ -378,6 +378,60 @@ void movePlatesAside(const std::vector<Hotspot*>& spots, const BubbleLayout& lay
 
 } // namespace
 
+namespace {
+
+/// How finely the offsets are gone over when a speaker's room is measured, and the room, in units of scroll, that is
+/// scarce: a speaker who has less has the floor over those who have more.
+constexpr float roomStep = 4;
+constexpr float scarceRoom = 120;
+
+} // namespace
+
+void Panorama::measureRoom(const std::vector<Hotspot*>& spots)
+{
+    RoomKey key{.covers = *signsKeepClearOf, .arrowY = options.arrowY};
+    for (const Hotspot* spot : spots)
+        if (spot->isShown() && spot->hasNews())
+            key.speakers.emplace_back(spot, spot->news());
+    if (key == roomKey)
+        return;
+    roomKey = std::move(key);
+    room.clear();
+    // Where each would stand at the offset where the picture's left edge meets the stage's, and the arrows, which
+    // show at some offsets only.
+    const float now = offset(), end = view->endPosition().x;
+    std::vector<std::pair<const Hotspot*, Rect>> people;
+    for (const Hotspot* spot : spots)
+        if (const auto face = spot->faceOnStage(); face && spot->isPerson()) {
+            people.emplace_back(spot, face->moved({-now, 0}));
+            people.emplace_back(spot, spot->bodyOnStage()->moved({-now, 0}));
+        }
+    const Rect leftArea = leftArrow->contentBounds(), rightArea = rightArrow->contentBounds();
+    const float rightAbove = options.rightArrowAbove.value_or(end + 20);
+    for (const auto& [spot, news] : roomKey.speakers) {
+        std::vector<BubbleShape> shapes;
+        for (const Place place : places)
+            if (const auto shape = spot->bubbleOnStage(place))
+                shapes.push_back({shape->body.moved({-now, 0}), shape->tail.moved({-now, 0})});
+        float free = 0;
+        for (float x = 0; x >= end; x -= roomStep) {
+            const auto fits = [&](const BubbleShape& at) {
+                const BubbleShape shape{at.body.moved({x, 0}), at.tail.moved({x, 0})};
+                const auto meets = [&](const Rect& area) { return shape.overlaps(area); };
+                const auto meetsAnother = [&](const auto& part) {
+                    return part.first != spot && shape.overlaps(part.second.moved({x, 0}));
+                };
+                return shape.bounds().united(stageRect) == stageRect && std::ranges::none_of(roomKey.covers, meets) &&
+                       !(x < options.leftArrowBelow && meets(leftArea)) && !(x > rightAbove && meets(rightArea)) &&
+                       std::ranges::none_of(people, meetsAnother);
+            };
+            if (std::ranges::any_of(shapes, fits))
+                free += roomStep;
+        }
+        room[spot] = free;
+    }
+}
+
 bool Panorama::isAcrossTheFrame(const Rect& area) const
 {
     if (!passingFrame || !passingFrame->isShown())
@@ -423,6 +477,9 @@ void Panorama::arrangeSigns()
     for (const Hotspot* spot : spots)
         if (const auto plate = spot->shownPlate())
             platesShown.push_back(*plate);
+    // The plate that a prompt lights stays in its light.
+    const Hotspot* keepsPlate =
+        isLightingSoon || (passingFrame && passingFrame->isShown()) ? litByCovers.get() : nullptr;
     for (Hotspot* spot : spots) {
         Speaker speaker{spot};
         speaker.plate = spot->shownPlate();
@@ -432,7 +489,7 @@ void Panorama::arrangeSigns()
                 isNear = isNear || area->overlaps(stageRect);
                 if (speaker.plate && area->overlaps(*speaker.plate)) {
                     const auto drop = plateFrom(*spot, *speaker.plate, *area, layout);
-                    if (!drop)
+                    if (!drop || spot == keepsPlate)
                         continue;
                     speaker.plateDrops[place] = *drop;
                     speaker.lowered[place] = speaker.plate->moved(*drop);
@@ -460,7 +517,15 @@ void Panorama::arrangeSigns()
     const auto fromMiddle = [](const Speaker& speaker) {
         return std::abs(speaker.spot->areaOnStage().center().x - stageCenter.x);
     };
+    // One who has room to speak at few offsets has the floor there over those who have more; of the others, the one
+    // nearer the middle.
+    measureRoom(spots);
+    const auto scarcity = [&](const Speaker& speaker) {
+        const auto own = room.find(speaker.spot);
+        return own == room.end() ? scarceRoom : std::min(own->second, scarceRoom);
+    };
     std::ranges::stable_sort(layout.speakers, {}, fromMiddle);
+    std::ranges::stable_sort(layout.speakers, {}, scarcity);
     layout.choice.resize(layout.speakers.size());
     std::map<std::array<std::size_t, 4>, bool> movesOn;
     layout.canMoveLowered = [&](std::size_t owner, std::size_t ownerPlace, std::size_t index, std::size_t place) {
@@ -512,6 +577,7 @@ void Panorama::keepSignsClearOfWhileShown(Handle<DisplayObject> frame, Handle<Di
     passingFrame = std::move(frame);
     passingLines = std::move(lines);
     litByCovers = std::move(lit);
+    isLightingSoon = false;
     litPlate.reset();
     if (const auto plate = litByCovers ? litByCovers->shownPlate() : std::nullopt)
         litPlate = {*plate, offset()};
@@ -526,6 +592,16 @@ void Panorama::keepSignsClearOfWhileShown(Handle<DisplayObject> frame, Handle<Di
                 self->arrangeSigns();
             }
         });
+}
+
+void Panorama::readyToLight(Handle<Hotspot> lit)
+{
+    passingFrame = {};
+    passingLines = {};
+    litByCovers = std::move(lit);
+    litPlate.reset();
+    isLightingSoon = true;
+    arrangeSigns();
 }
 
 void Panorama::scrollTo(std::string_view hotspot, Millis time)
