@@ -199,7 +199,7 @@ void JueDiYaMenViewModel::reqRank(Callback<> onComplete)
         fillStandings(answer);
         // A new stage starts the player's score afresh: the pre-fight view shows it, and counts its duels on from it.
         if (const PersonRow* own = standings.personOf(ownUserID()))
-            counters.yamenIntegral = own->score;
+            state.counters.yamenIntegral = own->score;
         countersRenewed.emit();
         onComplete();
     });
