@@ -380,10 +380,43 @@ void movePlatesAside(const std::vector<Hotspot*>& spots, const BubbleLayout& lay
 
 namespace {
 
-/// How finely the offsets are gone over when a speaker's room is measured, and the room, in units of scroll, that is
-/// scarce: a speaker who has less has the floor over those who have more.
-constexpr float roomStep = 4;
+/// The room, in units of scroll, that is scarce: a speaker who has less has the floor over those who have more.
 constexpr float scarceRoom = 120;
+
+/// Offsets of the picture, from the first to the second.
+using Span = std::pair<float, float>;
+
+/// Of the offsets in `spans`, those at which a part of a bubble keeps clear of `cover`, which stands still on the
+/// stage while the bubble moves with the picture: both as they stand at offset 0.
+void cutOut(std::vector<Span>& spans, const Rect& part, const Rect& cover, Span coverShows)
+{
+    if (part.top >= cover.bottom || part.bottom <= cover.top)
+        return;
+    const Span cut{std::max(cover.left - part.right, coverShows.first),
+                   std::min(cover.right - part.left, coverShows.second)};
+    if (cut.first >= cut.second)
+        return;
+    std::vector<Span> kept;
+    for (const Span& span : spans) {
+        if (span.first < cut.first)
+            kept.emplace_back(span.first, std::min(span.second, cut.first));
+        if (span.second > cut.second)
+            kept.emplace_back(std::max(span.first, cut.second), span.second);
+    }
+    spans = std::move(kept);
+}
+
+/// How long the union of those spans is.
+float lengthOf(std::vector<Span> spans)
+{
+    std::ranges::sort(spans);
+    float length = 0, reached = -std::numeric_limits<float>::infinity();
+    for (const auto& [from, to] : spans) {
+        length += std::max(0.f, to - std::max(from, reached));
+        reached = std::max(reached, to);
+    }
+    return length;
+}
 
 } // namespace
 
@@ -397,38 +430,42 @@ void Panorama::measureRoom(const std::vector<Hotspot*>& spots)
         return;
     roomKey = std::move(key);
     room.clear();
-    // Where each would stand at the offset where the picture's left edge meets the stage's, and the arrows, which
-    // show at some offsets only.
+    // Each as it would stand at offset 0; the arrows, which show at some offsets only.
     const float now = offset(), end = view->endPosition().x;
+    constexpr float far = std::numeric_limits<float>::infinity();
+    std::vector<std::pair<Rect, Span>> covers;
+    for (const Rect& area : roomKey.covers)
+        covers.emplace_back(area, Span{-far, far});
+    covers.emplace_back(leftArrow->contentBounds(), Span{-far, options.leftArrowBelow});
+    covers.emplace_back(rightArrow->contentBounds(), Span{options.rightArrowAbove.value_or(end + 20), far});
     std::vector<std::pair<const Hotspot*, Rect>> people;
     for (const Hotspot* spot : spots)
         if (const auto face = spot->faceOnStage(); face && spot->isPerson()) {
-            people.emplace_back(spot, face->moved({-now, 0}));
-            people.emplace_back(spot, spot->bodyOnStage()->moved({-now, 0}));
+            people.emplace_back(spot, *face);
+            people.emplace_back(spot, *spot->bodyOnStage());
         }
-    const Rect leftArea = leftArrow->contentBounds(), rightArea = rightArrow->contentBounds();
-    const float rightAbove = options.rightArrowAbove.value_or(end + 20);
     for (const auto& [spot, news] : roomKey.speakers) {
-        std::vector<BubbleShape> shapes;
-        for (const Place place : places)
-            if (const auto shape = spot->bubbleOnStage(place))
-                shapes.push_back({shape->body.moved({-now, 0}), shape->tail.moved({-now, 0})});
-        float free = 0;
-        for (float x = 0; x >= end; x -= roomStep) {
-            const auto fits = [&](const BubbleShape& at) {
-                const BubbleShape shape{at.body.moved({x, 0}), at.tail.moved({x, 0})};
-                const auto meets = [&](const Rect& area) { return shape.overlaps(area); };
-                const auto meetsAnother = [&](const auto& part) {
-                    return part.first != spot && shape.overlaps(part.second.moved({x, 0}));
-                };
-                return shape.bounds().united(stageRect) == stageRect && std::ranges::none_of(roomKey.covers, meets) &&
-                       !(x < options.leftArrowBelow && meets(leftArea)) && !(x > rightAbove && meets(rightArea)) &&
-                       std::ranges::none_of(people, meetsAnother);
+        std::vector<Span> free;
+        for (const Place place : places) {
+            const auto shape = spot->bubbleOnStage(place);
+            const auto hidesAnother = [&](const auto& part) {
+                return part.first != spot && shape->overlaps(part.second);
             };
-            if (std::ranges::any_of(shapes, fits))
-                free += roomStep;
+            // Another's face or body moves with the picture, and is in the way at every offset or at none.
+            if (!shape || std::ranges::any_of(people, hidesAnother))
+                continue;
+            const Rect body = shape->body.moved({-now, 0}), tail = shape->tail.moved({-now, 0});
+            const Rect whole = body.united(tail);
+            const Span inView{std::max(end, stageRect.left - whole.left), std::min(0.f, stageRect.right - whole.right)};
+            if (whole.top < stageRect.top || whole.bottom > stageRect.bottom || inView.first >= inView.second)
+                continue;
+            std::vector<Span> spans{inView};
+            for (const auto& [cover, shows] : covers)
+                for (const Rect& part : {body, tail})
+                    cutOut(spans, part, cover, shows);
+            free.insert(free.end(), spans.begin(), spans.end());
         }
-        room[spot] = free;
+        room[spot] = lengthOf(std::move(free));
     }
 }
 
