@@ -130,6 +130,14 @@ struct BubbleLayout {
 
     void search(std::size_t index, std::uint64_t shown, int above, int moved)
     {
+        // Nothing from here on can beat the best so far: not by those shown, even were all the rest heard, and not by
+        // the plates moved, which only grow, nor by bubbles above, one at most for each of the rest.
+        const std::size_t rest = speakers.size() - index;
+        const std::uint64_t atMost = shown | ((std::uint64_t{1} << rest) - 1);
+        if (atMost < bestShown ||
+            (atMost == bestShown &&
+             (moved > bestMoved || (moved == bestMoved && above + static_cast<int>(rest) <= bestAbove))))
+            return;
         if (index == speakers.size()) {
             if (shown > bestShown || (shown == bestShown && moved < bestMoved) ||
                 (shown == bestShown && moved == bestMoved && above > bestAbove))
