@@ -52,6 +52,8 @@ struct Sign {
 };
 
 constexpr float margin = 20;
+/// How far below its figure a plate may go to keep clear.
+constexpr float plateReach = 160;
 /// Of the arithmetic on the stage's coordinates.
 constexpr float slack = 0.01f;
 
@@ -107,6 +109,11 @@ TEST_F(MansionSignsTest, AtEveryOffsetSignsKeepClearOfTheColumnAndOfEachOtherWit
             if (sign.name.ends_with("plate") && isCrowded && sign.area.overlaps(stageRect))
                 EXPECT_TRUE(sign.area.left >= stageRect.left - slack && sign.area.right <= stageRect.right + slack)
                     << sign.name << " is cut by a side at " << offset;
+            // A plate stands under its own figure, or under a side of it, not far below.
+            if (sign.name.ends_with("plate") && sign.area.overlaps(stageRect))
+                EXPECT_TRUE(sign.area.center().x >= sign.figure.left && sign.area.center().x <= sign.figure.right &&
+                            sign.area.top <= sign.figure.bottom + plateReach)
+                    << sign.name << " stands away from its figure at " << offset;
             // A bubble is read whole, or waits.
             if (sign.name.ends_with("bubble"))
                 EXPECT_TRUE(sign.area.united(stageRect) == stageRect) << sign.name << " leaves the stage at " << offset;

@@ -331,11 +331,14 @@ std::optional<Point> asideFor(const Hotspot& owner, const Rect& plate, const Bub
                               const std::vector<Rect>& covers)
 {
     const Rect margins{plateMargin, stageRect.top, stageRect.right - plateMargin, stageRect.bottom};
+    // However far it went down before, whether to keep clear or under its own bubble, it goes no further than that.
+    const float lowest = owner.areaOnStage().bottom + plateReach;
     const auto isClear = [&](const Rect& at) {
         const auto meets = [&](const Rect& other) { return other != plate && other.overlaps(at); };
         const auto meetsPart = [&](const auto& part) { return part.first != &owner && part.second.overlaps(at); };
-        return !area.overlaps(at) && std::ranges::none_of(signs, meets) && std::ranges::none_of(covers, meets) &&
-               std::ranges::none_of(layout.heads, meetsPart) && std::ranges::none_of(layout.bodies, meetsPart);
+        return at.top <= lowest && !area.overlaps(at) && std::ranges::none_of(signs, meets) &&
+               std::ranges::none_of(covers, meets) && std::ranges::none_of(layout.heads, meetsPart) &&
+               std::ranges::none_of(layout.bodies, meetsPart);
     };
     for (const Point by : owner.plateMoves(margins))
         if (isClear(plate.moved(by)))
