@@ -3,6 +3,7 @@
 
 #include "devserver/core/context.hpp"
 #include "rules/command.hpp"
+#include "rules/commands/requests.hpp"
 
 #include <functional>
 #include <map>
@@ -93,8 +94,14 @@ public:
     /// Names, in the login's "crossUrl", the address below this server's at which a cross-server activity is served.
     void crossAddress(int activeType, std::string_view path);
     /// A flag of `info` in the mansion's entry answer, or in the map's red dots, by its position there.
-    void mansionFlag(int position, std::function<bool(Context&)> isLit) { flag("030100", position, std::move(isLit)); }
-    void mapFlag(int position, std::function<bool(Context&)> isLit) { flag("030102", position, std::move(isLit)); }
+    void mansionFlag(int position, std::function<bool(Context&)> isLit)
+    {
+        flag(requests::enterMansion.code, position, std::move(isLit));
+    }
+    void mapFlag(int position, std::function<bool(Context&)> isLit)
+    {
+        flag(requests::mapRedDots.code, position, std::move(isLit));
+    }
     /// Turns on login switches, by their names in core/loginSwitches.cpp.
     void open(std::initializer_list<std::string_view> switches);
 

@@ -2,6 +2,7 @@
 // the hub shows. The cards themselves are bought through the payment service.
 #include "rules/commands/welfare.hpp"
 #include "devserver/core/registry.hpp"
+#include "rules/commands/requests.hpp"
 #include "rules/signIn.hpp"
 #include "rules/tables/rows/welfareRows.hpp"
 #include "rules/vipGifts.hpp"
@@ -138,8 +139,8 @@ void registerWelfare(Registry& registry)
     registry.on(welfare::claimFirstGift, claimFirstGift);
     registry.on(welfare::claimVipGift, claimVipGift);
     registry.onLogin(amendLogin);
-    registry.amend("030100", claimedVipGiftsAt(19));
-    registry.amend("030102", claimedVipGiftsAt(11));
+    registry.amend(requests::enterMansion.code, claimedVipGiftsAt(19));
+    registry.amend(requests::mapRedDots.code, claimedVipGiftsAt(11));
     registry.mansionFlag(welfareFlag, hasGiftDue);
     registry.mapFlag(cityWelfareFlag, hasGiftDue);
     registry.mansionFlag(firstGiftTakenFlag, [](Context& context) { return context.state<Gifts>().isFirstTaken; });

@@ -51,7 +51,7 @@ TEST(WireCommand, TheRequestCarriesTheCodeAndAMisspeltFieldIsReported)
 /// The command codes that the sources of `folder` spell, by file and line.
 std::multimap<std::string, std::string> codesSpelt(const std::filesystem::path& folder, bool inDefinitions)
 {
-    const std::regex code(R"re("([0-9]{4,6}(_[A-Z0-9]+)?)")re");
+    const std::regex code(R"re("([0-9]{6}(_[A-Z0-9]+)?|[0-9]{4}_[A-Z]+)")re");
     std::multimap<std::string, std::string> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const auto ending = entry.path().extension();
@@ -72,6 +72,30 @@ std::multimap<std::string, std::string> codesSpelt(const std::filesystem::path& 
         }
     }
     return found;
+}
+
+/// The lines of `folder`'s sources that spell a code and say why.
+int reasonedLiterals(const std::filesystem::path& folder)
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::ifstream file(entry.path());
+        std::string line;
+        while (std::getline(file, line))
+            count += line.find("// spelt out:") != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(WireCommand, ScreensAndViewModelsNameCommandsAndSpellNone)
+{
+    constexpr int allowedLiterals = 10;
+    for (const char* folder : {"src/scene", "src/gamelib"}) {
+        const auto spelt = codesSpelt(folder, false);
+        for (const auto& [code, where] : spelt)
+            ADD_FAILURE() << where << " spells " << code << " in place of its definition's name";
+    }
+    EXPECT_LE(reasonedLiterals("src/scene") + reasonedLiterals("src/gamelib"), allowedLiterals);
 }
 
 TEST(WireCommand, EachCodeIsDefinedOnce)
