@@ -216,6 +216,12 @@ bool Renderer::save(const DisplayObject& object, Rect area, const Path& file)
     return imageFile::save(capture(object, area), file);
 }
 
+bool Renderer::isOnCard(std::string_view path)
+{
+    const auto picture = pictures().find(path);
+    return picture && impl && impl->textures.isOnCard(*picture);
+}
+
 RenderStats Renderer::stats() const
 {
     return impl ? RenderStats{impl->batch.drawCalls, impl->batch.quads, impl->textures.bytes(),
