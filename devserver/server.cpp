@@ -117,8 +117,16 @@ Value answerGameCommand(Core& core, const Command& command, std::string_view pat
     Role* role = found->second.needsSession ? &roleOfSession(core, command) : nullptr;
     if (role)
         core.attend(*role);
+    const WireCommand& definition = found->second.definition;
+    if (std::string fault = commandFields::requestFault(definition, command.data, false); !fault.empty()) {
+        core.faultyRequests.push_back(fault);
+        core.report(fault);
+        refuse("Неверный запрос");
+    }
     Request request(core, role, command.data);
     Value answer = found->second.handler(request);
+    if (std::string fault = commandFields::answerFault(definition, answer); !fault.empty())
+        throw std::logic_error(fault);
     if (const auto hooks = core.registry.amendments.find(command.cmd); hooks != core.registry.amendments.end()) {
         for (const auto& amend : hooks->second)
             amend(request, answer);
@@ -255,6 +263,11 @@ const std::vector<std::string>& Server::unknownCommands() const
     return core->unknownCommands;
 }
 
+const std::vector<std::string>& Server::faultyRequests() const
+{
+    return core->faultyRequests;
+}
+
 const std::vector<std::string>& Server::failures() const
 {
     return core->failures;
@@ -282,6 +295,7 @@ void Server::forgetLog()
 {
     core->commandsSeen.clear();
     core->unknownCommands.clear();
+    core->faultyRequests.clear();
     core->failures.clear();
     core->analytics.clear();
     core->uploads.clear();

@@ -85,6 +85,8 @@ public:
     // What has arrived, oldest first, until `forgetLog`.
     const std::vector<Command>& commandsSeen() const;
     const std::vector<std::string>& unknownCommands() const;
+    /// Requests refused for lacking a field of their command's definition, as the fault names them.
+    const std::vector<std::string>& faultyRequests() const;
     /// Handlers that threw something other than a refusal, as "cmd: what".
     const std::vector<std::string>& failures() const;
     /// Analytics events; `cmd` is the path, such as "client/scene_event".

@@ -79,6 +79,7 @@ struct Core {
 
     std::vector<Command> commandsSeen;
     std::vector<std::string> unknownCommands;
+    std::vector<std::string> faultyRequests;
     std::vector<std::string> failures;
     std::vector<Command> analytics;
     std::map<std::string, std::string> uploads;

@@ -13,11 +13,12 @@ void addOnce(auto& hooks, const auto& key, auto hook, std::string_view what)
 
 } // namespace
 
-void Registry::add(std::string_view cmd, Entry entry)
+void Registry::add(const WireCommand& command, Entry entry)
 {
-    if (const auto found = commands.find(cmd); found != commands.end() && found->second.isDefault)
+    if (const auto found = commands.find(command.code); found != commands.end() && found->second.isDefault)
         commands.erase(found);
-    addOnce(commands, cmd, std::move(entry), "command");
+    entry.definition = command;
+    addOnce(commands, command.code, std::move(entry), "command");
 }
 
 void Registry::flag(std::string_view cmd, int position, std::function<bool(Context&)> isLit)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "devserver/core/context.hpp"
+#include "rules/command.hpp"
+#include "rules/commands/requests.hpp"
 
 #include <functional>
 #include <map>
@@ -44,18 +46,25 @@ public:
     /// Nothing where the role keeps none, as a player outside every squad keeps no squad's score.
     using FigureReader = std::function<std::optional<Amount>(const Context&, const Arguments&)>;
 
-    /// A command that needs a session. The handler returns the answer's own fields, or nothing.
+    /// A command that needs a session. The handler returns the answer's own fields, or nothing. A request that lacks
+    /// a field of the command's definition is refused, and so is an answer that lacks one, as the server's fault.
     template <class Function>
-    void on(std::string_view cmd, Function handler)
+    void on(const WireCommand& command, Function handler)
     {
         if constexpr (std::is_void_v<std::invoke_result_t<Function&, Request&>>) {
-            add(cmd, {[handler](Request& request) {
+            add(command, {[handler](Request& request) {
                     handler(request);
                     return Value::record();
                 }});
         } else {
-            add(cmd, {std::move(handler)});
+            add(command, {std::move(handler)});
         }
+    }
+    /// A command of a table of codes in rules/, which names no fields.
+    template <class Function>
+    void on(std::string_view cmd, Function handler)
+    {
+        on(WireCommand{.code = cmd}, std::move(handler));
     }
     /// A command of an event with twins, its handler given the twin's rules; an event that lacks the command names
     /// none, and nothing is registered.
@@ -66,8 +75,13 @@ public:
             on(cmd, [rules, handler](Request& request) { return handler(request, rules); });
     }
     /// The core's plain answer to a command that a feature may take over with `on`.
-    void byDefault(std::string_view cmd, Handler handler) { add(cmd, {std::move(handler), true, true}); }
-    void withoutSession(std::string_view cmd, Handler handler) { add(cmd, {std::move(handler), false}); }
+    void byDefault(const WireCommand& command, Handler handler) { add(command, {std::move(handler), true, true}); }
+    void withoutSession(const WireCommand& command, Handler handler) { add(command, {std::move(handler), false}); }
+    void byDefault(std::string_view cmd, Handler handler) { byDefault(WireCommand{.code = cmd}, std::move(handler)); }
+    void withoutSession(std::string_view cmd, Handler handler)
+    {
+        withoutSession(WireCommand{.code = cmd}, std::move(handler));
+    }
 
     /// What the world has done of itself by the time the command arrives, such as the simulated members' moves: it runs
     /// for the sender's role before the command is looked at, in a step of its own, so that what it changes is not
@@ -80,8 +94,14 @@ public:
     /// Names, in the login's "crossUrl", the address below this server's at which a cross-server activity is served.
     void crossAddress(int activeType, std::string_view path);
     /// A flag of `info` in the mansion's entry answer, or in the map's red dots, by its position there.
-    void mansionFlag(int position, std::function<bool(Context&)> isLit) { flag("030100", position, std::move(isLit)); }
-    void mapFlag(int position, std::function<bool(Context&)> isLit) { flag("030102", position, std::move(isLit)); }
+    void mansionFlag(int position, std::function<bool(Context&)> isLit)
+    {
+        flag(requests::enterMansion.code, position, std::move(isLit));
+    }
+    void mapFlag(int position, std::function<bool(Context&)> isLit)
+    {
+        flag(requests::mapRedDots.code, position, std::move(isLit));
+    }
     /// Turns on login switches, by their names in core/loginSwitches.cpp.
     void open(std::initializer_list<std::string_view> switches);
 
@@ -114,6 +134,8 @@ public:
         Handler handler;
         bool needsSession = true;
         bool isDefault = false;
+        /// Its code and fields.
+        WireCommand definition;
     };
     static constexpr int otherItems = 0;
 
@@ -134,7 +156,7 @@ public:
     std::map<std::string, FigureReader, std::less<>> figures;
 
 private:
-    void add(std::string_view cmd, Entry entry);
+    void add(const WireCommand& command, Entry entry);
     void flag(std::string_view cmd, int position, std::function<bool(Context&)> isLit);
 };
 

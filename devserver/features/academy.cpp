@@ -1,5 +1,6 @@
 // The academy: creating and finding rooms, taking and protecting seats, and research. Disputes go by office and
 // honours, and under the old rule by the academy's title before both.
+#include "rules/commands/academy.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/features/studyRooms.hpp"
 #include "rules/tables/rows/academyLvRow.hpp"
@@ -225,14 +226,14 @@ Value protect(Request& request)
 
 void registerAcademy(Registry& registry)
 {
-    registry.on("210100", enter);
-    registry.on("210101", enterRoom);
-    registry.on("210102", sitDown);
-    registry.on("210103_N", robSeat);
-    registry.on("210104", createRoom);
-    registry.on("210105", research);
-    registry.on("210106", inquire);
-    registry.on("210107", protect);
+    registry.on(academy::enter, enter);
+    registry.on(academy::enterRoom, enterRoom);
+    registry.on(academy::sitDown, sitDown);
+    registry.on(academy::robSeat, robSeat);
+    registry.on(academy::createRoom, createRoom);
+    registry.on(academy::research, research);
+    registry.on(academy::inquire, inquire);
+    registry.on(academy::protect, protect);
     registry.onSeed(Seed::veteran, [](Context& context) { context.state<Scholar>().exp = veteranExp; });
 }
 

@@ -1,6 +1,8 @@
 // The achievements: ladders of stages over the role's deeds, and over its office for the second. Stages are claimed
 // one at a time, in order.
+#include "rules/commands/achievements.hpp"
 #include "devserver/core/registry.hpp"
+#include "rules/achievementStages.hpp"
 #include "rules/tables/rows/achieveRow.hpp"
 
 namespace server {
@@ -52,7 +54,7 @@ Value claim(Request& request)
     const int stage = request.integer("index", 1, static_cast<int>(row.reward.size()));
     require(stage == claimedOf(request, achieveID) + 1, "Сначала получите предыдущую награду");
     const Amount progress = progressOf(request, achieveID);
-    require(progress >= row.reward.at(stage - 1).rewardID, "Достижение ещё не получено");
+    require(achievementStages::isNextDue(row.reward, stage - 1, progress), "Достижение ещё не получено");
     request.state<Achievements>().claimed[achieveID] = stage;
     return {{"info", Value::list(progress, stage, request.grant(row.reward.at(stage - 1).rewardFormat))}};
 }
@@ -60,8 +62,7 @@ Value claim(Request& request)
 bool hasClaimable(Context& context)
 {
     for (const AchieveRow& row : context.table<AchieveRow>()) {
-        const int claimed = claimedOf(context, row.id);
-        if (claimed < std::ssize(row.reward) && progressOf(context, row.id) >= row.reward.at(claimed).rewardID)
+        if (achievementStages::isNextDue(row.reward, claimedOf(context, row.id), progressOf(context, row.id)))
             return true;
     }
     return false;
@@ -71,8 +72,8 @@ bool hasClaimable(Context& context)
 
 void registerAchievements(Registry& registry)
 {
-    registry.on("110100", list);
-    registry.on("110101", claim);
+    registry.on(achievements::list, list);
+    registry.on(achievements::claim, claim);
     registry.mansionFlag(redDotFlag, hasClaimable);
     registry.mapFlag(cityRedDotFlag, hasClaimable);
 }

@@ -2,6 +2,7 @@
 #include "rules/affairs.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/core/stock.hpp"
+#include "rules/commands/affairs.hpp"
 #include "rules/items.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 
@@ -68,8 +69,8 @@ Value decide(Request& request)
 
 void registerAffairs(Registry& registry)
 {
-    registry.on("030300", [](Request& request) { return Value{{"affairs", rowOf(docketOf(request))}}; });
-    registry.on("030301", decide);
+    registry.on(affairs::enter, [](Request& request) { return Value{{"affairs", rowOf(docketOf(request))}}; });
+    registry.on(affairs::decide, decide);
     registry.onItemUse(Item::affairsOrder,
                        [](Request& request, ItemUse& use) { docketOf(request).cases.count += use.count; });
     registry.mansionFlag(teacherBubble, [](Context& context) { return docketOf(context).cases.count > 0; });

@@ -2,6 +2,7 @@
 #include "devserver/features/allianceParts.hpp"
 
 #include "rules/allianceRules.hpp"
+#include "rules/commands/allianceAdmin.hpp"
 #include "util/cipher.hpp"
 
 namespace server {
@@ -290,20 +291,20 @@ void passHeadship(const Context& context, Alliance& alliance)
 
 void registerAllianceAdmin(Registry& registry)
 {
-    onAlliance(registry, "180200", applicants);
-    onAlliance(registry, "180201", decide);
-    onAlliance(registry, "180202", toggleFreeEntry);
-    onAlliance(registry, "180203", changeInfo);
-    onAlliance(registry, "180204", rename);
-    onAlliance(registry, "180205", disband);
-    onAlliance(registry, "180206", candidates);
-    onAlliance(registry, "180207", transfer);
-    onAlliance(registry, "180208", verifyPassword);
-    onAlliance(registry, "180209", resetPassword);
-    onAlliance(registry, "180300", members);
-    onAlliance(registry, "180301", appoint);
-    onAlliance(registry, "180302", expel);
-    onAlliance(registry, "180303", quit);
+    onAlliance(registry, allianceAdmin::applicants, applicants);
+    onAlliance(registry, allianceAdmin::decide, decide);
+    onAlliance(registry, allianceAdmin::toggleFreeEntry, toggleFreeEntry);
+    onAlliance(registry, allianceAdmin::changeInfo, changeInfo);
+    onAlliance(registry, allianceAdmin::rename, rename);
+    onAlliance(registry, allianceAdmin::disband, disband);
+    onAlliance(registry, allianceAdmin::candidates, candidates);
+    onAlliance(registry, allianceAdmin::transfer, transfer);
+    onAlliance(registry, allianceAdmin::verifyPassword, verifyPassword);
+    onAlliance(registry, allianceAdmin::resetPassword, resetPassword);
+    onAlliance(registry, allianceAdmin::members, members);
+    onAlliance(registry, allianceAdmin::appoint, appoint);
+    onAlliance(registry, allianceAdmin::expel, expel);
+    onAlliance(registry, allianceAdmin::quit, quit);
 }
 
 } // namespace server

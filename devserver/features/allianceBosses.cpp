@@ -4,6 +4,7 @@
 #include "devserver/features/states.hpp"
 
 #include "rules/allianceRules.hpp"
+#include "rules/commands/allianceBosses.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/allianceBossRow.hpp"
 
@@ -245,12 +246,12 @@ Value strike(const Context& context, Alliance& alliance, const AllianceBossRow& 
 
 void registerAllianceBosses(Registry& registry)
 {
-    onAlliance(registry, "180500", bossList);
-    onAlliance(registry, "180501", wake);
-    onAlliance(registry, "180502", enterInstance);
-    onAlliance(registry, "180503", damageRanking);
-    onAlliance(registry, "180504", bossNotices);
-    onAlliance(registry, "180505", fight);
+    onAlliance(registry, allianceBosses::bossList, bossList);
+    onAlliance(registry, allianceBosses::wake, wake);
+    onAlliance(registry, allianceBosses::enterInstance, enterInstance);
+    onAlliance(registry, allianceBosses::damageRanking, damageRanking);
+    onAlliance(registry, allianceBosses::bossNotices, bossNotices);
+    onAlliance(registry, allianceBosses::fight, fight);
     registry.onRestoreServant(allianceBossSortie, [](Request& request, int servantID) {
         request.today<AllianceSorties>().sorties.restore(servantID);
     });

@@ -4,6 +4,7 @@
 
 #include "devserver/core/core.hpp"
 #include "rules/allianceRules.hpp"
+#include "rules/commands/allianceEntry.hpp"
 #include "rules/tables/rows/allianceRow.hpp"
 
 #include <fmt/chrono.h>
@@ -219,15 +220,15 @@ void addLoginFields(Request& request, Value& answer)
 
 void registerAllianceEntry(Registry& registry)
 {
-    onAlliance(registry, "180000", enter);
-    onAlliance(registry, "180100", create);
-    onAlliance(registry, "180101", joinAtRandom);
-    onAlliance(registry, "180102", search);
-    onAlliance(registry, "180103", apply);
-    onAlliance(registry, "180105", noticeAll);
-    onAlliance(registry, "180800", ranking);
-    onAlliance(registry, "180801", detail);
-    registry.on("040006_GC", battleRanking);
+    onAlliance(registry, allianceEntry::enter, enter);
+    onAlliance(registry, allianceEntry::create, create);
+    onAlliance(registry, allianceEntry::joinAtRandom, joinAtRandom);
+    onAlliance(registry, allianceEntry::search, search);
+    onAlliance(registry, allianceEntry::apply, apply);
+    onAlliance(registry, allianceEntry::noticeAll, noticeAll);
+    onAlliance(registry, allianceEntry::ranking, ranking);
+    onAlliance(registry, allianceEntry::detail, detail);
+    registry.on(allianceEntry::battleRanking, battleRanking);
     // The own alliance's points in the battle's ranking; none while it is not in it.
     registry.figure("allianceBattlePoints", [](const Context& context, const Arguments&) -> std::optional<Amount> {
         const Alliance* own = allianceOf(context, context.role().userID);

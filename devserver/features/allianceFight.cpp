@@ -4,6 +4,7 @@
 
 #include "devserver/core/core.hpp"
 #include "devserver/features/allianceParts.hpp"
+#include "rules/commands/allianceFight.hpp"
 #include "rules/tables/rows/battlePlanRows.hpp"
 
 #include <fmt/chrono.h>
@@ -281,15 +282,15 @@ Value getAward(Request& request)
 
 void registerAllianceFight(Registry& registry)
 {
-    onAlliance(registry, "040000_GC", enter);
-    onAlliance(registry, "181203", checkJoin);
-    onAlliance(registry, "040001_GC", checkServant);
-    onAlliance(registry, "040002_GC", usePlan);
-    onAlliance(registry, "040003_GC", enterFight);
-    onAlliance(registry, "040004_GC", getNotice);
-    onAlliance(registry, "040005_GC", playback);
-    onAlliance(registry, "181201", personAward);
-    onAlliance(registry, "181202", getAward);
+    onAlliance(registry, ::allianceFight::enter, enter);
+    onAlliance(registry, ::allianceFight::checkJoin, checkJoin);
+    onAlliance(registry, ::allianceFight::checkServant, checkServant);
+    onAlliance(registry, ::allianceFight::usePlan, usePlan);
+    onAlliance(registry, ::allianceFight::enterFight, enterFight);
+    onAlliance(registry, ::allianceFight::getNotice, getNotice);
+    onAlliance(registry, ::allianceFight::playback, playback);
+    onAlliance(registry, ::allianceFight::personAward, personAward);
+    onAlliance(registry, ::allianceFight::getAward, getAward);
     registry.open({"isOpenAllianceFight"});
 }
 

@@ -98,7 +98,7 @@ void passHeadship(const Context& context, Alliance& alliance);
 /// Time is followed in the sender's alliance when the command arrives.
 void followsAlliance(Registry& registry, std::string_view cmd);
 /// An alliance command. A notice that ends the player's membership is all that its answer carries; other notices go
-/// with the answer. Time is followed first.
-void onAlliance(Registry& registry, std::string_view cmd, std::function<Value(Request&)> handler);
+/// with the answer, which therefore is not checked against the definition's answer fields. Time is followed first.
+void onAlliance(Registry& registry, const WireCommand& command, std::function<Value(Request&)> handler);
 
 } // namespace server

@@ -2,6 +2,7 @@
 // the alliance's total or by the number of members who recharged can be claimed by as many members as there are.
 #include "devserver/features/allianceParts.hpp"
 
+#include "rules/commands/allianceRecharge.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/rows/allianceRechargeRow.hpp"
 
@@ -157,11 +158,12 @@ bool isRechargeNews(const Context& context, int userID)
 void registerAllianceRecharge(Registry& registry)
 {
     // These three pass no notice of the alliance.
-    for (const std::string_view cmd : {"181000", "181001", "181003"})
+    for (const std::string_view cmd :
+         {allianceRecharge::state.code, allianceRecharge::claim.code, allianceRecharge::receivers.code})
         followsAlliance(registry, cmd);
-    registry.on("181000", state);
-    registry.on("181001", claim);
-    registry.on("181003", receivers);
+    registry.on(allianceRecharge::state, state);
+    registry.on(allianceRecharge::claim, claim);
+    registry.on(allianceRecharge::receivers, receivers);
     registry.onPurchase(countRecharge);
 }
 

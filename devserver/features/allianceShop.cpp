@@ -1,6 +1,7 @@
 // A member's daily construction and the contribution shop.
 #include "devserver/features/allianceParts.hpp"
 
+#include "rules/commands/allianceShop.hpp"
 #include "rules/tables/rows/allianceBuildRow.hpp"
 #include "rules/tables/rows/allianceExchangeRow.hpp"
 #include "util/russian.hpp"
@@ -61,8 +62,8 @@ void buildFor(const Context& context, Alliance& alliance, AllianceMember& member
 
 void registerAllianceShop(Registry& registry)
 {
-    onAlliance(registry, "180104", build);
-    onAlliance(registry, "180400", exchange);
+    onAlliance(registry, allianceShop::build, build);
+    onAlliance(registry, allianceShop::exchange, exchange);
 }
 
 } // namespace server

@@ -277,10 +277,11 @@ void followsAlliance(Registry& registry, std::string_view cmd)
     });
 }
 
-void onAlliance(Registry& registry, std::string_view cmd, std::function<Value(Request&)> handler)
+void onAlliance(Registry& registry, const WireCommand& command, std::function<Value(Request&)> handler)
 {
-    followsAlliance(registry, cmd);
-    registry.on(cmd, [handler = std::move(handler)](Request& request) {
+    followsAlliance(registry, command.code);
+    registry.on(WireCommand{.code = command.code, .request = command.request}, [handler = std::move(handler)](
+                                                                                   Request& request) {
         std::deque<Value>& messages = request.state<AllianceLife>().messages;
         if (!messages.empty() && messages.front().at(1).int32Or(0) <= static_cast<int>(MemberNotice::disbanded)) {
             Value myMsg = std::move(messages.front());

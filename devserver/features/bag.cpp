@@ -1,4 +1,5 @@
 // The bag: synthesis, declarations, and the items that change the player himself. The table `propUse` has the others.
+#include "rules/commands/bag.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/core/rows.hpp"
 #include "devserver/features/outfitHall.hpp"
@@ -125,9 +126,9 @@ void seedVeteran(Context& context)
 
 void registerBag(Registry& registry)
 {
-    registry.on("050101", synthesise);
-    registry.on("050102", enter);
-    registry.on("050103", editDeclaration);
+    registry.on(bag::synthesise, synthesise);
+    registry.on(bag::enter, enter);
+    registry.on(bag::editDeclaration, editDeclaration);
     registry.onItemUse(ownItem::rename, rename);
     registry.onItemUse(ownItem::changeFigure, changeFigure);
     registry.onOtherItemUse(wear);

@@ -1,5 +1,6 @@
 // Banquets: the player's own, which simulated guests and saboteurs visit until it ends and is settled; the street of
 // other hosts' banquets; the search by number; the messages, the points shop and the ranking.
+#include "rules/commands/banquets.hpp"
 #include "devserver/core/core.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/banquetRules.hpp"
@@ -459,22 +460,22 @@ Value ranking(Request& request)
 
 void registerBanquets(Registry& registry)
 {
-    registry.on("190100", enter);
+    registry.on(banquets::enter, enter);
     registry.figure("banquetPoints",
                     [](const Context& context, const Arguments&) { return context.state<Banquets>().points; });
     // The own score in the ranking: all that the player's banquets scored, or lost.
     registry.figure("banquetScore",
                     [](const Context& context, const Arguments&) { return context.state<Banquets>().totalScore; });
-    registry.on("190101", shopAnswer);
-    registry.on("190102", renewShop);
-    registry.on("190103", exchange);
-    registry.on("190104", messages);
-    registry.on("190105", inquire);
-    registry.on("190106", intoFeast);
-    registry.on("190107", join);
-    registry.on("190108", host);
-    registry.on("190109", ranking);
-    registry.on("190110", goToOwn);
+    registry.on(banquets::openShop, shopAnswer);
+    registry.on(banquets::renewShop, renewShop);
+    registry.on(banquets::exchange, exchange);
+    registry.on(banquets::messages, messages);
+    registry.on(banquets::inquire, inquire);
+    registry.on(banquets::intoFeast, intoFeast);
+    registry.on(banquets::join, join);
+    registry.on(banquets::host, host);
+    registry.on(banquets::ranking, ranking);
+    registry.on(banquets::goToOwn, goToOwn);
     registry.onItemUse(extraVisit, [](Request& request, ItemUse&) {
         auto& visits = request.today<VisitsToday>();
         require(visits.used > 0, "Визитов и так максимум");

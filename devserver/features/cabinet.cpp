@@ -1,4 +1,5 @@
 // The cabinet: a round of tasks from noon to noon, the servants sent to them, and the rewards of their ranks.
+#include "rules/commands/cabinet.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/cabinetRow.hpp"
@@ -229,11 +230,11 @@ void stageRival(Context& context, const Arguments& args)
 
 void registerCabinet(Registry& registry)
 {
-    registry.on("230100", enter);
-    registry.on("230101", join);
-    registry.on("230102", dispatch);
-    registry.on("230103", ranking);
-    registry.on("230104", claim);
+    registry.on(cabinet::enter, enter);
+    registry.on(cabinet::join, join);
+    registry.on(cabinet::dispatch, dispatch);
+    registry.on(cabinet::ranking, ranking);
+    registry.on(cabinet::claim, claim);
     registry.control("cabinetRival", stageRival);
 }
 

@@ -1,4 +1,5 @@
 // The campaign: waves, bosses, the auto battle and the choices of its story.
+#include "rules/commands/campaign.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/core/rows.hpp"
 #include "devserver/core/sorties.hpp"
@@ -218,13 +219,13 @@ Value playGame(Request& request)
 
 void registerCampaign(Registry& registry)
 {
-    registry.on("100100", enter);
-    registry.on("100101", fightWave);
-    registry.on("100102", strikeBoss);
-    registry.on("100103", markStory);
-    registry.on("100104", startAutoFight);
-    registry.on("100105", claimAutoFight);
-    registry.on("100106", playGame);
+    registry.on(campaign::enter, enter);
+    registry.on(campaign::fightWave, fightWave);
+    registry.on(campaign::strikeBoss, strikeBoss);
+    registry.on(campaign::markStory, markStory);
+    registry.on(campaign::startAutoFight, startAutoFight);
+    registry.on(campaign::claimAutoFight, claimAutoFight);
+    registry.on(campaign::playGame, playGame);
     registry.onRestoreServant(bossAttackType, [](Request& request, int servantID) {
         request.today<BossSorties>().sorties.restore(servantID);
     });

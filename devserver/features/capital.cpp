@@ -9,6 +9,7 @@
 #include "rules/tables/rows/activeTimeRow.hpp"
 
 #include "devserver/core/core.hpp"
+#include "rules/commands/capital.hpp"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -347,17 +348,18 @@ void registerCapital(Registry& registry)
     using namespace capital;
     registry.open({"isOpenBattleField"});
     registry.crossAddress(activeType, "/crossCapital");
-    registry.on("050001_GC", enter);
-    registry.on("050002_GC", map);
-    registry.on("050003_GC", plunderResidence);
-    registry.on("050005_GC", [](Request& request) {
+    registry.on(::capital::enter, enter);
+    registry.on(::capital::map, map);
+    registry.on(::capital::plunderResidence, plunderResidence);
+    registry.on(::capital::catchUp, [](Request& request) {
         catchUp(request);
         stake(request).manorRed = false;
         return Value{{"info", Value::listOf(stake(request).defences)}};
     });
-    registry.on("050006_GC", [](Request& request) { return Value{{"info", Value::listOf(world(request).notices)}}; });
-    registry.on("050008_GC", useItem);
-    registry.on("050010_GC", detail);
+    registry.on(::capital::getNotice,
+                [](Request& request) { return Value{{"info", Value::listOf(world(request).notices)}}; });
+    registry.on(::capital::useItem, useItem);
+    registry.on(::capital::detail, detail);
     registry.onSeed(Seed::veteran, seedVeteran);
     registry.onSeed(Seed::simulated, bestowCapitalTitle);
     // `capitalTakeover`: another simulated player takes the building whose holder the role asked for last.

@@ -1,5 +1,6 @@
 // The capital's resource points: a team sent against a point and fought by the rules' team fight, the holdings of a
 // player's garrisons, their collections, and the simulated players who plunder them.
+#include "rules/commands/capitalPoints.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/features/alliances.hpp"
 #include "devserver/features/capital.hpp"
@@ -415,13 +416,13 @@ namespace server {
 void registerCapitalPoints(Registry& registry)
 {
     using namespace capital;
-    registry.on("050004_GC", dispatch);
-    registry.on("050007_GC", [](Request& request) {
+    registry.on(capitalPoints::dispatch, dispatch);
+    registry.on(capitalPoints::catchUp, [](Request& request) {
         catchUp(request);
         return Value{{"info", Value::listOf(stake(request).holdings,
                                             [&](const Holding& holding) { return holdingRow(request, holding); })}};
     });
-    registry.on("050009_GC", collect);
+    registry.on(capitalPoints::collect, collect);
 }
 
 } // namespace server

@@ -1,4 +1,5 @@
 // The four chat channels, the talk of the simulated players in them, and the block lists.
+#include "rules/commands/chat.hpp"
 #include "devserver/core/core.hpp"
 #include "rules/honors.hpp"
 #include "rules/items.hpp"
@@ -278,18 +279,20 @@ void registerChat(Registry& registry)
     };
     using enum Channel;
     constexpr Command commands[] = {
-        {"0001_CT", world, send},    {"0002_CT", world, fetch},    {"0003_CT", world, newest},
-        {"0006_CT", alliance, send}, {"0007_CT", alliance, fetch}, {"170101", cross, send},
-        {"0010_CT", cross, fetch},   {"0011_CT", cross, newest},   {"0201_CT", event, send},
-        {"0202_CT", event, fetch},   {"0203_CT", event, newest}};
+        {chat::sendToWorld.code, world, send},         {chat::fetchWorld.code, world, fetch},
+        {chat::newestOfWorld.code, world, newest},     {chat::sendToAlliance.code, alliance, send},
+        {chat::fetchAlliance.code, alliance, fetch},   {chat::sendAcrossServers.code, cross, send},
+        {chat::fetchAcrossServers.code, cross, fetch}, {chat::newestAcrossServers.code, cross, newest},
+        {chat::sendToEvent.code, event, send},         {chat::fetchEvent.code, event, fetch},
+        {chat::newestOfEvent.code, event, newest}};
     for (const Command& command : commands)
         registry.on(command.cmd, [command](Request& request) {
             const Room room = roomOf(request, command.channel);
             return room.admits(request.role()) ? command.handler(request, room) : Value{{"sessionState", 0}};
         });
-    registry.on("0112_CT", block);
-    registry.on("0113_CT", unblock);
-    registry.on("0114_CT", listBlocked);
+    registry.on(chat::block, block);
+    registry.on(chat::unblock, unblock);
+    registry.on(chat::listBlocked, listBlocked);
 
     registry.open({"isOpenAllianceChat"});
     registry.onSeed(Seed::simulated, bestowTitles);

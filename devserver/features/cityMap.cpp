@@ -1,4 +1,5 @@
 // The city map's side buttons: gift codes, and the rewards for updating and for sharing the game.
+#include "rules/commands/cityMap.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/items.hpp"
 #include "rules/outingRules.hpp"
@@ -106,10 +107,10 @@ void addOffers(Request& request, Value& answer)
 
 void registerCityMap(Registry& registry)
 {
-    registry.on("091000", exchangeCode);
-    registry.on("030500", takeUpdateReward);
-    registry.on("260100", takeShareReward);
-    registry.on("260101", reportShare);
+    registry.on(cityMap::exchangeCode, exchangeCode);
+    registry.on(cityMap::takeUpdateReward, takeUpdateReward);
+    registry.on(cityMap::takeShareReward, takeShareReward);
+    registry.on(cityMap::reportShare, reportShare);
     registry.onLogin(addOffers);
     registry.control("shared", [](Context& context, const Arguments&) { reportShare(context); });
     registry.control("updateReward", [](Context& context, const Arguments& args) {

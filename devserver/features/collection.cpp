@@ -1,4 +1,5 @@
 // Collecting the mansion's coins, provisions and soldiers.
+#include "rules/commands/collection.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/core/stock.hpp"
 #include "devserver/features/miracles.hpp"
@@ -124,9 +125,9 @@ bool hasAnythingToCollect(Context& context)
 
 void registerCollection(Registry& registry)
 {
-    registry.on("030200", enter);
-    registry.on("030201", collectOnce);
-    registry.on("030202", collectAll);
+    registry.on(collection::enter, enter);
+    registry.on(collection::collectOnce, collectOnce);
+    registry.on(collection::collectAll, collectAll);
     registry.onItemUse(Item::taxToken, refill);
     registry.mansionFlag(stewardBubble, hasAnythingToCollect);
 }

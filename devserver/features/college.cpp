@@ -1,4 +1,5 @@
 // The college: servants study on seats for the experience of books and skills.
+#include "rules/commands/college.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/features/miracles.hpp"
 #include "devserver/features/seats.hpp"
@@ -113,12 +114,12 @@ void seedVeteran(Context& context)
 
 void registerCollege(Registry& registry)
 {
-    registry.on("040200", enter);
-    registry.on("040201", send);
-    registry.on("040202", addSeat);
-    registry.on("040203", collectOne);
-    registry.on("040204", collectAll);
-    registry.on("040205", sendAll);
+    registry.on(college::enter, enter);
+    registry.on(college::send, send);
+    registry.on(college::addSeat, addSeat);
+    registry.on(college::collectOne, collectOne);
+    registry.on(college::collectAll, collectAll);
+    registry.on(college::sendAll, sendAll);
     registry.onSeed(Seed::veteran, seedVeteran);
 }
 

@@ -5,8 +5,11 @@
 #include "devserver/features/crossEnemyHunt.hpp"
 #include "devserver/features/crossTomb.hpp"
 #include "devserver/features/tribunal.hpp"
+#include "rules/commands/crossRank.hpp"
+#include "rules/commands/requests.hpp"
 #include "rules/crossServer.hpp"
 #include "rules/enemyHunts.hpp"
+#include "rules/groupEvents.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tombs.hpp"
 
@@ -308,17 +311,19 @@ Value crossRank::scoreboard(const Context& context, int activeType)
 void registerCrossRank(Registry& registry)
 {
     registry.open({"isOpenNewAptitudeRank"});
-    registry.on("200200", enterHub);
-    registry.on("020100_RC", [](Request& request) { return describe(request, influenceDuel); });
-    registry.on("030100_RC", [](Request& request) { return describe(request, intimacyDuel); });
-    for (const std::string_view cmd : {"040100_RC", "030001_GC", "010111_RC", "030003_GC", "010113_RC", "030004_GC"})
+    registry.on(::crossRank::enterHub, enterHub);
+    registry.on(::crossRank::describeInfluenceDuel, [](Request& request) { return describe(request, influenceDuel); });
+    registry.on(::crossRank::describeIntimacyDuel, [](Request& request) { return describe(request, intimacyDuel); });
+    for (const std::string_view cmd : {::crossRank::enterContest.code, ::crossRank::enterNewContest.code,
+                                       ::crossRank::showPlace.code, ::crossRank::showNewContestPlace.code,
+                                       ::crossRank::showRanking.code, ::crossRank::showNewContestRanking.code})
         registry.on(cmd, [](Request& request) { return describe(request, request.integer("rankType")); });
-    for (const std::string_view cmd : {"040101_RC", "030002_GC"})
+    for (const std::string_view cmd : {::crossRank::listMembers.code, ::crossRank::listNewContestMembers.code})
         registry.on(cmd, listMembers);
-    for (const std::string_view cmd : {"010112_RC", "200501"})
+    for (const std::string_view cmd : {groupEvents::crossClaim, ::crossRank::claimNewContestReward.code})
         registry.on(cmd, claim);
 
-    registry.amend("030100", flagClaimable);
+    registry.amend(requests::enterMansion.code, flagClaimable);
     registry.onLogin([](Request& request, Value&) { followRounds(request); });
     registry.onNewDay(followRounds);
     registry.onSeed(Seed::veteran, seedVeteran);

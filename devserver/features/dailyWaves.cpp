@@ -1,5 +1,6 @@
 // The expedition and the trade links: two daily runs of stages, won with soldiers and force or with coins and
 // intellect.
+#include "rules/commands/dailyWaves.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/tables/rows/mapNpcRow.hpp"
 #include "rules/tables/rows/tradeLevelRow.hpp"
@@ -306,16 +307,16 @@ void setStagesWon(Context& context, const Arguments& args)
 
 void registerDailyWaves(Registry& registry)
 {
-    registry.on("100300", enter<expedition>);
-    registry.on("100301", fightEnemy);
-    registry.on("100302", listCosts<expedition>);
-    registry.on("100303", winMany<expedition>);
-    registry.on("100304", rank<expedition>);
-    registry.on("100400", enter<trade>);
-    registry.on("100401", tradeWithPost);
-    registry.on("100402", listCosts<trade>);
-    registry.on("100403", winMany<trade>);
-    registry.on("100404", rank<trade>);
+    registry.on(dailyWaves::enterExpedition, enter<expedition>);
+    registry.on(dailyWaves::fightEnemy, fightEnemy);
+    registry.on(dailyWaves::listCostsExpedition, listCosts<expedition>);
+    registry.on(dailyWaves::winManyExpedition, winMany<expedition>);
+    registry.on(dailyWaves::rankExpedition, rank<expedition>);
+    registry.on(dailyWaves::enterTrade, enter<trade>);
+    registry.on(dailyWaves::tradeWithPost, tradeWithPost);
+    registry.on(dailyWaves::listCostsTrade, listCosts<trade>);
+    registry.on(dailyWaves::winManyTrade, winMany<trade>);
+    registry.on(dailyWaves::rankTrade, rank<trade>);
     registry.onSeed(Seed::simulated, seedScores);
     registry.onSeed(Seed::veteran, [](Context& context) {
         Career& career = context.state<Career>();

@@ -1,11 +1,13 @@
 // The elimination tribunal: the members of the alliances of servers 1, 2, 3 and 5 gather points in each round, and
 // at each elimination those placed beyond its threshold leave, until one alliance is left. The eliminated, their
 // places and the digests of their lists are the world's; the rounds are settled when a request first finds them past.
+#include "rules/commands/eliminationTribunal.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/features/alliances.hpp"
 #include "devserver/features/tribunal.hpp"
 #include "devserver/features/tribunalState.hpp"
 #include "rules/bookRules.hpp"
+#include "rules/commands/crossRank.hpp"
 #include "rules/eliminationRules.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
 #include "util/cipher.hpp"
@@ -422,9 +424,10 @@ void seedVeteran(Context& context)
 void registerEliminationTribunal(Registry& registry)
 {
     registry.open({"isOpenJueDiYaMen", "isJuediOnekey"});
-    registry.amend("200200", amendHub);
+    registry.amend(::crossRank::enterHub.code, amendHub);
     servantDuel::Commands duels = servantDuel::eliminationCommands;
     // The entry and the standings are the event's own.
+    const std::string_view entry = duels[0], standings = duels[9];
     duels[0] = duels[9] = "";
     tribunal::registerTribunalCommands(registry, activeType, duels, false, requireStillIn);
     // The dispatch and the pre-fight data describe the player's servant, a duel the rival's.
@@ -441,11 +444,11 @@ void registerEliminationTribunal(Registry& registry)
                 if (cmd == fought)
                     sendAttributeNumbers(request.tables(), answer, "enemyServant");
             });
-    registry.on("090100_RC", enter);
-    registry.on("090109_RC", ranking);
-    registry.on("090112_RC", eliminated);
-    registry.on("090113_RC", [](Request& request) { return claim(request, false); });
-    registry.on("090114_RC", [](Request& request) { return claim(request, true); });
+    registry.on(entry, enter);
+    registry.on(standings, ranking);
+    registry.on(eliminationTribunal::eliminated, eliminated);
+    registry.on(eliminationTribunal::claimPersonalReward, [](Request& request) { return claim(request, false); });
+    registry.on(eliminationTribunal::claimServerReward, [](Request& request) { return claim(request, true); });
     registry.crossAddress(activeType, "/crossJuedi");
     registry.onSeed(Seed::veteran, seedVeteran);
     registry.figure("eliminationScore",

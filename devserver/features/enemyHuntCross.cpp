@@ -4,6 +4,7 @@
 #include "devserver/features/crossStandings.hpp"
 #include "devserver/features/dailyEvents.hpp"
 #include "devserver/features/enemyHuntDay.hpp"
+#include "rules/commands/crossRank.hpp"
 #include "rules/enemyHunts.hpp"
 #include "rules/items.hpp"
 
@@ -75,7 +76,7 @@ void registerEnemyHuntCross(Registry& registry)
         restoreSortie(request, rules, request.integer("servantID"));
         return Value::record();
     });
-    registry.amend("200200", [](Request& request, Value& answer) {
+    registry.amend(::crossRank::enterHub.code, [](Request& request, Value& answer) {
         // Without a schedule the hub's row stays as listed.
         if (scheduleOf(request, rules))
             crossStandings::amendHub(answer, enemyHunts::crossActiveType, hunterOf(request, rules).claimed, true);

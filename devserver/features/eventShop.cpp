@@ -3,6 +3,7 @@
 #include "rules/eventShop.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/features/eventPoints.hpp"
+#include "rules/commands/horseRace.hpp"
 #include "rules/eventPhase.hpp"
 #include "rules/tables/rows/eventShopRows.hpp"
 
@@ -53,7 +54,7 @@ Value countsOf(const std::map<int, int>& counts)
 /// The commands and tables of one event's shop.
 struct ShopEvent {
     eventPhase::PhaseOptions phases;
-    std::string enter, buy, exchange;
+    WireCommand enter, buy, exchange;
 };
 
 template <class OfferRow, class ExchangeRow>
@@ -116,8 +117,10 @@ void spendEventPoints(const Context& context, int group, Amount points)
 
 void registerEventShop(Registry& registry)
 {
-    registerShop<RideShopRow, RideExchangeRow>(
-        registry, {.phases = eventPhase::horseRacePhases, .enter = "091808", .buy = "091810", .exchange = "091809"});
+    registerShop<RideShopRow, RideExchangeRow>(registry, {.phases = eventPhase::horseRacePhases,
+                                                          .enter = ::horseRace::enterShop,
+                                                          .buy = ::horseRace::buyInShop,
+                                                          .exchange = ::horseRace::exchangeInShop});
     registry.onSeed(Seed::veteran, [](Context& context) {
         earnEventPoints(context, eventPhase::horseRacePhases.group, racePointsOfVeteran);
     });

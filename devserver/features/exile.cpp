@@ -1,4 +1,5 @@
 // The servants' exile and its twin, the wives' laundry.
+#include "rules/commands/exile.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/features/seats.hpp"
 
@@ -36,10 +37,10 @@ Value goldList(Amount gold)
 }
 
 constexpr Place exile{
-    .enterCmd = "040300",
-    .exileCmd = "040301",
-    .recallCmd = "040303",
-    .buyCmd = "040302",
+    .enterCmd = exile::enterServantsExile.code,
+    .exileCmd = exile::exileServant.code,
+    .recallCmd = exile::recallServant.code,
+    .buyCmd = exile::buyServantSeat.code,
     .configField = "exileConfig",
     .seatsField = "exileMessage",
     .occupantField = "servantID",
@@ -55,10 +56,10 @@ constexpr Place exile{
 };
 
 constexpr Place laundry{
-    .enterCmd = "060200",
-    .exileCmd = "060201",
-    .recallCmd = "060202",
-    .buyCmd = "060203",
+    .enterCmd = exile::enterLaundry.code,
+    .exileCmd = exile::sendWifeAway.code,
+    .recallCmd = exile::recallWife.code,
+    .buyCmd = exile::buyWifeSeat.code,
     .configField = "exileWivesConfig",
     .seatsField = "exileWife",
     .occupantField = "wifeID",

@@ -1,5 +1,7 @@
 // The wealth funds that a player has bought. Each pays once a day, on the missions screen, until its term ends.
+#include "rules/commands/funds.hpp"
 #include "devserver/core/registry.hpp"
+#include "rules/commands/missions.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/rows/missionRows.hpp"
 
@@ -97,10 +99,10 @@ bool hasFundToBuy(Context& context)
 
 void registerFunds(Registry& registry)
 {
-    registry.amend("070100", listFunds);
-    registry.on("091502", claimPayment);
-    registry.on("091500", listBought);
-    registry.on("091501", buyFund);
+    registry.amend(missions::enter.code, listFunds);
+    registry.on(funds::claimPayment, claimPayment);
+    registry.on(funds::listBought, listBought);
+    registry.on(funds::buyFund, buyFund);
     registry.mansionFlag(redDotFlag, hasFundToBuy);
     registry.onSeed(Seed::veteran, [](Context& context) { openFund(context, 2); });
 }

@@ -1,4 +1,5 @@
 // Raising heirs: names, seats, vitality, training and the exam.
+#include "rules/commands/heirs.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/core/stock.hpp"
 #include "devserver/features/births.hpp"
@@ -191,13 +192,13 @@ void seedPupils(Context& context)
 
 void registerHeirs(Registry& registry)
 {
-    registry.on("150101", changeName);
-    registry.on("150102", trainOne);
-    registry.on("150103", takeExam);
-    registry.on("150104", buySeat);
-    registry.on("150105", restoreOne);
-    registry.on("150106", trainAll);
-    registry.on("150107", restoreAll);
+    registry.on(heirs::changeName, changeName);
+    registry.on(heirs::trainOne, trainOne);
+    registry.on(heirs::takeExam, takeExam);
+    registry.on(heirs::buySeat, buySeat);
+    registry.on(heirs::restoreOne, restoreOne);
+    registry.on(heirs::trainAll, trainAll);
+    registry.on(heirs::restoreAll, restoreAll);
     registry.mansionFlag(heirBubble, needsFather);
     registry.onSeed(Seed::veteran, seedPupils);
     registry.control("newborn", [](Context& context, const Arguments&) {

@@ -6,6 +6,8 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/features/dailyEvents.hpp"
 #include "devserver/features/eventPoints.hpp"
+#include "rules/commands/horseRace.hpp"
+#include "rules/commands/requests.hpp"
 #include "rules/raceResult.hpp"
 #include "rules/tables/rows/rideRows.hpp"
 #include "util/numlib.hpp"
@@ -552,21 +554,21 @@ namespace server {
 void registerHorseRace(Registry& registry)
 {
     using namespace horseRace;
-    registry.on("091800", enter);
-    registry.on("091801", create);
-    registry.on("091802", apply);
-    registry.on("091803", joinAtRandom);
-    registry.on("091804", leave);
-    registry.on("091805", find);
-    registry.on("091806", removeMember);
-    registry.on("091807", dissolve);
-    registry.on("091811", applicants);
-    registry.on("091812", accept);
-    registry.on("091813", reject);
-    registry.on("091814", submit);
-    registry.on("091815", claim);
-    registry.on("091816", awardList);
-    registry.on("091817", rankList);
+    registry.on(::horseRace::enter, enter);
+    registry.on(::horseRace::create, create);
+    registry.on(::horseRace::apply, apply);
+    registry.on(::horseRace::joinAtRandom, joinAtRandom);
+    registry.on(::horseRace::leave, leave);
+    registry.on(::horseRace::find, find);
+    registry.on(::horseRace::removeMember, removeMember);
+    registry.on(::horseRace::dissolve, dissolve);
+    registry.on(::horseRace::applicants, applicants);
+    registry.on(::horseRace::accept, accept);
+    registry.on(::horseRace::reject, reject);
+    registry.on(::horseRace::submit, submit);
+    registry.on(::horseRace::claim, claim);
+    registry.on(::horseRace::awardList, awardList);
+    registry.on(::horseRace::rankList, rankList);
     registry.figure("horseRaceSquadMetres", [](const Context& context, const Arguments&) -> std::optional<Amount> {
         Context reading = context;
         if (!isScheduled(reading))
@@ -574,9 +576,9 @@ void registerHorseRace(Registry& registry)
         const Squad* squad = squadOf(squadsOf(reading), context.role().userID);
         return squad ? std::optional(squad->total()) : std::nullopt;
     });
-    registry.on("091818", switchRandom);
-    registry.on("091819", start);
-    registry.amend("030100", sendSlots);
+    registry.on(::horseRace::switchRandom, switchRandom);
+    registry.on(::horseRace::start, start);
+    registry.amend(requests::enterMansion.code, sendSlots);
     registry.mansionFlag(prizeFlag, [](Context& context) { return isPrizeDue(context); });
     // A journey's squad whose other members run while the player looks on: `squadMatesRun METRES`.
     registry.control("squadMatesRun", [](Context& context, const Arguments& args) {

@@ -2,6 +2,7 @@
 #include "devserver/features/inLaws.hpp"
 
 #include "devserver/core/registry.hpp"
+#include "rules/commands/inLaws.hpp"
 
 namespace server {
 namespace inLaws {
@@ -108,7 +109,7 @@ Value inLawRow(const Context& context, int userID)
 void registerInLaws(Registry& registry)
 {
     registry.open({"isOpenQinJia"});
-    registry.on("220100", inLaws::enter);
+    registry.on(::inLaws::enter, inLaws::enter);
     registry.onNewDay(inLaws::keepInTouch);
     registry.onSeed(Seed::veteran, inLaws::seedVeteran);
 }

@@ -1,6 +1,7 @@
 // Letters between in-laws. A simulated player answers every letter that cost a pigeon.
 #include "devserver/core/registry.hpp"
 #include "devserver/features/inLaws.hpp"
+#include "rules/commands/inLaws.hpp"
 #include "util/numlib.hpp"
 
 #include <span>
@@ -136,11 +137,12 @@ void sendGreeting(const Context& context, int userID)
 void registerInLawsLetters(Registry& registry)
 {
     using namespace inLaws;
-    registry.on("220106", inLaws::write);
-    registry.on("220107", [](Request& request) { return conversation(request, request.integer("targetUserID")); });
-    registry.on("220108", markRead);
-    registry.on("220109", toggleBlock);
-    registry.on("220110", reply);
+    registry.on(::inLaws::sendMessage, inLaws::write);
+    registry.on(::inLaws::conversation,
+                [](Request& request) { return conversation(request, request.integer("targetUserID")); });
+    registry.on(::inLaws::markRead, markRead);
+    registry.on(::inLaws::toggleBlock, toggleBlock);
+    registry.on(::inLaws::reply, reply);
     registry.mansionFlag(letterBubble, hasNewLetters);
 }
 

@@ -1,6 +1,7 @@
 // Heirs' study visits to in-laws. A simulated player's heir exists only as the guest at the gate.
 #include "devserver/core/registry.hpp"
 #include "devserver/features/inLaws.hpp"
+#include "rules/commands/inLaws.hpp"
 #include "util/numlib.hpp"
 
 namespace server {
@@ -207,11 +208,11 @@ void welcomeHome(const Context& context, Value& answer)
 void registerInLawsVisits(Registry& registry)
 {
     using namespace inLaws;
-    registry.on("220101", listGuests);
-    registry.on("220102", sendHeir);
-    registry.on("220103", recall);
-    registry.on("220104", turnAway);
-    registry.on("220105", host);
+    registry.on(::inLaws::listGuests, listGuests);
+    registry.on(::inLaws::sendHeir, sendHeir);
+    registry.on(::inLaws::recall, recall);
+    registry.on(::inLaws::turnAway, turnAway);
+    registry.on(::inLaws::host, host);
     registry.mansionFlag(guestBubble, hasGuests);
     registry.mansionFlag(resultBubble, hasResults);
 }

@@ -4,6 +4,7 @@
 #include "devserver/features/landmarks.hpp"
 #include "devserver/features/allianceParts.hpp"
 
+#include "rules/commands/landmarks.hpp"
 #include "rules/landmarkRules.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/famousBuildRow.hpp"
@@ -265,10 +266,10 @@ AllianceLandmarks& landmarksOf(const Context& context, int allianceID)
 void registerLandmarks(Registry& registry)
 {
     registry.open({"isOpenAllianceBuild", "isOpenAutoBuild"});
-    registry.on("181100", enter);
-    registry.on("181102", build);
-    registry.on("181103", contributions);
-    registry.on("181104", claim);
+    registry.on(landmarks::enter, enter);
+    registry.on(landmarks::build, build);
+    registry.on(landmarks::contributions, contributions);
+    registry.on(landmarks::claim, claim);
     registry.onRestoreServant(landmarkSortie, [](Request& request, int servantID) {
         request.today<LandmarkSorties>().sorties.restore(servantID);
     });

@@ -2,6 +2,7 @@
 // simulated players' counts grow by the hour, for the ranking.
 #include "rules/limitedGoals.hpp"
 #include "devserver/core/registry.hpp"
+#include "rules/commands/limitedGoals.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 
 namespace server {
@@ -193,9 +194,9 @@ bool hasGoalToClaim(Context& context)
 
 void registerLimitedGoals(Registry& registry)
 {
-    registry.on("090500", enter);
-    registry.on("090501", ranking);
-    registry.on("090502", claim);
+    registry.on(limitedGoals::enter, enter);
+    registry.on(limitedGoals::ranking, ranking);
+    registry.on(limitedGoals::claim, claim);
     registry.mansionFlag(redDotFlag, hasGoalToClaim);
     // The player's progress in the goals that the argument names, as the hub and the ranking give it.
     registry.figure("limitedGoalProgress", [](const Context& context, const Arguments& args) -> std::optional<Amount> {

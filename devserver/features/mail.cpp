@@ -1,4 +1,5 @@
 // The mailbox, into which every letter of the other features comes.
+#include "rules/commands/mail.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/items.hpp"
 
@@ -91,8 +92,8 @@ void sendByHand(Context& context, const Arguments& args)
 
 void registerMail(Registry& registry)
 {
-    registry.on("080100", enter);
-    registry.on("080101", readMail);
+    registry.on(mail::enter, enter);
+    registry.on(mail::readMail, readMail);
     registry.onMail(deliver);
     registry.onLogin(countUnread);
     registry.onSeed(Seed::everyRole, welcome);

@@ -1,6 +1,8 @@
 // The main quests, which a player does one after another.
+#include "rules/commands/mainQuests.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/rows/mainQuestRows.hpp"
+#include "rules/commands/requests.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 
 #include <fmt/format.h>
@@ -106,8 +108,9 @@ void seedVeteran(Context& context)
 
 void registerMainQuests(Registry& registry)
 {
-    registry.amend("030100", [](Request& request, Value& answer) { answer.set("mission", questRow(request)); });
-    registry.on("070200", claim);
+    registry.amend(requests::enterMansion.code,
+                   [](Request& request, Value& answer) { answer.set("mission", questRow(request)); });
+    registry.on(mainQuests::claim, claim);
     // The first quest belongs to the tutorial.
     registry.onSeed(Seed::newcomer, passQuest);
     registry.onSeed(Seed::veteran, seedVeteran);

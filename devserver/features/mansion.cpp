@@ -3,6 +3,7 @@
 #include "devserver/features/mansion.hpp"
 
 #include "devserver/core/registry.hpp"
+#include "rules/commands/requests.hpp"
 #include "rules/tables/rows/wifeRow.hpp"
 
 namespace server {
@@ -57,7 +58,7 @@ void registerMansion(Registry& registry)
 {
     registry.open({"isOpenGongNent"});
     registry.onLogin(amendLogin);
-    registry.amend("030100", welcomeBrides);
+    registry.amend(requests::enterMansion.code, welcomeBrides);
 
     registry.control("notice", [](Context& context, const Arguments& args) {
         require(args.size() == 3, "notice TITLE LABEL BODY");

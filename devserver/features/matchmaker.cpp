@@ -4,6 +4,7 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/core/rows.hpp"
 #include "devserver/features/inLaws.hpp"
+#include "rules/commands/matchmaker.hpp"
 
 #include <algorithm>
 
@@ -179,10 +180,10 @@ MarriageState fateOf(const Context& context, const Heir& heir)
 void registerMatchmaker(Registry& registry)
 {
     using namespace matchmaker;
-    registry.on("150200", enter);
-    registry.on("150201", propose);
-    registry.on("150205", withdraw);
-    registry.on("150208", listRecords);
+    registry.on(::matchmaker::enter, enter);
+    registry.on(::matchmaker::propose, propose);
+    registry.on(::matchmaker::withdraw, withdraw);
+    registry.on(::matchmaker::listRecords, listRecords);
     registry.mansionFlag(matchmakerBubble, hasNews);
 }
 

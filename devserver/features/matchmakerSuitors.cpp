@@ -2,6 +2,7 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/core/rows.hpp"
 #include "devserver/features/matchmaker.hpp"
+#include "rules/commands/matchmaker.hpp"
 #include "util/numlib.hpp"
 
 #include <algorithm>
@@ -158,11 +159,12 @@ std::vector<Proposal>& openInbox(const Context& context)
 void registerMatchmakerSuitors(Registry& registry)
 {
     using namespace matchmaker;
-    registry.on("150202", [](Request& request) { return showBoard(request, false); });
-    registry.on("150203", [](Request& request) { return showBoard(request, true); });
-    registry.on("150204", consent);
-    registry.on("150206", turnDown);
-    registry.on("150207", [](Request& request) { return Value{{"info", proposalRows(request, openInbox(request))}}; });
+    registry.on(::matchmaker::showBoard, [](Request& request) { return showBoard(request, false); });
+    registry.on(::matchmaker::showServerBoard, [](Request& request) { return showBoard(request, true); });
+    registry.on(::matchmaker::consent, consent);
+    registry.on(::matchmaker::turnDown, turnDown);
+    registry.on(::matchmaker::lookMarry,
+                [](Request& request) { return Value{{"info", proposalRows(request, openInbox(request))}}; });
     registry.onNewDay(attractSuitors);
     registry.onSeed(Seed::veteran, [](Context& context) {
         for (std::size_t round = 0; round < fullInbox; ++round)

@@ -1,4 +1,5 @@
 // The daily tasks and the activity chests.
+#include "rules/commands/missions.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/tables/rows/missionRows.hpp"
 
@@ -88,9 +89,9 @@ bool hasAnythingToClaim(Context& context)
 
 void registerMissions(Registry& registry)
 {
-    registry.on("070100", enter);
-    registry.on("070101", claimTask);
-    registry.on("070102", openChest);
+    registry.on(missions::enter, enter);
+    registry.on(missions::claimTask, claimTask);
+    registry.on(missions::openChest, openChest);
     registry.mansionFlag(missionsRedDot, hasAnythingToClaim);
     registry.mapFlag(cityMissionsRedDot, hasAnythingToClaim);
 }

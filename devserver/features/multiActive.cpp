@@ -5,6 +5,8 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/features/eventRankings.hpp"
 #include "rules/allianceRules.hpp"
+#include "rules/commands/multiActive.hpp"
+#include "rules/commands/requests.hpp"
 #include "rules/eventShop.hpp"
 
 #include <fmt/format.h>
@@ -457,15 +459,15 @@ void countRecharge(Context& context, const Purchase& purchase)
 
 void registerMultiActive(Registry& registry)
 {
-    registry.on("091300", enter);
-    registry.on("091301", intoTarget);
-    registry.on("091302", use);
-    registry.on("091303", myStates);
-    registry.on("091304", rankList);
-    registry.on("091305", [](Request& request) { return claim(request, RankKind::personal); });
-    registry.on("091306", [](Request& request) { return claim(request, RankKind::alliance); });
+    registry.on(multiActive::enter, enter);
+    registry.on(multiActive::intoTarget, intoTarget);
+    registry.on(multiActive::use, use);
+    registry.on(multiActive::myStates, myStates);
+    registry.on(multiActive::rankList, rankList);
+    registry.on(multiActive::claimPersonal, [](Request& request) { return claim(request, RankKind::personal); });
+    registry.on(multiActive::claimAlliance, [](Request& request) { return claim(request, RankKind::alliance); });
     registry.on("091308_New", buyPack);
-    registry.on("091309", exchange);
+    registry.on(multiActive::exchange, exchange);
     registry.figure("multiActivePoints", [](const Context& context, const Arguments& args) {
         const ActiveTimeDetail* schedule = findSchedule(context, static_cast<int>(numberAt(args, 0)));
         return schedule ? partOf(context, *schedule).points : 0;
@@ -479,7 +481,7 @@ void registerMultiActive(Registry& registry)
         return numberAt(args, 1) == static_cast<Amount>(RankKind::personal) ? places.personalScore
                                                                             : places.allianceScore;
     });
-    registry.amend("030100", flagClaimable);
+    registry.amend(requests::enterMansion.code, flagClaimable);
     registry.onPurchase(countRecharge);
 }
 

@@ -3,6 +3,7 @@
 #include "devserver/features/outfitHall.hpp"
 
 #include "devserver/core/registry.hpp"
+#include "rules/commands/outfitHall.hpp"
 #include "rules/recipes.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/skinBaseRow.hpp"
@@ -146,8 +147,8 @@ std::vector<RecipeRow> fragmentRecipesOfTheDay(const Context& context)
 
 void registerOutfitHall(Registry& registry)
 {
-    registry.on("200400", enter);
-    registry.on("200401", ranking);
+    registry.on(outfitHall::enter, enter);
+    registry.on(outfitHall::ranking, ranking);
     registry.open({"isOpenLingyange", "isOpenSkinFragment"});
 }
 

@@ -1,4 +1,5 @@
 // Wearing, obtaining and upgrading the outfits of servants and wives.
+#include "rules/commands/outfits.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/outfitRules.hpp"
 #include "rules/tables/rows/skinIndexRow.hpp"
@@ -54,9 +55,9 @@ void employ(Request& request)
 
 void registerOutfits(Registry& registry)
 {
-    registry.on("050201", dress);
-    registry.on("050202", upgrade);
-    registry.on("050203", employ);
+    registry.on(outfits::dress, dress);
+    registry.on(outfits::upgrade, upgrade);
+    registry.on(outfits::employ, employ);
     registry.open({"isOpenServantSkin", "isOpenWifeSkin"});
 }
 

@@ -1,4 +1,5 @@
 // Outings in the town: luck and its reliefs, stamina, and the wives who are won by meeting them.
+#include "rules/commands/outings.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/core/stock.hpp"
 #include "rules/outingRules.hpp"
@@ -221,11 +222,11 @@ Value relieveOnce(Request& request)
 
 void registerOutings(Registry& registry)
 {
-    registry.on("160100", enter);
-    registry.on("160101", walkOnce);
-    registry.on("160102", restore);
-    registry.on("160103", relieveOnce);
-    registry.on("160104", walkAll);
+    registry.on(outings::enter, enter);
+    registry.on(outings::walkOnce, walkOnce);
+    registry.on(outings::restore, restore);
+    registry.on(outings::relieveOnce, relieveOnce);
+    registry.on(outings::walkAll, walkAll);
 
     registry.control("luck", [](Context& context, const Arguments& args) {
         townOf(context).luck = {static_cast<int>(numberAt(args, 0)), context.now()};

@@ -1,4 +1,5 @@
 // The palace: the holders of the court titles, the daily bow for the rank salary, their popularity and comments.
+#include "rules/commands/palace.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/honors.hpp"
 #include "util/numlib.hpp"
@@ -198,11 +199,11 @@ Value listComments(Request& request)
 
 void registerPalace(Registry& registry)
 {
-    registry.on("091200_N", enter);
-    registry.on("030101_N", bow);
-    registry.on("091202", popularityList);
-    registry.on("091203", sendComment);
-    registry.on("091204", listComments);
+    registry.on(palace::enter, enter);
+    registry.on(palace::bow, bow);
+    registry.on(palace::popularityList, popularityList);
+    registry.on(palace::sendComment, sendComment);
+    registry.on(palace::listComments, listComments);
     const auto isBowOpen = [](Context& context) { return !context.today<BowedToday>().isBowed; };
     registry.mansionFlag(salaryFlag, isBowOpen);
     registry.mapFlag(citySalaryFlag, isBowOpen);

@@ -1,4 +1,5 @@
 // The prison: the captured bosses are re-educated in turn, for prestige, and anew every day.
+#include "rules/commands/prison.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/tables/rows/mapPrisonerRow.hpp"
 #include "rules/tables/rows/mapRow.hpp"
@@ -88,9 +89,9 @@ Value punish(Request& request, bool isInstant)
 
 void registerPrison(Registry& registry)
 {
-    registry.on("100200", [](Request& request) { return Value{{"info", infoOf(request)}}; });
-    registry.on("100201", [](Request& request) { return punish(request, false); });
-    registry.on("100202", [](Request& request) { return punish(request, true); });
+    registry.on(prison::enter, [](Request& request) { return Value{{"info", infoOf(request)}}; });
+    registry.on(prison::punish, [](Request& request) { return punish(request, false); });
+    registry.on(prison::punishAtOnce, [](Request& request) { return punish(request, true); });
     registry.control("prestige", [](Context& context, const Arguments& args) {
         prestigeOf(context) = static_cast<int>(numberAt(args, 0));
     });

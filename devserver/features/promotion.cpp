@@ -1,4 +1,5 @@
 // The promotion to the next office, which spends its honour points.
+#include "rules/commands/promotion.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "rules/unlocks.hpp"
@@ -27,7 +28,7 @@ Value promote(Request& request)
 
 void registerPromotion(Registry& registry)
 {
-    registry.on("030400", promote);
+    registry.on(promotion::promote, promote);
 }
 
 } // namespace server

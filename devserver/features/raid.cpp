@@ -2,6 +2,7 @@
 // every player of the server with one servant at a time while the server's simulated players strike beside them; the
 // points that its fights bring and their exchange, the day's points table and the commander's killers, and the reward
 // for a place in the commander's damage ranking.
+#include "rules/commands/raid.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/core/sorties.hpp"
 #include "devserver/features/states.hpp"
@@ -470,14 +471,14 @@ Value exchange(Request& request)
 
 void registerRaid(Registry& registry)
 {
-    registry.on("140000", enter);
-    registry.on("140001", ranking);
-    registry.on("140002", exchange);
-    registry.on("140100", intoArmy);
-    registry.on("140101", attackWave);
-    registry.on("140200", intoBoss);
-    registry.on("140201", attackBoss);
-    registry.on("140202", damageRanking);
+    registry.on(raid::enter, enter);
+    registry.on(raid::ranking, ranking);
+    registry.on(raid::exchange, exchange);
+    registry.on(raid::intoArmy, intoArmy);
+    registry.on(raid::attackWave, attackWave);
+    registry.on(raid::intoBoss, intoBoss);
+    registry.on(raid::attackBoss, attackBoss);
+    registry.on(raid::damageRanking, damageRanking);
     registry.onRestoreServant(
         armySortie, [](Request& request, int servantID) { request.today<RaidDayOfRole>().army.restore(servantID); });
     registry.onRestoreServant(

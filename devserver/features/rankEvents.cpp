@@ -3,6 +3,7 @@
 #include "rules/rankEvents.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/features/eventRankings.hpp"
+#include "rules/commands/rankEvents.hpp"
 
 namespace server {
 namespace {
@@ -327,12 +328,12 @@ bool isFamilyDue(Context& context, Family family)
 
 void registerRankEvents(Registry& registry)
 {
-    registry.on("090700", enter);
-    registry.on("090701", personalRanking);
-    registry.on("090702", [](Request& request) { return claim(request, Family::personal); });
-    registry.on("090703", allianceRanking);
-    registry.on("090704", [](Request& request) { return claim(request, Family::alliance); });
-    registry.on("090705", allianceMembers);
+    registry.on(rankEvents::enter, enter);
+    registry.on(rankEvents::personalRanking, personalRanking);
+    registry.on(rankEvents::claimPersonal, [](Request& request) { return claim(request, Family::personal); });
+    registry.on(rankEvents::allianceRanking, allianceRanking);
+    registry.on(rankEvents::claimAlliance, [](Request& request) { return claim(request, Family::alliance); });
+    registry.on(rankEvents::allianceMembers, allianceMembers);
     registry.mansionFlag(personalFlag, [](Context& context) { return isFamilyDue(context, Family::personal); });
     registry.mansionFlag(allianceFlag, [](Context& context) { return isFamilyDue(context, Family::alliance); });
     registry.onNewDay(followRounds);

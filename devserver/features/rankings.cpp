@@ -1,4 +1,5 @@
 // The rankings of the own server and across servers, each worshipped once a day, and the detail of a ranked servant.
+#include "rules/commands/rankings.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/core/rows.hpp"
 #include "devserver/features/miracles.hpp"
@@ -243,12 +244,12 @@ Value localServant(Request& request)
 
 void registerRankings(Registry& registry)
 {
-    registry.on("120100", enterLocal);
-    registry.on("120101", worshipLocal);
-    registry.on("200100", enterCross);
-    registry.on("200101", worshipCross);
-    registry.on("200102", servantRank);
-    registry.on("170102", localServant);
+    registry.on(rankings::enterLocal, enterLocal);
+    registry.on(rankings::worshipLocal, worshipLocal);
+    registry.on(rankings::enterCross, enterCross);
+    registry.on(rankings::worshipCross, worshipCross);
+    registry.on(rankings::servantRank, servantRank);
+    registry.on(rankings::localServant, localServant);
     registry.open({"isOpenCrossRealmRank", "isOpenServantRank"});
 }
 

@@ -1,5 +1,6 @@
 // The recharge rewards: tiers of the day's recharge, of the rebate period's, and of the days with a recharge. The
 // server counts what is recharged on each game day.
+#include "rules/commands/rechargeAwards.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/rows/rechargeAwardRows.hpp"
@@ -126,10 +127,10 @@ bool hasClaimable(Context& context)
 
 void registerRechargeAwards(Registry& registry)
 {
-    registry.on("090001", enter);
-    registry.on("090801", claimDaily);
-    registry.on("090901", claimRebate);
-    registry.on("091400", claimDays);
+    registry.on(rechargeAwards::enter, enter);
+    registry.on(rechargeAwards::claimDaily, claimDaily);
+    registry.on(rechargeAwards::claimRebate, claimRebate);
+    registry.on(rechargeAwards::claimDays, claimDays);
     registry.onPurchase([](Context& context, const Purchase& purchase) {
         context.state<Recharges>().byDay[context.day()] += purchase.gold;
     });

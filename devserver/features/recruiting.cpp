@@ -1,4 +1,5 @@
 // The recruitment events: each offers servants for a time, who join for the event's tokens.
+#include "rules/commands/recruiting.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/rows/servantRow.hpp"
@@ -26,7 +27,7 @@ void recruit(Request& request)
 
 void registerRecruiting(Registry& registry)
 {
-    registry.on("090600", recruit);
+    registry.on(recruiting::recruit, recruit);
 }
 
 } // namespace server

@@ -1,6 +1,7 @@
 // The arena: two sides, one adviser or wife each, and supporters from servers 1, 2, 3 and 5 who back a side with
 // their own character of that name. A side's total is what its supporters' characters measure now; when the contest
 // ends the greater side wins, its supporters are paid by place, and every supporter is paid by side.
+#include "rules/commands/ring.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/ringRules.hpp"
 #include "rules/servantRules.hpp"
@@ -332,12 +333,12 @@ Value claim(Request& request)
 void registerRing(Registry& registry)
 {
     registry.open({"isOpenServantRing", "isOpenWifeRing"});
-    registry.on("200300", enter);
-    registry.on("200301", dispatch);
-    registry.on("060100_RC", main);
-    registry.on("060101_RC", contest);
-    registry.on("060102_RC", finalRank);
-    registry.on("060103_RC", claim);
+    registry.on(ring::enter, enter);
+    registry.on(ring::dispatch, dispatch);
+    registry.on(ring::enterArena, main);
+    registry.on(ring::contest, contest);
+    registry.on(ring::finalRank, finalRank);
+    registry.on(ring::claim, claim);
 }
 
 } // namespace server

@@ -1,4 +1,5 @@
 // Raising the servants: their levels, titles, books, skills and halos.
+#include "rules/commands/servants.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/features/miracles.hpp"
 #include "rules/servantRules.hpp"
@@ -134,15 +135,15 @@ void seedWardrobe(Context& context)
 
 void registerServants(Registry& registry)
 {
-    registry.on("040100", enter);
-    registry.on("040101", [](Request& request) { return buyLevels(request, 1); });
-    registry.on("040108", [](Request& request) { return buyLevels(request, levelsAtOnce); });
-    registry.on("040102", raiseBookByChance);
-    registry.on("040103", raiseBookByExp);
-    registry.on("040107", raiseBookByScripture);
-    registry.on("040104", promote);
-    registry.on("040105", raiseSkill);
-    registry.on("040106", buyHaloLevel);
+    registry.on(servants::enter, enter);
+    registry.on(servants::buyOneLevel, [](Request& request) { return buyLevels(request, 1); });
+    registry.on(servants::buyTenLevels, [](Request& request) { return buyLevels(request, levelsAtOnce); });
+    registry.on(servants::raiseBookByChance, raiseBookByChance);
+    registry.on(servants::raiseBookByExp, raiseBookByExp);
+    registry.on(servants::raiseBookByScripture, raiseBookByScripture);
+    registry.on(servants::promote, promote);
+    registry.on(servants::raiseSkill, raiseSkill);
+    registry.on(servants::buyHaloLevel, buyHaloLevel);
     registry.open({"isOpenServantTen", "isOpenServantHonor", "isOpenServantIntensify"});
     registry.onSeed(Seed::veteran, seedWardrobe);
 }

@@ -1,5 +1,7 @@
 // The reward for each of the first seven days on which a role plays. They are claimed in order, while the offer lasts.
+#include "rules/commands/sevenDays.hpp"
 #include "devserver/core/registry.hpp"
+#include "rules/commands/requests.hpp"
 
 namespace server {
 namespace {
@@ -61,8 +63,8 @@ Value claim(Request& request)
 
 void registerSevenDays(Registry& registry)
 {
-    registry.on("092200", claim);
-    registry.amend("030100", addDays);
+    registry.on(sevenDays::claim, claim);
+    registry.amend(requests::enterMansion.code, addDays);
     registry.mansionFlag(redDotPosition, hasDueDay);
     registry.onLogin([](Request& request, Value& answer) {
         answer.set("first7day", Value::list(request.role().createTime, endOfOffer(request.role())));

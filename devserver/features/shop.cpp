@@ -1,4 +1,5 @@
 // The gift shop. Its limits are daily ones, so the shelves are full again every morning.
+#include "rules/commands/shop.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/tables/rows/shopRows.hpp"
 
@@ -68,9 +69,9 @@ Value buyPackage(Request& request)
 
 void registerShop(Registry& registry)
 {
-    registry.on("090100", enter);
-    registry.on("090101", buySingle);
-    registry.on("090102", buyPackage);
+    registry.on(shop::enter, enter);
+    registry.on(shop::buySingle, buySingle);
+    registry.on(shop::buyPackage, buyPackage);
 }
 
 } // namespace server

@@ -5,6 +5,7 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/features/alliances.hpp"
 #include "devserver/features/capital.hpp"
+#include "rules/commands/squadContest.hpp"
 #include "rules/tables/rows/capitalRows.hpp"
 
 namespace server::squads {
@@ -497,30 +498,30 @@ void registerSquadContest(Registry& registry)
     registry.open({"isOpenBattleRankShuYuan", "isOpenBattleRankGuanYuan", "isOpenBattleRankShangYuan"});
     for (int type = squadContest::firstType; type <= squadContest::lastType; ++type)
         registry.crossAddress(type, "/crossSquad");
-    registry.on("060000_GC", enter);
-    registry.on("060001_GC", create);
-    registry.on("060002_GC", [](Request& request) {
+    registry.on(squadContest::enter, enter);
+    registry.on(squadContest::create, create);
+    registry.on(squadContest::switchRandomJoin, [](Request& request) {
         Squad& squad = ledSquad(request, typeOf(request));
         squad.isPublic = !squad.isPublic;
     });
-    registry.on("060003_GC", dissolve);
-    registry.on("060004_GC", inquire);
-    registry.on("060005_GC", captain);
-    registry.on("060006_GC", apply);
-    registry.on("060007_GC", randomApply);
-    registry.on("060008_GC", [](Request& request) {
+    registry.on(squadContest::dissolve, dissolve);
+    registry.on(squadContest::inquire, inquire);
+    registry.on(squadContest::captain, captain);
+    registry.on(squadContest::apply, apply);
+    registry.on(squadContest::randomApply, randomApply);
+    registry.on(squadContest::listApplications, [](Request& request) {
         const int type = typeOf(request);
         const Squad& squad = ledSquad(request, type);
         return Value{
             {"list", Value::listOf(squad.applicants, [&](int userID) { return memberRow(request, type, userID); })}};
     });
-    registry.on("060009_GC", accept);
-    registry.on("060010_GC", reject);
-    registry.on("060011_GC", leave);
-    registry.on("060012_GC", kick);
-    registry.on("060013_GC", awardList);
-    registry.on("060014_GC", claim);
-    registry.on("060015_GC", rankList);
+    registry.on(squadContest::accept, accept);
+    registry.on(squadContest::reject, reject);
+    registry.on(squadContest::leave, leave);
+    registry.on(squadContest::kick, kick);
+    registry.on(squadContest::awardList, awardList);
+    registry.on(squadContest::claim, claim);
+    registry.on(squadContest::rankList, rankList);
     // By the contest and the ranking, as the ranking's request names them.
     registry.figure("squadContestPoints", [](const Context& context, const Arguments& args) {
         const int type = static_cast<int>(numberAt(args, 0));

@@ -3,6 +3,11 @@
 #include "devserver/features/states.hpp"
 
 #include "devserver/core/registry.hpp"
+#include "rules/commands/campaign.hpp"
+#include "rules/commands/collection.hpp"
+#include "rules/commands/heirs.hpp"
+#include "rules/commands/requests.hpp"
+#include "rules/commands/states.hpp"
 #include "rules/stateRules.hpp"
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "rules/tables/rows/countryTaskConfigRow.hpp"
@@ -788,40 +793,41 @@ void registerStates(Registry& registry)
 {
     registry.open({"isOpenCountry"});
     registry.onLogin(amendLogin);
-    registry.amend("030100", [](Request& request, Value& answer) {
+    registry.amend(requests::enterMansion.code, [](Request& request, Value& answer) {
         answer.set("welfare", reportStateWelfare(request));
         addCountryWelfare(request, answer, BonusKind::heirs);
     });
     // The campaign's entry and waves report the servants' bonuses; its boss fights check them.
-    for (const std::string_view cmd : {"100100", "100101"})
+    for (const std::string_view cmd : {campaign::enter.code, campaign::fightWave.code})
         registry.amend(cmd,
                        [](Request& request, Value& answer) { answer.set("welfare", reportStateWelfare(request)); });
-    for (const std::string_view cmd : {"030200", "030201", "030202"})
+    for (const std::string_view cmd :
+         {collection::enter.code, collection::collectOnce.code, collection::collectAll.code})
         registry.amend(
             cmd, [](Request& request, Value& answer) { addCountryWelfare(request, answer, BonusKind::producing); });
-    for (const std::string_view cmd : {"150102", "150106"})
+    for (const std::string_view cmd : {heirs::trainOne.code, heirs::trainAll.code})
         registry.amend(cmd,
                        [](Request& request, Value& answer) { addCountryWelfare(request, answer, BonusKind::heirs); });
 
-    registry.on("250100", stateList);
-    registry.on("250101", lookAffair);
-    registry.on("250102", manifestos);
-    registry.on("020000_GC", found);
-    registry.on("020001_GC", changeState);
-    registry.on("020002_GC", court);
-    registry.on("020003_GC", countryInfo);
-    registry.on("020004_GC", rename);
-    registry.on("020005_GC", redeclare);
-    registry.on("020006_GC", bonusLevels);
-    registry.on("020007_GC", raiseBonus);
-    registry.on("020008_GC", dissolve);
-    registry.on("020009_GC", edictResults);
-    registry.on("020010_GC", decide);
-    registry.on("020011_GC", issue);
-    registry.on("020012_GC", answerEdict);
-    registry.on("020013_GC", awayResults);
-    registry.on("020014_GC", members);
-    registry.on("020015_GC", notices);
+    registry.on(states::stateList, stateList);
+    registry.on(states::lookAffair, lookAffair);
+    registry.on(states::manifestos, manifestos);
+    registry.on(states::found, found);
+    registry.on(states::changeState, changeState);
+    registry.on(states::court, court);
+    registry.on(states::countryInfo, countryInfo);
+    registry.on(states::rename, rename);
+    registry.on(states::redeclare, redeclare);
+    registry.on(states::bonusLevels, bonusLevels);
+    registry.on(states::raiseBonus, raiseBonus);
+    registry.on(states::dissolve, dissolve);
+    registry.on(states::edictResults, edictResults);
+    registry.on(states::decide, decide);
+    registry.on(states::issue, issue);
+    registry.on(states::answerEdict, answerEdict);
+    registry.on(states::awayResults, awayResults);
+    registry.on(states::members, members);
+    registry.on(states::notices, notices);
 
     // A subject of the state of server 1, whose ruler asks for provisions for SECONDS.
     registry.control("edict", [](Context& context, const Arguments& args) {

@@ -4,6 +4,7 @@
 #include "devserver/features/crossTomb.hpp"
 #include "devserver/features/dailyEvents.hpp"
 #include "devserver/features/tombGrid.hpp"
+#include "rules/commands/crossRank.hpp"
 #include "rules/tombs.hpp"
 
 namespace server {
@@ -68,7 +69,7 @@ void registerTombCross(Registry& registry)
         restoreOrdered(request);
         return Value::record();
     });
-    registry.amend("200200", [](Request& request, Value& answer) {
+    registry.amend(::crossRank::enterHub.code, [](Request& request, Value& answer) {
         crossStandings::amendHub(answer, tombs::crossActiveType, diggerOf(request, rules).claimed,
                                  scheduleOf(request, rules) != nullptr);
     });

@@ -1,8 +1,10 @@
 // The alliance war across servers 1, 2, 3 and 5: every alliance of those servers takes part, ranked by its wins and
 // then its fame. The entry on the game server names the pass; the war's own address answers the rest.
+#include "rules/commands/war.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/features/alliances.hpp"
 #include "devserver/features/warState.hpp"
+#include "rules/commands/crossRank.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
 #include "util/cipher.hpp"
 
@@ -158,9 +160,9 @@ std::vector<Standing> finalStandingsOf(const Context& context, const WarTourname
 void registerWar(Registry& registry)
 {
     registry.open({"isOpenWar"});
-    registry.amend("200200", amendHub);
-    registry.on("010000_GC", enter);
-    registry.on("010004_GC", ranking);
+    registry.amend(::crossRank::enterHub.code, amendHub);
+    registry.on(war::enter, enter);
+    registry.on(war::ranking, ranking);
     registry.crossAddress(activeType, "/crossWar");
     registry.onSeed(Seed::veteran, seedVeteran);
     registry.figure("warPoints", [](const Context& context, const Arguments&) { return playerOf(context).points; });

@@ -4,6 +4,7 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/features/alliances.hpp"
 #include "devserver/features/warState.hpp"
+#include "rules/commands/war.hpp"
 #include "rules/eventShop.hpp"
 
 namespace server {
@@ -217,14 +218,14 @@ Value warRankInfo(const Context& context, const WarTournament& tournament)
 
 void registerWarRewards(Registry& registry)
 {
-    registry.on("010003_GC", warPlaces);
-    registry.on("010005_GC", admireList);
-    registry.on("010006_GC", admire);
-    registry.on("010007_GC", admirePoints);
-    registry.on("010008_GC", claimRankReward);
-    registry.on("010017_GC", admireLog);
-    registry.on("200203", exchangeEntry);
-    registry.on("200204", exchange);
+    registry.on(war::warPlaces, warPlaces);
+    registry.on(war::admireList, admireList);
+    registry.on(war::admire, admire);
+    registry.on(war::admirePoints, admirePoints);
+    registry.on(war::claimRankReward, claimRankReward);
+    registry.on(war::admireLog, admireLog);
+    registry.on(war::exchangeEntry, exchangeEntry);
+    registry.on(war::exchange, exchange);
     registry.control("warPoints",
                      [](Context& context, const Arguments& args) { playerOf(context).points = numberAt(args, 0); });
 }

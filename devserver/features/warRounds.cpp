@@ -4,6 +4,7 @@
 #include "devserver/core/registry.hpp"
 #include "devserver/features/warState.hpp"
 #include "rules/allianceBattleTables.hpp"
+#include "rules/commands/war.hpp"
 #include "rules/tables/rows/battlePlanRows.hpp"
 
 namespace server {
@@ -494,14 +495,14 @@ Value battleInfo(Request& request)
 
 void registerWarRounds(Registry& registry)
 {
-    registry.on("010016_GC", battleInfo);
-    registry.on("010010_GC", gameDetails);
-    registry.on("010009_GC", claimRoundPoints);
-    registry.on("010011_GC", fightList);
-    registry.on("010012_GC", playback);
-    registry.on("010013_GC", checkJoin);
-    registry.on("010014_GC", checkServant);
-    registry.on("010015_GC", usePlan);
+    registry.on(war::battleInfo, battleInfo);
+    registry.on(war::gameDetails, gameDetails);
+    registry.on(war::claimRoundPoints, claimRoundPoints);
+    registry.on(war::fightList, fightList);
+    registry.on(war::playback, playback);
+    registry.on(war::checkJoin, checkJoin);
+    registry.on(war::checkServant, checkServant);
+    registry.on(war::usePlan, usePlan);
 }
 
 } // namespace server

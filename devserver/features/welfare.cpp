@@ -1,6 +1,8 @@
 // The welfare hub: the daily sign-in, the gift of the first recharge, one gift for each VIP level, and the tabs that
 // the hub shows. The cards themselves are bought through the payment service.
+#include "rules/commands/welfare.hpp"
 #include "devserver/core/registry.hpp"
+#include "rules/commands/requests.hpp"
 #include "rules/signIn.hpp"
 #include "rules/tables/rows/welfareRows.hpp"
 #include "rules/vipGifts.hpp"
@@ -13,7 +15,6 @@ constexpr int welfareFlag = 10, firstGiftTakenFlag = 20, cityWelfareFlag = 5;
 constexpr int giftCodePage = 1001;
 constexpr int qqGroup = 24'802'417;
 constexpr std::string_view accountName = "Дюнкелор";
-constexpr int wifeGiftOffice = 2;
 
 /// The hub's tabs in the order in which they stand: the daily ones, the cards, the VIP gifts by level, the pages.
 constexpr int tabOrder[] = {1,  2,  3,  13, 7,  4,  8,  9, 10, 11, 12,          15,
@@ -106,13 +107,9 @@ void claimVipGift(Request& request)
     require(!gifts.vipTaken.contains(vipLV), "Подарок уже получен");
     const vipGifts::Unlock* unlock = vipGifts::unlockOf(vipLV);
     require(unlock != nullptr, "Нет такого подарка");
-    require(!unlock->hasWife() || request.role().officeLV >= wifeGiftOffice,
-            "Выдаётся на ранге «Ст. чиновник IX ранга»");
+    require(vipGifts::mayClaim(*unlock, request.role().officeLV), vipGifts::wifeGiftRefusal);
     gifts.vipTaken.insert(vipLV);
-    for (const AwardEntry& newcomer : vipGifts::unlockAwards(*unlock))
-        if (newcomer.kind == AwardKind::servant ? !request.role().servants.contains(newcomer.id)
-                                                : !request.role().wives.contains(newcomer.id))
-            request.grant(newcomer);
+    request.grant(vipGifts::newcomers(vipGifts::unlockAwards(*unlock), request.role()));
     request.grant(giftOf(request, vipLV));
 }
 
@@ -137,13 +134,13 @@ void registerWelfare(Registry& registry)
 {
     registry.open({"isOpenWelfare", "isFirstChat", "isVip", "isOpenJoinGroup", "isOpenYearCard", "isOpenVX",
                    "isOpenVip11", "isOpenVip12", "isOpenVip13", "isOpenVip14", "isOpenVip15", "isOpenVip16"});
-    registry.on("090000", enter);
-    registry.on("090201", signIn);
-    registry.on("090300", claimFirstGift);
-    registry.on("091100", claimVipGift);
+    registry.on(welfare::enter, enter);
+    registry.on(welfare::signIn, signIn);
+    registry.on(welfare::claimFirstGift, claimFirstGift);
+    registry.on(welfare::claimVipGift, claimVipGift);
     registry.onLogin(amendLogin);
-    registry.amend("030100", claimedVipGiftsAt(19));
-    registry.amend("030102", claimedVipGiftsAt(11));
+    registry.amend(requests::enterMansion.code, claimedVipGiftsAt(19));
+    registry.amend(requests::mapRedDots.code, claimedVipGiftsAt(11));
     registry.mansionFlag(welfareFlag, hasGiftDue);
     registry.mapFlag(cityWelfareFlag, hasGiftDue);
     registry.mansionFlag(firstGiftTakenFlag, [](Context& context) { return context.state<Gifts>().isFirstTaken; });

@@ -1,4 +1,5 @@
 // The wives: dates and their energy, romances, gifts, skills and titles.
+#include "rules/commands/wives.hpp"
 #include "devserver/core/registry.hpp"
 #include "devserver/core/rows.hpp"
 #include "devserver/core/stock.hpp"
@@ -199,14 +200,14 @@ void seedVeteran(Context& context)
 
 void registerWives(Registry& registry)
 {
-    registry.on("060100", enter);
-    registry.on("060101", romance);
-    registry.on("060102", giveGift);
-    registry.on("060103", date);
-    registry.on("060104", restoreEnergy);
-    registry.on("060105", upSkill);
-    registry.on("060106", dateAll);
-    registry.on("060107", confer);
+    registry.on(wives::enter, enter);
+    registry.on(wives::romance, romance);
+    registry.on(wives::giveGift, giveGift);
+    registry.on(wives::date, date);
+    registry.on(wives::restoreEnergy, restoreEnergy);
+    registry.on(wives::upSkill, upSkill);
+    registry.on(wives::dateAll, dateAll);
+    registry.on(wives::confer, confer);
     registry.onSeed(Seed::veteran, seedVeteran);
     registry.mansionFlag(beautyBubble, [](Context& context) { return energyOf(context).count > 0; });
     registry.control("births", [](Context& context, const Arguments& args) {

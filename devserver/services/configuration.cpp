@@ -1,3 +1,4 @@
+#include "rules/commands/configuration.hpp"
 #include "devserver/services/services.hpp"
 #include "rules/tables/servedTables.hpp"
 #include "rules/tables/tableCatalog.hpp"
@@ -87,8 +88,8 @@ void replaceRows(Core& core, const std::string& table, Value rows)
 
 void registerConfiguration(Core& core)
 {
-    core.registry.on("020100_N", [&core](Request&) { return listVersions(core); });
-    core.registry.on("020101_N", [&core](Request& request) { return sendTables(core, request); });
+    core.registry.on(configuration::listVersions, [&core](Request&) { return listVersions(core); });
+    core.registry.on(configuration::sendTables, [&core](Request& request) { return sendTables(core, request); });
 }
 
 } // namespace server

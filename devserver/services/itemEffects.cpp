@@ -1,4 +1,5 @@
 #include "devserver/services/services.hpp"
+#include "rules/commands/requests.hpp"
 
 namespace server {
 namespace {
@@ -91,7 +92,7 @@ bool applyItemEffect(Request& request, ItemUse& use)
 
     for (const auto& [award, uses] : yields) {
         use.awards.push_back(award.times(uses));
-        if (request["cmd"] == "050104" && use.count > 1)
+        if (request["cmd"] == requests::useItems.code && use.count > 1)
             use.shownAwards.push(Value::list(use.awards.back().toValue(), uses));
     }
     return true;

@@ -1,3 +1,4 @@
+#include "rules/commands/payment.hpp"
 #include "devserver/services/services.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "util/utf8.hpp"
@@ -117,9 +118,9 @@ Value answerPaymentNotice(Request request)
 
 void registerPayment(Core& core)
 {
-    core.registry.on("000001_R", listProducts);
-    core.registry.on("000003_R", [&core](Request& request) { return openOrder(core, request); });
-    core.registry.on("990100", [&core](Request& request) { return verifyOrders(core.registry, request); });
+    core.registry.on(payment::listProducts, listProducts);
+    core.registry.on(payment::openOrder, [&core](Request& request) { return openOrder(core, request); });
+    core.registry.on(payment::verifyOrders, [&core](Request& request) { return verifyOrders(core.registry, request); });
 }
 
 } // namespace server

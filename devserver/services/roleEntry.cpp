@@ -1,5 +1,7 @@
+#include "rules/commands/roleEntry.hpp"
 #include "devserver/core/rows.hpp"
 #include "devserver/services/services.hpp"
+#include "rules/commands/campaign.hpp"
 #include "rules/ownItems.hpp"
 #include "util/cipher.hpp"
 
@@ -132,16 +134,18 @@ Value registerRole(Core& core, Request& request)
 void registerRoleEntry(Core& core)
 {
     Registry& registry = core.registry;
-    registry.withoutSession("010100", [&core](Request& request) { return enterServer(core, request); });
-    registry.withoutSession("010101_N", [&core](Request& request) { return registerRole(core, request); });
-    registry.withoutSession("010102", [&core](Request& request) {
+    registry.withoutSession(roleEntry::enterServer, [&core](Request& request) { return enterServer(core, request); });
+    registry.withoutSession(roleEntry::registerRole, [&core](Request& request) { return registerRole(core, request); });
+    registry.withoutSession(roleEntry::roleLogin, [&core](Request& request) {
         Role* role = core.world.edit(visitorOf(core, request, true).userID);
         return logIn(core, required(role, "На этом сервере у вас нет персонажа"), request.data);
     });
-    registry.amend("100100", [&core](Request&, Value& answer) { answer.set("openStoryLine", newStorylineFlag(core)); });
-    registry.on("010103", [](Request& request) { request.role().guideID = request.integer("guideID", -1, 1000); });
-    registry.on("010104", [](Request& request) { return Value{{"dt", request.now()}}; });
-    registry.on("010105",
+    registry.amend(campaign::enter.code,
+                   [&core](Request&, Value& answer) { answer.set("openStoryLine", newStorylineFlag(core)); });
+    registry.on(roleEntry::serverFlag,
+                [](Request& request) { request.role().guideID = request.integer("guideID", -1, 1000); });
+    registry.on(roleEntry::readServerTime, [](Request& request) { return Value{{"dt", request.now()}}; });
+    registry.on(roleEntry::report,
                 [](Request& request) { request.role().announcedFeatures.insert(request.integer("sceneID", 1, 100)); });
 }
 

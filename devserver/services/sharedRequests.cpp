@@ -1,5 +1,8 @@
 #include "devserver/core/rows.hpp"
 #include "devserver/services/services.hpp"
+#include "rules/commands/allianceAdmin.hpp"
+#include "rules/commands/requests.hpp"
+#include "rules/groupEvents.hpp"
 #include "rules/items.hpp"
 
 namespace server {
@@ -81,28 +84,29 @@ Value mapRedDots(Request&)
 void registerSharedRequests(Core& core)
 {
     Registry& registry = core.registry;
-    for (const std::string_view cmd : {"050100", "050104"})
+    for (const std::string_view cmd : {requests::useItem.code, requests::useItems.code})
         registry.on(cmd, [&registry](Request& request) { return useItem(registry, request); });
-    registry.on("100000", [&registry](Request& request) { restoreServant(registry, request); });
+    registry.on(groupEvents::sharedRestore, [&registry](Request& request) { restoreServant(registry, request); });
     // The first funnel point comes before there is a role.
-    registry.withoutSession("020201", [](Request& request) {
+    registry.withoutSession(requests::pointReport, [](Request& request) {
         request.integer("pointID");
         return Value::record();
     });
 
-    registry.byDefault("120102", showCard);
-    registry.byDefault("0005_CT", showCard);
-    registry.byDefault("0030_CT", [](Request& request) {
+    registry.byDefault(requests::showCard, showCard);
+    registry.byDefault(requests::showCardAcrossServers, showCard);
+    registry.byDefault(requests::servantDetail, [](Request& request) {
         return Value{{"info", servantDetail(request, namedPlayer(request), request.integer("servantID"))}};
     });
-    registry.byDefault("0004_CT", [](Request& request) {
+    registry.byDefault(requests::namedPlayer, [](Request& request) {
         namedPlayer(request);
         return Value::record();
     });
-    registry.byDefault("150100", listHeirs);
-    registry.byDefault("180300", [](Request&) { return Value{{"member", Value::list()}, {"aBase", Value::list()}}; });
-    registry.byDefault("030100", enterMansion);
-    registry.byDefault("030102", mapRedDots);
+    registry.byDefault(requests::listHeirs, listHeirs);
+    registry.byDefault(allianceAdmin::members,
+                       [](Request&) { return Value{{"member", Value::list()}, {"aBase", Value::list()}}; });
+    registry.byDefault(requests::enterMansion, enterMansion);
+    registry.byDefault(requests::mapRedDots, mapRedDots);
 }
 
 } // namespace server

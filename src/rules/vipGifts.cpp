@@ -34,4 +34,19 @@ Awards unlockAwards(const Unlock& unlock)
     return {AwardEntry::servant(unlock.id, ServantSub::unlock), AwardEntry::wife(unlock.otherID, WifeSub::unlock)};
 }
 
+bool mayClaim(const Unlock& unlock, int officeLV)
+{
+    return !unlock.hasWife() || officeLV >= wifeGiftOffice;
+}
+
+Awards newcomers(const Awards& unlocks, const Holdings& holdings)
+{
+    Awards unowned;
+    for (const AwardEntry& entry : unlocks)
+        if (entry.kind == AwardKind::servant ? !holdings.servants.contains(entry.id)
+                                             : !holdings.wives.contains(entry.id))
+            unowned.push_back(entry);
+    return unowned;
+}
+
 } // namespace vipGifts

@@ -2,7 +2,9 @@
 // both with the gift of each VIP level.
 #pragma once
 
-#include "rules/award.hpp"
+#include "rules/holdings.hpp"
+
+#include <string_view>
 
 namespace vipGifts {
 
@@ -27,5 +29,12 @@ struct Unlock {
 const Unlock* unlockOf(int vipLV);
 /// The entries that unlock them: the servant first.
 Awards unlockAwards(const Unlock& unlock);
+
+/// A gift with a wife waits for this office, and tells the player so below it.
+constexpr int wifeGiftOffice = 2;
+constexpr std::string_view wifeGiftRefusal = "Выдаётся на ранге «Ст. чиновник IX ранга»";
+bool mayClaim(const Unlock& unlock, int officeLV);
+/// The unlocks of servants and wives among `unlocks` that bring someone new: who is owned already is not given again.
+Awards newcomers(const Awards& unlocks, const Holdings& holdings);
 
 } // namespace vipGifts

@@ -45,3 +45,12 @@ TEST_F(Welfare, TheFirstRechargeGiftNeedsARechargeAndBringsItsServant)
     EXPECT_TRUE(holdings().servants.contains(24));
     EXPECT_FALSE(isAccepted(send("090300")));
 }
+
+TEST_F(Welfare, AVipGiftAskedForWithoutItsLevelIsRefusedAndNamed)
+{
+    enterAs("newcomer");
+    server->control("set", {"vipLV", "3"});
+    EXPECT_FALSE(isAccepted(send("091100", {{"vipLv", 3}})));
+    EXPECT_EQ(server->faultyRequests(), std::vector<std::string>{"the request of 091100 lacks its field vipLV"});
+    EXPECT_FALSE(holdings().servants.contains(22));
+}

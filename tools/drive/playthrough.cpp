@@ -351,6 +351,7 @@ void Playthrough::check(bool atEnd)
     expect(reported.empty(), "the client reported:\n  {}", fmt::join(reported, "\n  "));
     if (localServer) {
         expect(server().unknownCommands().empty(), "unknown commands: {}", fmt::join(server().unknownCommands(), ", "));
+        expect(server().faultyRequests().empty(), "faulty requests: {}", fmt::join(server().faultyRequests(), "; "));
         expect(server().failures().empty(), "the server failed: {}", fmt::join(server().failures(), "; "));
     }
     expect(!atEnd || interceptions.empty(), "{} was never sent",

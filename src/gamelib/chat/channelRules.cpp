@@ -1,4 +1,5 @@
 #include "gamelib/chat/channelRules.hpp"
+#include "rules/commands/chat.hpp"
 
 #include <array>
 
@@ -6,38 +7,41 @@ namespace chat {
 
 const ChannelRules& rulesOf(Kind kind)
 {
-    static constexpr std::array<ChannelRules, 4> rules{
-        {{.name = "world",
-          .title = "Мир",
-          .isOpen = &FeatureSwitches::isOpenChat,
-          .office = &Settings::chatOffice,
-          .fetchCmd = "0002_CT",
-          .sendCmd = "0001_CT",
-          .newestCmd = "0003_CT",
-          .textField = "msgContext",
-          .fetchSettings = 3,
-          .newestSettings = 4,
-          .hidesBlocked = true},
-         {.name = "alliance", .title = "Союз", .fetchCmd = "0007_CT", .sendCmd = "0006_CT", .vipField = "vipLV"},
-         {.name = "cross",
-          .title = "Все серверы",
-          .isOpen = &FeatureSwitches::isOpenCrossChat,
-          .office = &Settings::areaChatOffice,
-          .fetchCmd = "0010_CT",
-          .sendCmd = "170101",
-          .newestCmd = "0011_CT",
-          .hidesBlocked = true,
-          .spansServers = true,
-          .costsHorn = true},
-         {.name = "event",
-          .title = "Событие",
-          .isOpen = &FeatureSwitches::isOpenAreaChat,
-          .office = &Settings::chatOffice,
-          .fetchCmd = "0202_CT",
-          .sendCmd = "0201_CT",
-          .newestCmd = "0203_CT",
-          .spansServers = true,
-          .tooLongText = "Сообщение слишком длинное"}}};
+    static constexpr std::array<ChannelRules, 4> rules{{{.name = "world",
+                                                         .title = "Мир",
+                                                         .isOpen = &FeatureSwitches::isOpenChat,
+                                                         .office = &Settings::chatOffice,
+                                                         .fetchCmd = chat::fetchWorld.code,
+                                                         .sendCmd = chat::sendToWorld.code,
+                                                         .newestCmd = chat::newestOfWorld.code,
+                                                         .textField = "msgContext",
+                                                         .fetchSettings = 3,
+                                                         .newestSettings = 4,
+                                                         .hidesBlocked = true},
+                                                        {.name = "alliance",
+                                                         .title = "Союз",
+                                                         .fetchCmd = chat::fetchAlliance.code,
+                                                         .sendCmd = chat::sendToAlliance.code,
+                                                         .vipField = "vipLV"},
+                                                        {.name = "cross",
+                                                         .title = "Все серверы",
+                                                         .isOpen = &FeatureSwitches::isOpenCrossChat,
+                                                         .office = &Settings::areaChatOffice,
+                                                         .fetchCmd = chat::fetchAcrossServers.code,
+                                                         .sendCmd = chat::sendAcrossServers.code,
+                                                         .newestCmd = chat::newestAcrossServers.code,
+                                                         .hidesBlocked = true,
+                                                         .spansServers = true,
+                                                         .costsHorn = true},
+                                                        {.name = "event",
+                                                         .title = "Событие",
+                                                         .isOpen = &FeatureSwitches::isOpenAreaChat,
+                                                         .office = &Settings::chatOffice,
+                                                         .fetchCmd = chat::fetchEvent.code,
+                                                         .sendCmd = chat::sendToEvent.code,
+                                                         .newestCmd = chat::newestOfEvent.code,
+                                                         .spansServers = true,
+                                                         .tooLongText = "Сообщение слишком длинное"}}};
     return rules.at(static_cast<std::size_t>(kind) - 1);
 }
 

@@ -3,6 +3,7 @@
 #include "data/runtimeData.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
+#include "rules/commands/crossRank.hpp"
 
 namespace crossServer {
 namespace {
@@ -26,7 +27,8 @@ bool ClaimRecord::isPassHeld() const
 
 void crossServerEntry(Callback<const ClaimRecords&> onComplete)
 {
-    gNet().call({.data = {{"cmd", "200200"}}, .ackFunc = [onComplete = std::move(onComplete)](const Value& answer) {
+    gNet().call({.data = {{"cmd", crossRank::enterHub.code}},
+                 .ackFunc = [onComplete = std::move(onComplete)](const Value& answer) {
                      const ClaimRecords records = claimRecordsFrom(answer["rankInfo"]);
                      const Value& info = answer["info"];
                      const auto myArea = info.at(2).isPresent() ? info.at(2).int32() : userModel().myArea;

@@ -57,7 +57,7 @@ private:
     void build()
     {
         const YamenDuelFlow& flow = host.flow();
-        const MyInfo& my = flow.fightInfo.player;
+        const MyInfo& my = flow.fightInfo().player;
         gold = gUI::createAmountPlate({.parent = content,
                                        .name = "gold",
                                        .text = numlib::grouped(userModel().gold),
@@ -105,11 +105,11 @@ private:
         ui::newCheckBox({.parent = content,
                          .name = "hide",
                          .text = "Скрыть временные бонусы",
-                         .isChecked = flow.isYaMenShow,
+                         .isChecked = flow.isYaMenShow(),
                          .y = y + 130,
                          .onRelease = [this](bool isChecked) {
                              gMusic().playEffect("button");
-                             this->host.flow().isYaMenShow = isChecked;
+                             this->host.flow().setYaMenShow(isChecked);
                          }});
     }
 
@@ -122,7 +122,7 @@ private:
     void addRow(int tier)
     {
         const YamenDuelFlow& flow = host.flow();
-        const MyInfo& my = flow.fightInfo.player;
+        const MyInfo& my = flow.fightInfo().player;
         const BuffOffer offer = tier <= std::ssize(my.buff) ? my.buff[tier - 1] : BuffOffer{};
         const auto row = gUI::createPlate({.parent = content,
                                            .name = fmt::format("tier{}", tier),
@@ -184,7 +184,7 @@ private:
             gUI::showTextOption({.text = "Не хватает средств", .showType = gUI::ShowType::okAlone});
             return;
         }
-        const BuffOffer offer = flow.fightInfo.player.buff[tier - 1];
+        const BuffOffer offer = flow.fightInfo().player.buff[tier - 1];
         if (offer.buffType == static_cast<int>(servantDuel::BuffKind::health) &&
             flow.healthPercent() + offer.percent > 100) {
             gUI::showTextOption({.text = "Здоровье уже полное, всё равно купить?",
@@ -216,7 +216,7 @@ private:
     void afterStamp(int tier)
     {
         const YamenDuelFlow& flow = host.flow();
-        const MyInfo& my = flow.fightInfo.player;
+        const MyInfo& my = flow.fightInfo().player;
         gold->setText(numlib::grouped(userModel().gold));
         stars->setText(numlib::grouped(my.star));
         tryCall(onBought);

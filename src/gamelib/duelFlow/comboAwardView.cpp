@@ -123,7 +123,7 @@ private:
         if (faces.contains(slot))
             return;
         backs[slot]->setVisible(false);
-        const AwardEntry& award = place < std::ssize(awards) ? awards[place] : host.flow().tAward;
+        const AwardEntry& award = place < std::ssize(awards) ? awards[place] : host.flow().tAward();
         const auto face = newGroup(panel, backs[slot]->x(), backs[slot]->y());
         face->setName(fmt::format("face{}", slot + 1));
         newImage(face, duelArt("cardFace.png"));
@@ -137,7 +137,7 @@ private:
 
     void showRibbon()
     {
-        const AwardEntry& award = host.flow().tAward;
+        const AwardEntry& award = host.flow().tAward();
         ribbon->setText(fmt::format("Получить {} +{}", getFormatName(award), numlib::grouped(award.amount)));
         ribbon->setVisible(true);
     }

@@ -68,7 +68,7 @@ public:
     Replay(DuelHost& host, bool isOver)
         : host(host),
           isOver(isOver),
-          fought(*host.flow().fightInfo.fighgEffectInfo),
+          fought(*host.flow().fightInfo().fighgEffectInfo),
           duel(fought.roleOne, fought.roleTwo, fought.bonus, fought.seed),
           mine{.cries = BattleCries(fought.roleOne.servantID)},
           enemy{.cries = BattleCries(fought.roleTwo.servantID)}
@@ -102,7 +102,7 @@ public:
 private:
     int rivalSkin() const
     {
-        const auto& skins = host.flow().fightInfo.enemySkin;
+        const auto& skins = host.flow().fightInfo().enemySkin;
         const auto found = skins.find(fought.roleTwo.servantID);
         if (found == skins.end())
             return 0;
@@ -316,7 +316,7 @@ private:
                                    gMusic().rePlayBGM("yamen");
                                    owner.createMainView();
                                } else {
-                                   preFightView(owner, owner.flow().isYaMenShow);
+                                   preFightView(owner, owner.flow().isYaMenShow());
                                }
                            }));
     }

@@ -24,7 +24,7 @@ public:
     {
         setName("fightEnd");
         const YamenDuelFlow& flow = host.flow();
-        const FightInfo& info = flow.fightInfo;
+        const FightInfo& info = flow.fightInfo();
         const bool isWon = info.player.health > 0;
         const FightResult& result = info.fighgEffectInfo->result;
         gMusic().playEffect(isWon ? "fight_success" : "fight_fail");
@@ -43,7 +43,7 @@ public:
             line("bookExp", {{"Опыт знаний "}, {fmt::format("+{}", numlib::grouped(result.bookExp)), gColor::green}});
             line("stars",
                  {{"★ ", gColor::deepYellow}, {fmt::format("+{}", numlib::grouped(result.stars)), gColor::green}});
-            if (static_cast<int>(flow.counters.fightType) == chaseType)
+            if (static_cast<int>(flow.counters().fightType) == chaseType)
                 line("chase", {{"Бонус преследования: противник теряет вдвое больше баллов", gColor::red}});
         } else {
             line("score",

@@ -12,7 +12,7 @@ DuelPopupLevel popupLevel(const DuelHost& host, int contestLevel)
 void actOnState(DuelHost& host, HallState state)
 {
     YamenDuelFlow& flow = host.flow();
-    const int servantID = flow.counters.ownServantID;
+    const int servantID = flow.counters().ownServantID;
     switch (state) {
     case HallState::waiting:
         // Without a rival there is nobody to arrest: the toast has said so.

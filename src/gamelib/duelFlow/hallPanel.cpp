@@ -33,7 +33,7 @@ void HallPanel::refresh()
     removeChildren();
     const YamenDuelFlow& flow = host.flow();
     built = flow.getState();
-    const HallCounters& counters = flow.counters;
+    const HallCounters& counters = flow.counters();
     std::vector<TextRun> runs;
     switch (built) {
     case HallState::noServant: runs = {{std::string(flow.variant().texts.noServant)}}; break;

@@ -20,7 +20,8 @@ Handle<Group> hallServant(DuelHost& host, const HallServantOptions& options)
     const YamenDuelFlow& flow = host.flow();
     const auto figure = newGroup(options.parent, options.at.x, options.at.y);
     figure->setName("servant");
-    const auto body = figures::servant::createFullBody(figure, figures::servant::Look::own(flow.counters.ownServantID));
+    const auto body =
+        figures::servant::createFullBody(figure, figures::servant::Look::own(flow.counters().ownServantID));
     const Color resting{restingBrightness, restingBrightness, restingBrightness};
     body->setTint(resting);
     figure->setScale(options.scale);
@@ -38,8 +39,8 @@ Handle<Group> hallServant(DuelHost& host, const HallServantOptions& options)
     }
     figure->setAlpha(0);
     figure->isEnabled = false;
-    const Seconds arrival = flow.counters.nextFightTime;
-    const int fightTimes = flow.counters.fightTimes;
+    const Seconds arrival = flow.counters().nextFightTime;
+    const int fightTimes = flow.counters().fightTimes;
     auto watcher = std::make_shared<Timer>();
     *watcher = figure->every(1000, [figure, floor, arrival, fightTimes, watcher] {
         if (arrival >= timelib::getCurTime())

@@ -25,10 +25,10 @@ Report reportOf(const YamenDuelFlow& flow, bool isFightEnd)
         return {"Ваша милость, разрешите доложить: под арестом игрок ", "!", "1. Начать слушание", "2. Повременить"};
     const Wording wording = flow.variant().texts.wording;
     const bool isCross = wording == Wording::contest;
-    const MyInfo& my = flow.fightInfo.player;
+    const MyInfo& my = flow.fightInfo().player;
     if (my.health > 0)
         return {"Советники игрока ", " не нашли что возразить!", "1. Славная победа!"};
-    if (flow.fightInfo.enemyInfo.deadServantNum > 0)
+    if (flow.fightInfo().enemyInfo.deadServantNum > 0)
         return {"Мне не удалось победить всех советников игрока ",
                 isCross ? ", и некоторые ваши советники потерпели поражение!"
                         : ", но некоторых всё же удалось одолеть!",
@@ -42,10 +42,10 @@ Report reportOf(const YamenDuelFlow& flow, bool isFightEnd)
 
 std::string opponentName(const YamenDuelFlow& flow, bool isFightEnd)
 {
-    const std::string name = isFightEnd ? flow.fightInfo.enemyInfo.name : flow.enemyName;
+    const std::string name = isFightEnd ? flow.fightInfo().enemyInfo.name : flow.enemyName();
     if (!flow.variant().isCross())
         return name;
-    const int area = isFightEnd ? flow.fightInfo.enemyInfo.areaType : flow.enemyAreaType;
+    const int area = isFightEnd ? flow.fightInfo().enemyInfo.areaType : flow.enemyAreaType();
     return "[" + gFunc::getPlatString(area) + "] " + name;
 }
 
@@ -105,8 +105,8 @@ public:
             answer("answer1", report.answer1, answersY, [this] {
                 YamenDuelFlow& model = this->host.flow();
                 model.reqReady({.fightType = FightType::arrest,
-                                .enemyUserID = model.enemyUserID,
-                                .servantID = model.counters.ownServantID},
+                                .enemyUserID = model.enemyUserID(),
+                                .servantID = model.counters().ownServantID},
                                whileShown([this] {
                                    DuelHost& owner = this->host;
                                    closeAtOnce();

@@ -39,7 +39,7 @@ public:
         bar = newGroup(this, stageCenter.x, barY);
         gUI::createPlate({.parent = bar, .kind = gUI::PlateKind::panel, .width = stageSize.width, .height = barHeight});
         barText = newGroup(bar);
-        if (host.flow().notices.noticeInfo.empty())
+        if (host.flow().notices().noticeInfo.empty())
             return;
         showLatest();
         toggle = gUI::createRoundButton({.parent = bar,
@@ -69,7 +69,7 @@ private:
     void showLatest()
     {
         barText->removeChildren();
-        const NoticeRow& latest = host.flow().notices.noticeInfo.front();
+        const NoticeRow& latest = host.flow().notices().noticeInfo.front();
         ui::newStrokeText({.parent = barText,
                            .name = "latest",
                            .text = noticeHeading(latest, isContestHeading()),
@@ -99,7 +99,7 @@ private:
                 return;
             host.flow().reqNotice(whileShown([this, shield] {
                 barText->removeChildren();
-                if (host.flow().notices.noticeInfo.empty()) {
+                if (host.flow().notices().noticeInfo.empty()) {
                     shield.release();
                     tryCall(refreshHall);
                     return;
@@ -121,7 +121,7 @@ private:
     void openPanel(Guard shield)
     {
         const YamenDuelFlow& flow = host.flow();
-        const Notices& notices = flow.notices;
+        const Notices& notices = flow.notices();
         panel = newGroup(panelLayer);
         panel->setName("noticePanel");
         ui::newMaskLayer(panel, 0.6f);
@@ -159,7 +159,7 @@ private:
 
     void showCondition()
     {
-        const int conditions = host.flow().counters.noticeConditions;
+        const int conditions = host.flow().counters().noticeConditions;
         if (isCross() && conditions == 0)
             return;
         ui::newStrokeText({.parent = barText,
@@ -172,7 +172,7 @@ private:
 
     void addLastOpponent(float y)
     {
-        const LastChallenge& last = host.flow().notices.lastChallenge;
+        const LastChallenge& last = host.flow().notices().lastChallenge;
         layout::row(
             {ui::newStrokeText({.parent = panel, .text = "Прошлый оппонент: ", .size = 22, .color = gColor::muted}),
              ui::newStrokeText({.parent = panel,
@@ -219,7 +219,7 @@ private:
 
     void addList(float top, float height)
     {
-        const auto& rows = host.flow().notices.noticeInfo;
+        const auto& rows = host.flow().notices().noticeInfo;
         const auto list =
             gUI::createRowView({.parent = panel,
                                 .name = "notices",
@@ -235,7 +235,7 @@ private:
     void addRow(Handle<Group> row, int index)
     {
         const YamenDuelFlow& flow = host.flow();
-        const NoticeRow& notice = flow.notices.noticeInfo[index - 1];
+        const NoticeRow& notice = flow.notices().noticeInfo[index - 1];
         const bool cross = isCross();
         gUI::createPlate(
             {.parent = row, .kind = gUI::PlateKind::row, .width = listWidth + 20, .height = rowHeight - 10});
@@ -295,13 +295,13 @@ private:
 
     void challengeRow(int index)
     {
-        const NoticeRow notice = host.flow().notices.noticeInfo[index - 1];
+        const NoticeRow notice = host.flow().notices().noticeInfo[index - 1];
         challenge(notice.userID, index, notice.areaType);
     }
 
     void challengeLast()
     {
-        const LastChallenge& last = host.flow().notices.lastChallenge;
+        const LastChallenge& last = host.flow().notices().lastChallenge;
         if (last.userID == 0) {
             gUI::toast("Этого соперника уже нельзя вызвать");
             return;
@@ -316,7 +316,7 @@ private:
 
     void challenge(std::int64_t userID, int index, int areaType)
     {
-        if (host.flow().counters.haveAccept) {
+        if (host.flow().counters().haveAccept) {
             gUI::toast(std::string(host.flow().variant().texts.listBusy));
             return;
         }

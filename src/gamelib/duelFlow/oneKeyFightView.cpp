@@ -25,7 +25,7 @@ public:
     {
         setName("oneKeyResult");
         const YamenDuelFlow& flow = host.flow();
-        const OneKeyFightInfo& info = flow.oneKeyFightInfo;
+        const OneKeyFightInfo& info = flow.oneKeyFightInfo();
         const bool isWon = info.num > 0;
         gMusic().playEffect(isWon ? "fight_success" : "fight_fail");
         newImage(panel, duelArt(isWon ? "victory.png" : "defeat.png"));
@@ -53,7 +53,7 @@ public:
                 line("stars", {{"★ ", gColor::deepYellow}, gain(info.waterNum)});
             if (info.bookExp != 0)
                 line("bookExp", {{"Опыт знаний "}, gain(info.bookExp)});
-            if (static_cast<int>(flow.counters.fightType) == chaseType)
+            if (static_cast<int>(flow.counters().fightType) == chaseType)
                 line("chase", {{"Бонус преследования: противник теряет вдвое больше баллов", gColor::red}});
         }
         layout::column(lines, {.gap = 14, .y = -90, .anchor = anchor::top});
@@ -88,7 +88,7 @@ private:
 
 void createOneKeyFightView(DuelHost& host, Handle<Group> gParent)
 {
-    const FightInfo& info = host.flow().fightInfo;
+    const FightInfo& info = host.flow().fightInfo();
     std::vector<gUI::Paragraph> texts{
         {"1. Мгновенный арест автоматически вызовет первого советника противоположной стороны", gColor::green},
         {"2. Автоматическое получение награды за серию побед", gColor::green}};

@@ -97,7 +97,7 @@ private:
     void addRival()
     {
         const YamenDuelFlow& flow = host.flow();
-        const EnemyInfo& rival = flow.fightInfo.enemyInfo;
+        const EnemyInfo& rival = flow.fightInfo().enemyInfo;
         const std::string name = flow.variant().isCross()
                                      ? "[" + gFunc::getPlatString(rival.areaType) + "] " + rival.name
                                      : fmt::format("{} (Баллы: {})", rival.name, numlib::grouped(rival.yamenIntegral));
@@ -141,7 +141,7 @@ private:
         const auto card = newGroup(this, x, cardsY);
         card->setName(fmt::format("card{}", index));
         newImageRect(card, duelArt(fmt::format("card{}.png", std::clamp(slot.honorID, 1, 4))), {cardWidth, cardHeight});
-        const int skin = rivalSkin(host.flow().fightInfo, slot.servantID);
+        const int skin = rivalSkin(host.flow().fightInfo(), slot.servantID);
         const auto portrait = figures::servant::createHalfBody(card, {slot.servantID, skin});
         portrait->setY(-6);
         portrait->setTint(Color::rgb(0xc8c8c8));
@@ -163,7 +163,7 @@ private:
     void tapCard(int index)
     {
         gMusic().playEffect("button");
-        const FightInfo& info = host.flow().fightInfo;
+        const FightInfo& info = host.flow().fightInfo();
         if (info.player.buyLevel == 0 && info.enemyInfo.deadServantNum == 0)
             gUI::showTextOption({.text = "Временный бонус не куплен. Всё равно начать?",
                                  .okListener = whileShown([this, index] { fight(index); })})
@@ -187,10 +187,10 @@ private:
     void addMine()
     {
         const YamenDuelFlow& flow = host.flow();
-        const MyInfo& my = flow.fightInfo.player;
+        const MyInfo& my = flow.fightInfo().player;
         const Servant& servant = my.sModel;
         const auto figure =
-            figures::servant::createFullBody(lower, figures::servant::Look::own(flow.counters.ownServantID));
+            figures::servant::createFullBody(lower, figures::servant::Look::own(flow.counters().ownServantID));
         figure->setPosition(stageCenter.x, myFigureY);
         figure->setScale(0.62f);
         const auto plate = gUI::createPlate({.parent = lower,
@@ -214,23 +214,23 @@ private:
         ui::newStrokeText(
             {.parent = plate,
              .name = "servant",
-             .text = fmt::format("{} (Уровень: {})", getServantName(flow.counters.ownServantID), servant.lv),
+             .text = fmt::format("{} (Уровень: {})", getServantName(flow.counters().ownServantID), servant.lv),
              .size = 24,
              .color = gColor::golden,
              .fitWidth = 330,
              .x = -335,
              .y = -60,
              .anchor = anchor::left});
-        ui::newStrokeText(
-            {.parent = plate,
-             .name = "player",
-             .text = fmt::format("{} (Баллы: {})", userModel().nickName, numlib::grouped(flow.counters.yamenIntegral)),
-             .size = 22,
-             .color = gColor::orange,
-             .fitWidth = 330,
-             .x = 10,
-             .y = -60,
-             .anchor = anchor::left});
+        ui::newStrokeText({.parent = plate,
+                           .name = "player",
+                           .text = fmt::format("{} (Баллы: {})", userModel().nickName,
+                                               numlib::grouped(flow.counters().yamenIntegral)),
+                           .size = 22,
+                           .color = gColor::orange,
+                           .fitWidth = 330,
+                           .x = 10,
+                           .y = -60,
+                           .anchor = anchor::left});
         line("books", "Общие способности: ", numlib::grouped(books), -335, 0);
         line("fightAdd", "Бонус атаки: ", numlib::percentText(my.fightAdd), -335, 50);
         line("skillAdd", "Бонус навыка: ", numlib::percentText(my.skillAdd), 10, 50);
@@ -242,7 +242,7 @@ private:
                                               .x = stageCenter.x,
                                               .y = healthY});
         health->setRatio(my.health, my.maxHP);
-        const int beaten = flow.fightInfo.enemyInfo.deadServantNum;
+        const int beaten = flow.fightInfo().enemyInfo.deadServantNum;
         if (beaten > 0) {
             const auto beatenPlate = newImage(lower, duelArt("beaten.png"), 120, myFigureY - 150);
             beatenPlate->setName("beaten");
@@ -265,14 +265,14 @@ private:
                                                  .x = 640,
                                                  .y = myFigureY - 160,
                                                  .onRelease = [this] { openShop(); }});
-        if (flow.fightInfo.player.buyLevel == 0) {
+        if (flow.fightInfo().player.buyLevel == 0) {
             const auto glow = newImage(buff, duelArt("glow.png"));
             glow->setAdditive(true);
             glow->tween({.alpha = 0, .time = 800, .iterations = forever, .isYoyo = true});
         }
         if (!flow.isOpenKey())
             return;
-        const bool isLocked = !flow.counters.isOpenOnekey || userModel().vipLV < flow.counters.oneKeyNeedVIP;
+        const bool isLocked = !flow.counters().isOpenOnekey || userModel().vipLV < flow.counters().oneKeyNeedVIP;
         const auto oneKey = gUI::createIconButton({.parent = lower,
                                                    .name = "oneKey",
                                                    .text = "Мгновенно",
@@ -286,7 +286,7 @@ private:
 
     void tapOneKey()
     {
-        const HallCounters& counters = host.flow().counters;
+        const HallCounters& counters = host.flow().counters();
         const bool isVipShort = userModel().vipLV < counters.oneKeyNeedVIP;
         const bool isVipFirst = host.flow().variant().isVipFirst;
         if (isVipShort && (isVipFirst || counters.isOpenOnekey))

@@ -147,8 +147,7 @@ private:
 
     void showDefend()
     {
-        auto& rows = host.flow().defendInfo;
-        std::ranges::stable_sort(rows, std::greater{}, &DefendRow::time);
+        const auto& rows = host.flow().defendInfo();
         addDefendNote();
         if (rows.empty()) {
             gUI::createEmptyNotice({.parent = body, .text = "Нет информации о защите", .y = 400});
@@ -160,7 +159,7 @@ private:
              .name = "defendList",
              .area = defendArea(),
              .rowNum = static_cast<int>(rows.size()),
-             .heightOf = [this](int index) { return defendHeight(host.flow().defendInfo[index]); },
+             .heightOf = [this](int index) { return defendHeight(host.flow().defendInfo()[index]); },
              .createItemFunc = [this, cross](Handle<Group> row, int index) { defendRow(row, index, cross); }});
     }
 
@@ -169,7 +168,7 @@ private:
 
     void defendRow(Handle<Group> row, int index, bool cross)
     {
-        const DefendRow& visit = host.flow().defendInfo[index];
+        const DefendRow& visit = host.flow().defendInfo()[index];
         const float height = defendHeight(visit);
         const Wording wording = host.flow().variant().texts.wording;
         rowFrame(row, index + 1, height,
@@ -246,8 +245,7 @@ private:
 
     void showEnemies()
     {
-        auto& rows = host.flow().enemyInfo;
-        std::ranges::stable_sort(rows, std::greater{}, &EnemyRow::time);
+        const auto& rows = host.flow().enemyInfo();
         if (rows.empty()) {
             gUI::createEmptyNotice({.parent = body, .text = "Нет информации о враге", .y = 400});
             return;
@@ -264,7 +262,7 @@ private:
     void enemyLine(Handle<Group> row, int index)
     {
         const YamenDuelFlow& flow = host.flow();
-        const EnemyRow enemy = flow.enemyInfo[index];
+        const EnemyRow enemy = flow.enemyInfo()[index];
         const bool cross = flow.variant().isCross();
         const bool isElimination = flow.variant().texts.wording == Wording::elimination;
         rowFrame(row, index + 1, enemyRow,
@@ -313,7 +311,7 @@ private:
 
     void revenge(const EnemyRow& enemy)
     {
-        if (host.flow().counters.haveAccept) {
+        if (host.flow().counters().haveAccept) {
             gUI::toast(std::string(host.flow().variant().texts.listBusy));
             return;
         }
@@ -442,7 +440,7 @@ private:
         if (goal == target)
             return;
         host.flow().reqEnemy(goal, whileShown([this, goal] {
-                                 const auto& found = host.flow().chaseInfo;
+                                 const auto& found = host.flow().chaseInfo();
                                  target = goal;
                                  showTarget();
                                  host.flow().variant().chases.savaStorageDataNumber({goal, found ? found->name : ""});
@@ -452,7 +450,7 @@ private:
     void showTarget()
     {
         card->removeChildren();
-        const auto& found = host.flow().chaseInfo;
+        const auto& found = host.flow().chaseInfo();
         if (!found)
             return;
         gUI::createPlate({.parent = card, .name = "target", .kind = gUI::PlateKind::card, .width = 620, .height = 480});
@@ -496,7 +494,7 @@ private:
             gUI::toast(refusal);
             return;
         }
-        if (target == 0 || !host.flow().chaseInfo) {
+        if (target == 0 || !host.flow().chaseInfo()) {
             gUI::toast("Введите номер игрока");
             return;
         }
@@ -579,7 +577,7 @@ public:
 
 void VisitsWindow::openChaseWindow()
 {
-    add<ChaseWindow>(host, *host.flow().chaseInfo, target, whileShown([this] { leaveForFight(); }));
+    add<ChaseWindow>(host, *host.flow().chaseInfo(), target, whileShown([this] { leaveForFight(); }));
 }
 
 } // namespace
@@ -587,7 +585,7 @@ void VisitsWindow::openChaseWindow()
 void addVisitsButton(DuelHost& host, Handle<Group> parent, Point at)
 {
     constexpr Millis badgeBob = 500;
-    const int unread = host.flow().counters.noReadVisitNum;
+    const int unread = host.flow().counters().noReadVisitNum;
     const auto badge = gUI::createPlate({.parent = parent,
                                          .name = "unread",
                                          .text = numlib::grouped(unread),

@@ -10,6 +10,7 @@
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
 #include "rules/bookRules.hpp"
+#include "util/diagnostics.hpp"
 #include "util/numlib.hpp"
 #include "util/random.hpp"
 
@@ -62,26 +63,88 @@ bool marksServant(FightType type)
     return type == FightType::revenge || type == FightType::challenge || type == FightType::chase;
 }
 
+PreFightAnswer preFightFrom(const Value& answer, int servantID)
+{
+    const Value& described = answer["servant"];
+    const Value& info = answer["info"];
+    const Value& enemy = answer["enemy"];
+    PreFightAnswer decoded;
+    MyInfo& my = decoded.player;
+    my.books = SentBooks::from(described.at(3));
+    my.sModel = Servant{.servantID = servantID, .lv = described.at(1).int32Or(1)};
+    my.sModel.books = my.books.books;
+    my.sModel.honorID = described.at(4).int32Or(1);
+    my.sModel.initSkills(described.at(5));
+    my.fightAdd = info.at(1).numberOr(0);
+    my.skillAdd = info.at(2).numberOr(0);
+    my.health = info.at(3).integer();
+    my.maxHP = info.at(4).integer();
+    my.star = info.at(5).integerOr(0);
+    my.buyLevel = info.at(6).int32Or(0);
+    my.buff = info.at(7).isList() ? info.at(7).map(BuffOffer::from) : std::vector<BuffOffer>();
+    decoded.rival = {.name = enemy.at(1).textOr(),
+                     .servants = enemy.at(2).isList() ? enemy.at(2).map(RivalSlot::from) : std::vector<RivalSlot>(),
+                     .deadServantNum = enemy.at(3).int32Or(0),
+                     .servantNum = enemy.at(4).int32Or(0),
+                     .yamenIntegral = enemy.at(5).integerOr(0),
+                     .areaType = enemy.at(6).int32Or(0)};
+    if (answer["skin"].isList())
+        for (const RivalOutfit& outfit : answer["skin"].map(RivalOutfit::from))
+            decoded.enemySkin[outfit.servantID] = outfit;
+    return decoded;
+}
+
+/// What is absent stays as `now` has it.
+FightAnswer fightFrom(const Value& answer, const HallCounters& now, Amount rivalScore)
+{
+    const Value& info = answer["info"];
+    return {.fought = EnemyServant::from(answer["enemyServant"]),
+            .result = FightResult::from(answer["result"]),
+            .seed = info.at(3).integerOr(1),
+            .nextServantID = info.at(1).int32Or(now.ownServantID),
+            .health = info.at(2).integer(),
+            .noReadVisitNum = info.at(4).int32Or(now.noReadVisitNum),
+            .nextFightTime = info.at(5).integerOr(now.nextFightTime),
+            .fightTimes = info.at(6).int32Or(now.fightTimes),
+            .rivalScore = info.at(7).integerOr(rivalScore),
+            .rivalServants =
+                answer["servant"].isList() ? answer["servant"].map(RivalSlot::from) : std::vector<RivalSlot>(),
+            .notices = noticesFrom(answer["notice"]),
+            .buff = answer["buff"].isList() ? answer["buff"].map(BuffOffer::from) : std::vector<BuffOffer>()};
+}
+
+/// The replay plays the duel from the client's copy of the fighters, and the result panel shows the server's outcome:
+/// should they part, one side has fought another duel than the other, which is reported.
+void reportDisagreement(const FoughtDuel& duel)
+{
+    const DuelOutcome replayed = fightServantDuel(duel.roleOne, duel.roleTwo, duel.bonus, duel.seed);
+    if ((replayed.winner == DuelSide::one) != duel.isWon)
+        reportFailure(fmt::format("the replay of the duel of servant {} against {} is {}, but the server's answer "
+                                  "says it is {}",
+                                  duel.roleOne.servantID, duel.roleTwo.servantID,
+                                  replayed.winner == DuelSide::one ? "won" : "lost", duel.isWon ? "won" : "lost"));
+}
+
 } // namespace
 
 HallState YamenDuelFlow::getState() const
 {
-    if (counters.haveAccept)
+    if (state.counters.haveAccept)
         return HallState::accepted;
-    if (counters.fightTimes >= normalTimes + counters.propTimes)
+    if (state.counters.fightTimes >= normalTimes + state.counters.propTimes)
         return HallState::finished;
-    if (counters.fightTimes >= normalTimes)
+    if (state.counters.fightTimes >= normalTimes)
         return HallState::warrants;
-    if (counters.nextFightTime - timelib::getCurTime() >= 0)
+    if (state.counters.nextFightTime - timelib::getCurTime() >= 0)
         return HallState::coolDown;
-    if (counters.ownServantID == -1)
+    if (state.counters.ownServantID == -1)
         return HallState::noServant;
     return HallState::waiting;
 }
 
 std::string YamenDuelFlow::getHaveAccept() const
 {
-    switch (counters.fightType) {
+    switch (state.counters.fightType) {
     case FightType::arrest:
     case FightType::warrant: return "Арест советника";
     case FightType::revenge: return "Месть советника";
@@ -96,7 +159,7 @@ bool YamenDuelFlow::isShowHint(int beaten) const
     const auto combos = serverData().table<YamenComboRow>();
     if (combos.empty() || beaten > combos.rows().back().WinTimes)
         return false;
-    const int servantNum = fightInfo.enemyInfo.servantNum;
+    const int servantNum = state.fightInfo.enemyInfo.servantNum;
     for (int k = 0; k < combos.size(); ++k) {
         const YamenComboRow& row = combos.rows()[k];
         // A rival with fewer servants than the first target can reach none of them.
@@ -113,13 +176,13 @@ int YamenDuelFlow::getCurNeedWinNum(int streak) const
 
 bool YamenDuelFlow::isRewardUnclaimed() const
 {
-    return !counters.haveReceive && counters.lastCombo > 0 &&
-           counters.lastCombo == getCurNeedWinNum(counters.lastCombo);
+    return !state.counters.haveReceive && state.counters.lastCombo > 0 &&
+           state.counters.lastCombo == getCurNeedWinNum(state.counters.lastCombo);
 }
 
 std::set<int> YamenDuelFlow::isBattle() const
 {
-    return {counters.hadFightList.begin(), counters.hadFightList.end()};
+    return {state.counters.hadFightList.begin(), state.counters.hadFightList.end()};
 }
 
 std::vector<int> YamenDuelFlow::getServantOrder() const
@@ -163,27 +226,27 @@ std::optional<int> YamenDuelFlow::itemFor(FightType type)
 
 std::vector<BuffPrice> YamenDuelFlow::getTempAttribute(int tier) const
 {
-    const auto& offers = fightInfo.player.buff;
+    const auto& offers = state.fightInfo.player.buff;
     if (tier < 1 || tier > std::ssize(offers))
         return {};
-    return servantDuel::buffPrices(serverData().tables(), fightInfo.enemyInfo.deadServantNum == 0,
+    return servantDuel::buffPrices(serverData().tables(), state.fightInfo.enemyInfo.deadServantNum == 0,
                                    offers[tier - 1].buffType, tier);
 }
 
 bool YamenDuelFlow::buffEnough(int tier) const
 {
-    return servantDuel::canPay(getTempAttribute(tier), userModel().gold, fightInfo.player.star);
+    return servantDuel::canPay(getTempAttribute(tier), userModel().gold, state.fightInfo.player.star);
 }
 
 double YamenDuelFlow::healthPercent() const
 {
-    const MyInfo& my = fightInfo.player;
+    const MyInfo& my = state.fightInfo.player;
     return numlib::percentOf(my.health, my.maxHP);
 }
 
 Awards YamenDuelFlow::getAwardTable(int streak) const
 {
-    Awards cards{tAward};
+    Awards cards{state.tAward};
     const Awards full = servantDuel::comboPool(serverData().tables(), streak);
     if (full.empty())
         return cards;
@@ -200,9 +263,10 @@ Awards YamenDuelFlow::getAwardTable(int streak) const
 
 std::optional<int> YamenDuelFlow::getNoticeInfoIndex(std::int64_t userID) const
 {
-    const auto found = std::ranges::find(notices.noticeInfo, userID, &NoticeRow::userID);
-    return found == notices.noticeInfo.end() ? std::nullopt
-                                             : std::optional(static_cast<int>(found - notices.noticeInfo.begin()) + 1);
+    const auto found = std::ranges::find(state.notices.noticeInfo, userID, &NoticeRow::userID);
+    return found == state.notices.noticeInfo.end()
+               ? std::nullopt
+               : std::optional(static_cast<int>(found - state.notices.noticeInfo.begin()) + 1);
 }
 
 void YamenDuelFlow::send(Op op, Value fields, Callback<const Value&> ackFunc, CallOptions options)
@@ -214,7 +278,7 @@ void YamenDuelFlow::send(Op op, Value fields, Callback<const Value&> ackFunc, Ca
 
 void YamenDuelFlow::mappingEnter(const Value& answer)
 {
-    notices.noticeInfo = noticesFrom(answer["info"].at(10));
+    state.notices.noticeInfo = noticesFrom(answer["info"].at(10));
 }
 
 void YamenDuelFlow::reqEnter(Callback<> onEntered)
@@ -227,8 +291,8 @@ void YamenDuelFlow::reqEnter(Callback<> onEntered)
 
 void YamenDuelFlow::mappingCounters(const Value& answer)
 {
-    counters = countersFrom(answer["info"]);
-    tWinTimes = servantDuel::winTimes(serverData().tables());
+    state.counters = countersFrom(answer["info"]);
+    state.tWinTimes = servantDuel::winTimes(serverData().tables());
     mappingEnter(answer);
 }
 
@@ -242,56 +306,25 @@ void YamenDuelFlow::reqRival(Callback<bool> onComplete)
                  afterAnswer(Op::rival, answer);
              }
              const Value& enemy = (*isCallData)["enemy"];
-             enemyUserID = enemy.at(1).integerOr(0);
-             enemyName = enemy.at(2).textOr();
+             state.enemyUserID = enemy.at(1).integerOr(0);
+             state.enemyName = enemy.at(2).textOr();
              if (variant().isCross())
-                 enemyAreaType = enemy.at(3).int32Or(enemyAreaType);
-             if (enemyUserID == 0)
+                 state.enemyAreaType = enemy.at(3).int32Or(state.enemyAreaType);
+             if (state.enemyUserID == 0)
                  gUI::toast("Противник не найден, попробуйте позже");
-             onComplete(enemyUserID != 0);
+             onComplete(state.enemyUserID != 0);
          },
          {.isSend = !isCached});
 }
 
-void YamenDuelFlow::mappingMyServantModel(const Value& described)
+void YamenDuelFlow::applyPreFight(PreFightAnswer preFight)
 {
-    Servant& servant = fightInfo.player.sModel;
-    servant = Servant{.servantID = counters.ownServantID, .lv = described.at(1).int32Or(1)};
-    fightInfo.player.books = SentBooks::from(described.at(3));
-    servant.books = fightInfo.player.books.books;
-    servant.honorID = described.at(4).int32Or(1);
-    servant.initSkills(described.at(5));
-}
-
-void YamenDuelFlow::mappingPreFightData(const Value& answer)
-{
-    mappingMyServantModel(answer["servant"]);
-
-    const Value& info = answer["info"];
-    MyInfo& my = fightInfo.player;
-    my.fightAdd = info.at(1).numberOr(0);
-    my.skillAdd = info.at(2).numberOr(0);
-    my.health = info.at(3).integer();
-    my.maxHP = info.at(4).integer();
-    my.star = info.at(5).integerOr(0);
-    my.buyLevel = info.at(6).int32Or(0);
-    my.buff = info.at(7).isList() ? info.at(7).map(BuffOffer::from) : std::vector<BuffOffer>();
-
-    const Value& enemy = answer["enemy"];
-    EnemyInfo& rival = fightInfo.enemyInfo;
-    rival = {.name = enemy.at(1).textOr(),
-             .servants = enemy.at(2).isList() ? enemy.at(2).map(RivalSlot::from) : std::vector<RivalSlot>(),
-             .deadServantNum = enemy.at(3).int32Or(0),
-             .servantNum = enemy.at(4).int32Or(0),
-             .yamenIntegral = enemy.at(5).integerOr(0),
-             .areaType = enemy.at(6).int32Or(0)};
+    FightInfo& info = state.fightInfo;
+    info.player = std::move(preFight.player);
+    info.enemyInfo = std::move(preFight.rival);
     if (variant().isCross())
-        enemyAreaType = rival.areaType;
-
-    fightInfo.enemySkin.clear();
-    if (answer["skin"].isList())
-        for (const RivalOutfit& outfit : answer["skin"].map(RivalOutfit::from))
-            fightInfo.enemySkin[outfit.servantID] = outfit;
+        state.enemyAreaType = info.enemyInfo.areaType;
+    info.enemySkin = std::move(preFight.enemySkin);
 }
 
 void YamenDuelFlow::reqEnterPreFight(Callback<> onComplete)
@@ -301,7 +334,8 @@ void YamenDuelFlow::reqEnterPreFight(Callback<> onComplete)
         return;
     }
     send(Op::preFight, Value::record(), [=, this](const Value& answer) {
-        mappingPreFightData(answer);
+        PreFightAnswer preFight = preFightFrom(answer, state.counters.ownServantID);
+        applyPreFight(std::move(preFight));
         isCallPreparations = true;
         afterAnswer(Op::preFight, answer);
         onComplete();
@@ -312,7 +346,7 @@ void YamenDuelFlow::reqReady(const Dispatch& dispatch, Callback<> onComplete)
 {
     if (!mayDispatch())
         return;
-    if (counters.haveAccept) {
+    if (state.counters.haveAccept) {
         gUI::toast(std::string(variant().texts.busy));
         return;
     }
@@ -337,15 +371,17 @@ void YamenDuelFlow::spendAndSend(const Dispatch& dispatch, Callback<> onComplete
     Value fields{{"fightType", static_cast<int>(dispatch.fightType)},
                  {"enemyUserID", dispatch.enemyUserID},
                  {"servantID", dispatch.servantID}};
-    const int rivalArea = dispatch.enemyAreaType != 0 ? dispatch.enemyAreaType : enemyAreaType;
+    const int rivalArea = dispatch.enemyAreaType != 0 ? dispatch.enemyAreaType : state.enemyAreaType;
     if (variant().isCross())
         fields.set("enemyAreaType", rivalArea);
     else if (dispatch.fightType == FightType::challenge) {
-        const bool isListed = dispatch.index >= 1 && dispatch.index <= std::ssize(notices.noticeInfo) &&
-                              notices.noticeInfo[dispatch.index - 1].userID == dispatch.enemyUserID;
-        fields.set("noticeDate", isListed ? notices.noticeInfo[dispatch.index - 1].time : "");
+        const bool isListed = dispatch.index >= 1 && dispatch.index <= std::ssize(state.notices.noticeInfo) &&
+                              state.notices.noticeInfo[dispatch.index - 1].userID == dispatch.enemyUserID;
+        fields.set("noticeDate", isListed ? state.notices.noticeInfo[dispatch.index - 1].time : "");
     }
     send(Op::ready, std::move(fields), [=, this](const Value& answer) {
+        PreFightAnswer preFight = preFightFrom(answer, dispatch.servantID);
+        HallCounters& counters = state.counters;
         counters.ownServantID = dispatch.servantID;
         counters.haveAccept = true;
         counters.fightType = dispatch.fightType;
@@ -358,60 +394,66 @@ void YamenDuelFlow::spendAndSend(const Dispatch& dispatch, Callback<> onComplete
         }
         afterAnswer(Op::ready, answer);
         isCallPreparations = true;
-        mappingPreFightData(answer);
+        applyPreFight(std::move(preFight));
         if (variant().isCross())
-            enemyAreaType = rivalArea;
+            state.enemyAreaType = rivalArea;
         onComplete();
     });
 }
 
-bool YamenDuelFlow::mappingFightData(const Value& answer)
+FoughtDuel YamenDuelFlow::duelBefore(const FightAnswer& fight, int index) const
 {
-    const Value& info = answer["info"];
-    MyInfo& my = fightInfo.player;
-    EnemyInfo& rival = fightInfo.enemyInfo;
-    const EnemyServant fought = EnemyServant::from(answer["enemyServant"]);
-    const FightResult result = FightResult::from(answer["result"]);
-    const int slot = fightInfo.fightEnemyIndex;
-    const RivalSlot rivalSlot =
-        slot >= 1 && slot <= std::ssize(rival.servants) ? rival.servants[slot - 1] : RivalSlot{};
+    const MyInfo& my = state.fightInfo.player;
+    const std::vector<RivalSlot>& slots = state.fightInfo.enemyInfo.servants;
+    const RivalSlot rivalSlot = index >= 1 && index <= std::ssize(slots) ? slots[index - 1] : RivalSlot{};
     const TableSet& tables = serverData().tables();
     DuelFighter roleOne = duelFighterOf(tables, my.sModel, my.health, my.maxHP);
-    roleOne.servantID = counters.ownServantID;
+    roleOne.servantID = state.counters.ownServantID;
     roleOne.totalBookAttr = my.books.total(tables);
-    const DuelFighter roleTwo{.servantID = rivalSlot.servantID,
-                              .lv = rivalSlot.lv,
-                              .health = fought.hp,
-                              .maxHP = fought.hp,
-                              .totalBookAttr = fought.books.total(tables),
-                              .critRatio = fought.critRatio,
-                              .critAdd = fought.critAdd};
-    const DuelBonus bonus{.fightAdd = my.fightAdd, .skillAdd = my.skillAdd};
-    const int fighter = counters.ownServantID;
+    return {.roleOne = roleOne,
+            .roleTwo = {.servantID = rivalSlot.servantID,
+                        .lv = rivalSlot.lv,
+                        .health = fight.fought.hp,
+                        .maxHP = fight.fought.hp,
+                        .totalBookAttr = fight.fought.books.total(tables),
+                        .critRatio = fight.fought.critRatio,
+                        .critAdd = fight.fought.critAdd},
+            .bonus = {.fightAdd = my.fightAdd, .skillAdd = my.skillAdd},
+            .seed = fight.seed,
+            .result = fight.result,
+            .isWon = fight.health > 0};
+}
 
-    counters.ownServantID = info.at(1).int32Or(counters.ownServantID);
-    my.health = info.at(2).integer();
-    counters.noReadVisitNum = info.at(4).int32Or(counters.noReadVisitNum);
-    counters.nextFightTime = info.at(5).integerOr(counters.nextFightTime);
-    counters.fightTimes = info.at(6).int32Or(counters.fightTimes);
-    rival.yamenIntegral = info.at(7).integerOr(rival.yamenIntegral);
-    rival.servants = answer["servant"].isList() ? answer["servant"].map(RivalSlot::from) : std::vector<RivalSlot>();
-    notices.noticeInfo = noticesFrom(answer["notice"]);
-    my.buff = answer["buff"].isList() ? answer["buff"].map(BuffOffer::from) : std::vector<BuffOffer>();
+bool YamenDuelFlow::applyFight(const FightAnswer& fight, int index)
+{
+    FightInfo& info = state.fightInfo;
+    info.player.buyLevel = 0;
+    info.fightEnemyIndex = index;
+    // The replay sets out from the fighters as they stood before this answer.
+    const FoughtDuel duel = duelBefore(fight, index);
+    reportDisagreement(duel);
+    const int fighter = state.counters.ownServantID;
+
+    HallCounters& counters = state.counters;
+    MyInfo& my = info.player;
+    EnemyInfo& rival = info.enemyInfo;
+    counters.ownServantID = fight.nextServantID;
+    my.health = fight.health;
+    counters.noReadVisitNum = fight.noReadVisitNum;
+    counters.nextFightTime = fight.nextFightTime;
+    counters.fightTimes = fight.fightTimes;
+    rival.yamenIntegral = fight.rivalScore;
+    rival.servants = fight.rivalServants;
+    state.notices.noticeInfo = fight.notices;
+    my.buff = fight.buff;
 
     if (userModel().servants.contains(fighter))
-        userModel().award(AwardEntry::servant(fighter, ServantSub::bookExp, result.bookExp));
-    counters.yamenIntegral += result.score;
-    my.star += result.stars;
-    const bool isWon = my.health > 0;
-    if (isWon)
+        userModel().award(AwardEntry::servant(fighter, ServantSub::bookExp, fight.result.bookExp));
+    counters.yamenIntegral += fight.result.score;
+    my.star += fight.result.stars;
+    if (duel.isWon)
         ++rival.deadServantNum;
-    fightInfo.fighgEffectInfo = FoughtDuel{.roleOne = roleOne,
-                                           .roleTwo = roleTwo,
-                                           .bonus = bonus,
-                                           .seed = info.at(3).integerOr(1),
-                                           .result = result,
-                                           .isWon = isWon};
+    info.fighgEffectInfo = duel;
     const bool isOver = rival.deadServantNum == rival.servantNum || my.health <= 0;
     if (isOver) {
         counters.haveAccept = false;
@@ -424,9 +466,8 @@ void YamenDuelFlow::reqFight(int index, Callback<bool> onComplete, Callback<> on
 {
     send(Op::fight, {{"index", index}},
          [=, this](const Value& answer) {
-             fightInfo.player.buyLevel = 0;
-             fightInfo.fightEnemyIndex = index;
-             const bool isOver = mappingFightData(answer);
+             const bool isOver =
+                 applyFight(fightFrom(answer, state.counters, state.fightInfo.enemyInfo.yamenIntegral), index);
              afterAnswer(Op::fight, answer);
              onComplete(isOver);
          },
@@ -438,13 +479,15 @@ void YamenDuelFlow::reqBuff(int tier, Callback<> onComplete)
     const std::vector<BuffPrice> prices = getTempAttribute(tier);
     send(Op::buff, {{"index", tier}}, [=, this](const Value& answer) {
         const Value& info = answer["info"];
-        MyInfo& my = fightInfo.player;
-        my.buyLevel = tier;
-        my.fightAdd = info.at(2).numberOr(my.fightAdd);
-        my.skillAdd = info.at(3).numberOr(my.skillAdd);
-        my.star = info.at(4).integerOr(my.star);
-        my.health = info.at(1).integerOr(my.health);
-        userModel().setTotal(AwardEntry::resource(Resource::gold, info.at(5).integer()));
+        MyInfo bought = state.fightInfo.player;
+        bought.buyLevel = tier;
+        bought.fightAdd = info.at(2).numberOr(bought.fightAdd);
+        bought.skillAdd = info.at(3).numberOr(bought.skillAdd);
+        bought.star = info.at(4).integerOr(bought.star);
+        bought.health = info.at(1).integerOr(bought.health);
+        const Amount gold = info.at(5).integer();
+        state.fightInfo.player = std::move(bought);
+        userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
         afterAnswer(Op::buff, answer);
         // A price in stars spends no gold, whatever its row also says.
         if (!prices.empty() && !prices.front().isInStars() && prices.front().gold != 0)
@@ -457,11 +500,11 @@ void YamenDuelFlow::reqAward(Callback<const AwardEntry&> onComplete, Callback<> 
 {
     send(Op::award, Value::record(),
          [=, this](const Value& answer) {
-             tAward = AwardEntry::from(answer["reward"]);
-             userModel().award(tAward);
-             counters.haveReceive = true;
+             state.tAward = AwardEntry::from(answer["reward"]);
+             userModel().award(state.tAward);
+             state.counters.haveReceive = true;
              afterAnswer(Op::award, answer);
-             onComplete(tAward);
+             onComplete(state.tAward);
          },
          {.errFunc = [onRefused](const Value&) { tryCall(onRefused); }});
 }
@@ -469,15 +512,21 @@ void YamenDuelFlow::reqAward(Callback<const AwardEntry&> onComplete, Callback<> 
 void YamenDuelFlow::reqVisit(Callback<> onComplete)
 {
     send(Op::visit, Value::record(), [=, this](const Value& answer) {
-        counters.noReadVisitNum = 0;
         const bool isCross = variant().isCross();
-        enemyInfo = answer["enemy"].isList() ? answer["enemy"].map(EnemyRow::from) : std::vector<EnemyRow>();
-        defendInfo.clear();
+        std::vector<EnemyRow> enemies =
+            answer["enemy"].isList() ? answer["enemy"].map(EnemyRow::from) : std::vector<EnemyRow>();
+        std::vector<DefendRow> defences;
         if (answer["defend"].isList())
             for (const Value& row : answer["defend"].items())
-                defendInfo.push_back(DefendRow::from(row, isCross));
-        std::ranges::reverse(enemyInfo);
-        std::ranges::reverse(defendInfo);
+                defences.push_back(DefendRow::from(row, isCross));
+        // The newest first, and of the same time the last sent.
+        std::ranges::reverse(enemies);
+        std::ranges::reverse(defences);
+        std::ranges::stable_sort(enemies, std::greater{}, &EnemyRow::time);
+        std::ranges::stable_sort(defences, std::greater{}, &DefendRow::time);
+        state.counters.noReadVisitNum = 0;
+        state.enemyInfo = std::move(enemies);
+        state.defendInfo = std::move(defences);
         afterAnswer(Op::visit, answer);
         onComplete();
     });
@@ -486,9 +535,9 @@ void YamenDuelFlow::reqVisit(Callback<> onComplete)
 void YamenDuelFlow::reqNotice(Callback<> onComplete)
 {
     send(Op::notice, Value::record(), [=, this](const Value& answer) {
-        notices = {.noticeInfo = noticesFrom(answer["info"]),
-                   .killInfo = KillStreak::from(answer["canRankList"]),
-                   .lastChallenge = LastChallenge::from(answer["lastChallenge"])};
+        state.notices = {.noticeInfo = noticesFrom(answer["info"]),
+                         .killInfo = KillStreak::from(answer["canRankList"]),
+                         .lastChallenge = LastChallenge::from(answer["lastChallenge"])};
         afterAnswer(Op::notice, answer);
         onComplete();
     });
@@ -497,10 +546,10 @@ void YamenDuelFlow::reqNotice(Callback<> onComplete)
 void YamenDuelFlow::reqRank(Callback<> onComplete)
 {
     send(Op::rank, Value::record(), [=, this](const Value& answer) {
-        ranking = {.ownPlace = answer["rank"].at(1).int32Or(0),
-                   .ownScore = answer["rank"].at(2).integerOr(0),
-                   .playerRank = answer["school"].isList() ? answer["school"].map(TribunalRankRow::from)
-                                                           : std::vector<TribunalRankRow>()};
+        state.ranking = {.ownPlace = answer["rank"].at(1).int32Or(0),
+                         .ownScore = answer["rank"].at(2).integerOr(0),
+                         .playerRank = answer["school"].isList() ? answer["school"].map(TribunalRankRow::from)
+                                                                 : std::vector<TribunalRankRow>()};
         onComplete();
     });
 }
@@ -509,7 +558,7 @@ void YamenDuelFlow::reqEnemy(std::int64_t goalUserID, Callback<> onComplete)
 {
     send(Op::enemy, {{"goalUserID", goalUserID}}, [=, this](const Value& answer) {
         const Value& found = answer["enemy"];
-        chaseInfo = found.isList() && found.size() > 0 ? std::optional(ChaseTarget::from(found)) : std::nullopt;
+        state.chaseInfo = found.isList() && found.size() > 0 ? std::optional(ChaseTarget::from(found)) : std::nullopt;
         afterAnswer(Op::enemy, answer);
         onComplete();
     });
@@ -517,10 +566,11 @@ void YamenDuelFlow::reqEnemy(std::int64_t goalUserID, Callback<> onComplete)
 
 void YamenDuelFlow::reqOneKeyFight(Callback<> onComplete)
 {
-    const int servantID = counters.ownServantID;
+    const int servantID = state.counters.ownServantID;
     send(Op::oneKey, Value::record(), [=, this](const Value& answer) {
         const Value& info = answer["info"];
         const FightResult result = FightResult::from(answer["result"]);
+        HallCounters counters = state.counters;
         counters.ownServantID = info.at(1).int32Or(counters.ownServantID);
         counters.noReadVisitNum = info.at(2).int32Or(counters.noReadVisitNum);
         counters.nextFightTime = info.at(3).integerOr(counters.nextFightTime);
@@ -540,12 +590,15 @@ void YamenDuelFlow::reqOneKeyFight(Callback<> onComplete)
                 ++warrants;
         }
         summary.reward = {AwardEntry::item(arrestWarrant, warrants)};
-        oneKeyFightInfo = summary;
-        notices.noticeInfo = noticesFrom(answer["notice"]);
+        std::vector<NoticeRow> notices = noticesFrom(answer["notice"]);
+
         counters.haveAccept = false;
-        isCallPreparations = false;
         // The points count as a duel's do.
         counters.yamenIntegral += summary.score;
+        state.counters = std::move(counters);
+        state.oneKeyFightInfo = summary;
+        state.notices.noticeInfo = std::move(notices);
+        isCallPreparations = false;
         afterAnswer(Op::oneKey, answer);
         Awards credit{AwardEntry::item(arrestWarrant, warrants)};
         if (userModel().servants.contains(servantID)) {

@@ -72,6 +72,30 @@ struct FoughtDuel {
     bool isWon = false;
 };
 
+/// What the answer of a dispatch, or of the pre-fight entry, tells of the series.
+struct PreFightAnswer {
+    MyInfo player;
+    EnemyInfo rival;
+    std::map<int, RivalOutfit> enemySkin;
+};
+
+/// What a fight answer tells.
+struct FightAnswer {
+    EnemyServant fought;
+    FightResult result;
+    std::int64_t seed = 1;
+    /// The servant waiting at the hall.
+    int nextServantID = 0;
+    Amount health = 0;
+    int noReadVisitNum = 0;
+    Seconds nextFightTime = 0;
+    int fightTimes = 0;
+    Amount rivalScore = 0;
+    std::vector<RivalSlot> rivalServants;
+    std::vector<NoticeRow> notices;
+    std::vector<BuffOffer> buff;
+};
+
 struct FightInfo {
     MyInfo player;
     EnemyInfo enemyInfo;
@@ -130,7 +154,7 @@ public:
     HallState getState() const;
     /// The label of the running dispatch; empty for none.
     std::string getHaveAccept() const;
-    int warrantsLeft() const { return counters.propTimes - (counters.fightTimes - normalTimes); }
+    int warrantsLeft() const { return state.counters.propTimes - (state.counters.fightTimes - normalTimes); }
     /// The streak hint after a won duel with `beaten` rival servants down.
     bool isShowHint(int beaten) const;
     /// The target of a streak of `streak`.
@@ -182,28 +206,48 @@ public:
     void reqEnemy(std::int64_t goalUserID, Callback<> onComplete);
     void reqOneKeyFight(Callback<> onComplete);
 
-    HallCounters counters;
-    FightInfo fightInfo;
-    Notices notices;
-    TribunalRanking ranking;
-    std::vector<DefendRow> defendInfo;
-    std::vector<EnemyRow> enemyInfo;
-    std::optional<ChaseTarget> chaseInfo;
-    OneKeyFightInfo oneKeyFightInfo;
-    AwardEntry tAward;
-    /// Sorted ascending.
-    std::vector<int> tWinTimes;
-    std::int64_t enemyUserID = 0;
-    std::string enemyName;
-    /// The rival's server, in a contest.
-    int enemyAreaType = 0;
+    // What the answers told, which only they change.
+    const HallCounters& counters() const { return state.counters; }
+    const FightInfo& fightInfo() const { return state.fightInfo; }
+    const Notices& notices() const { return state.notices; }
+    const TribunalRanking& ranking() const { return state.ranking; }
+    const std::vector<DefendRow>& defendInfo() const { return state.defendInfo; }
+    const std::vector<EnemyRow>& enemyInfo() const { return state.enemyInfo; }
+    const std::optional<ChaseTarget>& chaseInfo() const { return state.chaseInfo; }
+    const OneKeyFightInfo& oneKeyFightInfo() const { return state.oneKeyFightInfo; }
+    const AwardEntry& tAward() const { return state.tAward; }
+    std::int64_t enemyUserID() const { return state.enemyUserID; }
+    const std::string& enemyName() const { return state.enemyName; }
+    int enemyAreaType() const { return state.enemyAreaType; }
     /// The shop's box: it does not open by itself after a duel.
-    bool isYaMenShow = false;
+    bool isYaMenShow() const { return isShopShown; }
+    void setYaMenShow(bool isShown) { isShopShown = isShown; }
+
     /// The counters came anew from an answer that the flow's screens did not ask for, as the contest's standings at
     /// a stage's end: those open redraw what they show of them.
     Signal<> countersRenewed;
 
 protected:
+    struct State {
+        HallCounters counters;
+        FightInfo fightInfo;
+        Notices notices;
+        TribunalRanking ranking;
+        std::vector<DefendRow> defendInfo;
+        std::vector<EnemyRow> enemyInfo;
+        std::optional<ChaseTarget> chaseInfo;
+        OneKeyFightInfo oneKeyFightInfo;
+        AwardEntry tAward;
+        /// Sorted ascending.
+        std::vector<int> tWinTimes;
+        std::int64_t enemyUserID = 0;
+        std::string enemyName;
+        /// The rival's server, in a contest.
+        int enemyAreaType = 0;
+    };
+    /// Each answer is decoded whole before it changes this; a variant's own answers change it too.
+    State state;
+
     /// Runs on every answer before the completion; a contest takes its scoreboard from it.
     virtual void afterAnswer(Op, const Value&) {}
     /// The fields that a contest adds to every request.
@@ -222,13 +266,16 @@ protected:
     const DuelVariant* duelVariant;
 
 private:
-    void mappingMyServantModel(const Value& servant);
-    void mappingPreFightData(const Value& answer);
-    bool mappingFightData(const Value& answer);
     void spendAndSend(const Dispatch& dispatch, Callback<> onComplete);
+    void applyPreFight(PreFightAnswer preFight);
+    /// The duel as the replay plays it: from the fighters as they stood before the answer.
+    FoughtDuel duelBefore(const FightAnswer& fight, int index) const;
+    /// Calls back with whether the series is over.
+    bool applyFight(const FightAnswer& fight, int index);
 
     std::optional<Value> isCallData;
     bool isCallPreparations = false;
+    bool isShopShown = false;
     /// From 1; 0 before the first.
     int lastHurt = 0;
 };

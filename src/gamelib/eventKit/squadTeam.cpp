@@ -6,6 +6,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/horseRace.hpp"
 #include "util/numberText.hpp"
 #include "util/utf8.hpp"
 
@@ -38,22 +39,22 @@ SquadMemberRow SquadMemberRow::from(const Value& row)
 
 SquadOptions horseRaceSquads()
 {
-    return {.commands = {.create = "091801",
-                         .apply = "091802",
-                         .randomJoin = "091803",
-                         .leave = "091804",
-                         .find = "091805",
-                         .remove = "091806",
-                         .dissolve = "091807",
-                         .applications = "091811",
-                         .accept = "091812",
-                         .reject = "091813",
-                         .switchRandom = "091818"}};
+    return {.commands = {.create = horseRace::create,
+                         .apply = horseRace::apply,
+                         .randomJoin = horseRace::joinAtRandom,
+                         .leave = horseRace::leave,
+                         .find = horseRace::find,
+                         .remove = horseRace::removeMember,
+                         .dissolve = horseRace::dissolve,
+                         .applications = horseRace::applicants,
+                         .accept = horseRace::accept,
+                         .reject = horseRace::reject,
+                         .switchRandom = horseRace::switchRandom}};
 }
 
-void SquadModel::send(const std::string& cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options)
+void SquadModel::send(const WireCommand& command, Value fields, Callback<const Value&> onAnswer, CallOptions options)
 {
-    fields.set("cmd", cmd);
+    fields.set("cmd", command.code);
     if (squadOptions.identity)
         squadOptions.identity(fields);
     call(std::move(fields), std::move(onAnswer), std::move(options));

@@ -48,7 +48,7 @@ struct FoundSquad {
 
 /// The commands of the squad requests, in the event's own block.
 struct SquadCommands {
-    std::string create, apply, randomJoin, leave, find, remove, dissolve, applications, accept, reject, switchRandom;
+    WireCommand create, apply, randomJoin, leave, find, remove, dissolve, applications, accept, reject, switchRandom;
 };
 
 /// What an accept answers.
@@ -152,7 +152,7 @@ protected:
     virtual CallOptions squadCallOptions() const { return {.minus7 = OtherStat::refusal}; }
 
 private:
-    void send(const std::string& cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options);
+    void send(const WireCommand& command, Value fields, Callback<const Value&> onAnswer, CallOptions options);
     void dropApplicant(std::int64_t userID);
     Value applicantFields(std::int64_t userID, int areaType) const;
     /// A refused review shows its reason, and then the list changes as the event says.

@@ -4,6 +4,7 @@
 #include "model/loginMapping.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
+#include "rules/commands/roleEntry.hpp"
 #include "sdks/sdk.hpp"
 #include "ui/layers.hpp"
 
@@ -162,6 +163,7 @@ void Guide::serverFlag(Callback<> onComplete)
 {
     if (dueID == guideStep::claimQuest)
         sdk().submitExtraData(RoleEvent::tutorialDone);
-    gNet().call({.data = {{"cmd", "010103"}, {"guideID", step(dueID) ? storedBase + dueID : storedUnknown}},
-                 .ackFunc = [onComplete](const Value&) { tryCall(onComplete); }});
+    gNet().call(
+        {.data = {{"cmd", roleEntry::serverFlag.code}, {"guideID", step(dueID) ? storedBase + dueID : storedUnknown}},
+         .ackFunc = [onComplete](const Value&) { tryCall(onComplete); }});
 }

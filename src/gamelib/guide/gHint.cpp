@@ -7,6 +7,7 @@
 #include "model/loginMemos.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
+#include "rules/commands/roleEntry.hpp"
 #include "rules/tables/rows/sceneUnlockRow.hpp"
 #include "sdks/sdk.hpp"
 
@@ -51,7 +52,7 @@ void Hint::checkTrigger(std::initializer_list<Gate> features, Handle<Group> hub,
 
 void Hint::report(Gate feature, Callback<Gate> onDone)
 {
-    gNet().call({.data = {{"cmd", "010105"}, {"sceneID", feature}}, .ackFunc = [=, this](const Value&) {
+    gNet().call({.data = {{"cmd", roleEntry::report.code}, {"sceneID", feature}}, .ackFunc = [=, this](const Value&) {
                      isFirstClear.push_back(gates::factsOf(feature).panelNumber);
                      if (feature == Gate::prison)
                          sdk().submitExtraData(RoleEvent::prisonOpened);

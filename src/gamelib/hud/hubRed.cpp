@@ -4,6 +4,7 @@
 #include "model/loginMemos.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
+#include "rules/commands/requests.hpp"
 
 namespace gReq {
 namespace {
@@ -17,7 +18,8 @@ constexpr int uncounted = -999;
 
 void reqRed()
 {
-    gNet().call({.data = {{"cmd", "030102"}, {"hmVer", uncounted}, {"isAsyn", 1}}, .ackFunc = [](const Value& answer) {
+    gNet().call({.data = {{"cmd", requests::mapRedDots.code}, {"hmVer", uncounted}, {"isAsyn", 1}},
+                 .ackFunc = [](const Value& answer) {
                      const Value& info = answer["info"];
                      const auto claimedVipGifts = info.at(11).map(&Value::int32);
                      sceneData<WelfareMemo>().vipWelfare = {claimedVipGifts.begin(), claimedVipGifts.end()};

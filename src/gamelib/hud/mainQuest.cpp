@@ -5,6 +5,7 @@
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/commands/mainQuests.hpp"
 #include "sdks/sdk.hpp"
 
 namespace {
@@ -57,7 +58,7 @@ bool MainQuest::bringsServant() const
 
 void gReq::reqMainMission(Callback<> onDone)
 {
-    gNet().call({.data = {{"cmd", "070200"}}, .ackFunc = [onDone](const Value& answer) {
+    gNet().call({.data = {{"cmd", mainQuests::claim.code}}, .ackFunc = [onDone](const Value& answer) {
                      const MainQuest claimed =
                          std::exchange(sceneData<HubMemo>().mainMission, MainQuest::from(answer["mission"]));
                      userModel().award(claimed.reward);

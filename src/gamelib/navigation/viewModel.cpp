@@ -15,6 +15,11 @@ void ViewModel::call(Value data, Callback<const Value&> ackFunc, CallOptions opt
     gNet().call(std::move(request));
 }
 
+void ViewModel::call(const WireCommand& command, Value fields, Callback<const Value&> ackFunc, CallOptions options)
+{
+    call(commandFields::requestOf(command, std::move(fields)), std::move(ackFunc), std::move(options));
+}
+
 void ViewModel::throwWrongParams(const std::type_info& asked) const
 {
     throw std::logic_error(fmt::format("the screen {} was opened with parameters of type {}, but it takes {}",

@@ -3,6 +3,7 @@
 
 #include "gamelib/navigation/questEntry.hpp"
 #include "net/gNet.hpp"
+#include "rules/command.hpp"
 #include "util/lifetime.hpp"
 #include "util/value.hpp"
 
@@ -48,6 +49,8 @@ public:
 protected:
     /// Queues a request. It keeps this object alive, so `ackFunc` may capture `this` and runs even after the View.
     void call(Value data, Callback<const Value&> ackFunc, CallOptions options = {});
+    /// The same for `command` with the request's own `fields`, which its definition checks (`requestOf`).
+    void call(const WireCommand& command, Value fields, Callback<const Value&> ackFunc, CallOptions options = {});
 
     /// Wraps the callback of a shared request so that it keeps this object alive in the same way.
     template <class Action>

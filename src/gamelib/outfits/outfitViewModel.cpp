@@ -4,6 +4,7 @@
 #include "gamelib/outfits/outfitKind.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/outfits.hpp"
 #include "rules/outfitRules.hpp"
 #include "rules/tables/rows/skinIndexRow.hpp"
 
@@ -92,7 +93,7 @@ Ownership OutfitViewModel::isPossessSkin(int skinID) const
 
 void OutfitViewModel::reqSkinDress(int skinID, Callback<> onComplete)
 {
-    call({{"cmd", "050201"}, {"skinID", skinID}, {"skinType", skinType}, {"goalID", goalID}}, [=, this](const Value&) {
+    call(outfits::dress, {{"skinID", skinID}, {"skinType", skinType}, {"goalID", goalID}}, [=, this](const Value&) {
         userModel().edit([&](PlayerRecord& record) {
             if (Wardrobe* owned = findWardrobe(record, skinType, goalID))
                 owned->skinID = skinID;
@@ -103,7 +104,7 @@ void OutfitViewModel::reqSkinDress(int skinID, Callback<> onComplete)
 
 void OutfitViewModel::reqEmploySkin(int skinIndex, Callback<> onComplete)
 {
-    call({{"cmd", "050203"}, {"skinIndex", skinIndex}}, [=](const Value&) {
+    call(outfits::employ, {{"skinIndex", skinIndex}}, [=](const Value&) {
         userModel().edit([&](PlayerRecord& record) {
             employOutfit(serverData().tables(), record, skinIndex, timelib::getCurTime());
             userModel().reduce(AwardEntry::outfit(skinIndex));
@@ -114,7 +115,7 @@ void OutfitViewModel::reqEmploySkin(int skinIndex, Callback<> onComplete)
 
 void OutfitViewModel::reqSkinUpgrade(int skinIndex, Callback<> onComplete)
 {
-    call({{"cmd", "050202"}, {"skinIndex", skinIndex}}, [=](const Value&) {
+    call(outfits::upgrade, {{"skinIndex", skinIndex}}, [=](const Value&) {
         const TableSet& tables = serverData().tables();
         userModel().edit([&](PlayerRecord& record) {
             upgradeOutfit(tables, record, tables.row<SkinIndexRow>(skinIndex).skinID);

@@ -4,6 +4,7 @@
 #include "data/storageData.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
+#include "rules/commands/chat.hpp"
 
 #include <algorithm>
 
@@ -29,8 +30,9 @@ std::vector<BlockedPlayer> playersFrom(const Value& pairs)
 }
 
 /// The request layer drops the answer at a reset of the record, so `ackFunc` may use the list that sent it.
-void call(Value data, Callback<const Value&> ackFunc)
+void call(const WireCommand& command, Value fields, Callback<const Value&> ackFunc)
 {
+    Value data = commandFields::requestOf(command, std::move(fields));
     data.set("userID", userModel().userID);
     data.set("areaType", runtimeData().areaType.value_or(0));
     gNet().call({.data = std::move(data), .ackFunc = std::move(ackFunc)});
@@ -47,7 +49,7 @@ bool BlockList::hides(std::int64_t userID) const
 
 void BlockList::reqGetBlackList(Callback<> onComplete)
 {
-    call({{"cmd", "0114_CT"}}, [=, this](const Value& answer) {
+    call(chat::listBlocked, {}, [=, this](const Value& answer) {
         blocked = playersFrom(answer["info"]);
         limit = answer["config"].at(1).int32Or(limit);
         save();
@@ -57,7 +59,7 @@ void BlockList::reqGetBlackList(Callback<> onComplete)
 
 void BlockList::reqAddBlackList(const BlockedPlayer& player, Callback<BanState> onComplete)
 {
-    call({{"cmd", "0112_CT"}, {"targetUserID", player.userID}, {"targetNickName", player.nickName}},
+    call(chat::block, {{"targetUserID", player.userID}, {"targetNickName", player.nickName}},
          [=, this](const Value& answer) {
              const auto state = static_cast<BanState>(answer["info"].at(1).int32());
              if (state < BanState::blocked || state > BanState::alreadyBlocked)
@@ -72,8 +74,8 @@ void BlockList::reqAddBlackList(const BlockedPlayer& player, Callback<BanState> 
 
 void BlockList::reqDeleteBlackList(const std::optional<BlockedPlayer>& player, Callback<> onComplete)
 {
-    call({{"cmd", "0113_CT"},
-          {"targetUserID", player ? player->userID : everybody},
+    call(chat::unblock,
+         {{"targetUserID", player ? player->userID : everybody},
           {"targetNickName", player ? Value(player->nickName) : Value(everybody)}},
          [=, this](const Value&) {
              std::erase_if(blocked, [&](const BlockedPlayer& one) { return !player || one.userID == player->userID; });

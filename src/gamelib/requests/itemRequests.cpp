@@ -4,6 +4,8 @@
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/commands/requests.hpp"
+#include "rules/groupEvents.hpp"
 #include "rules/items.hpp"
 #include "rules/ownItems.hpp"
 
@@ -35,7 +37,7 @@ PropYield yieldFrom(const Value& list)
     return yield;
 }
 
-void useProp(const char* cmd, const PropUse& use, Callback<const PropYield&> onComplete)
+void useProp(const WireCommand& command, const PropUse& use, Callback<const PropYield&> onComplete)
 {
     if (userModel().propNumber(use.propID) <= 0) {
         gUI::toast("Не хватает предметов");
@@ -54,8 +56,9 @@ void useProp(const char* cmd, const PropUse& use, Callback<const PropYield&> onC
         });
         tryCall(onComplete, yield);
     };
-    gNet().call({.data = {{"cmd", cmd}, {"propID", use.propID}, {"num", use.num}, {"attach", use.attach}},
-                 .ackFunc = onAnswer});
+    gNet().call(
+        {.data = commandFields::requestOf(command, {{"propID", use.propID}, {"num", use.num}, {"attach", use.attach}}),
+         .ackFunc = onAnswer});
 }
 
 } // namespace
@@ -64,17 +67,17 @@ namespace gReq {
 
 void reqUseProp(const PropUse& use, Callback<const PropYield&> onComplete)
 {
-    useProp("050100", use, std::move(onComplete));
+    useProp(requests::useItem, use, std::move(onComplete));
 }
 
 void onereqUseProp(const PropUse& use, Callback<const PropYield&> onComplete)
 {
-    useProp("050104", use, std::move(onComplete));
+    useProp(requests::useItems, use, std::move(onComplete));
 }
 
 void reqRestoreServant(int servantID, Sortie attackType, Callback<> onComplete)
 {
-    gNet().call({.data = {{"cmd", "100000"},
+    gNet().call({.data = {{"cmd", groupEvents::sharedRestore},
                           {"servantID", servantID},
                           {"attackType", attackType},
                           {"propID", Item::restoreOrder}},

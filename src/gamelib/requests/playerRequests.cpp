@@ -5,6 +5,8 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
+#include "rules/commands/allianceAdmin.hpp"
+#include "rules/commands/requests.hpp"
 
 #include <fmt/format.h>
 
@@ -46,9 +48,9 @@ namespace gReq {
 
 void reqUserInfo(std::int64_t userID, std::optional<int> areaType, Callback<const PlayerCardInfo&> onComplete)
 {
-    Value data{{"cmd", "120102"}, {"userID", userID}};
+    Value data{{"cmd", requests::showCard.code}, {"userID", userID}};
     if (areaType && *areaType != ownServer())
-        data = {{"cmd", "0005_CT"}, {"userID", userID}, {"areaType", *areaType}};
+        data = {{"cmd", requests::showCardAcrossServers.code}, {"userID", userID}, {"areaType", *areaType}};
     gNet().call({.data = std::move(data), .ackFunc = [onComplete = std::move(onComplete)](const Value& answer) {
                      onComplete(PlayerCardInfo::from(answer["info"]));
                  }});
@@ -61,15 +63,9 @@ void reqReport(const ChatReport& report, Callback<> onComplete)
         gUI::toast("Жалобу можно отправлять не чаще раза в " + timelib::minutes(coolReportTime / timelib::minute));
         return;
     }
-    Value data{{"cmd", "0004_CT"},
-               {"userID", report.userID},
-               {"nickName", report.name},
-               {"msgContext", report.msgContext},
-               {"areaType", report.areaType},
-               {"deviceID", runtime.deviceID},
-               {"sendTime", report.sendTime},
-               {"vipLV", report.vipLV},
-               {"idfa", runtime.idfa}};
+    Value data{{"cmd", requests::namedPlayer.code}, {"userID", report.userID},     {"nickName", report.name},
+               {"msgContext", report.msgContext},   {"areaType", report.areaType}, {"deviceID", runtime.deviceID},
+               {"sendTime", report.sendTime},       {"vipLV", report.vipLV},       {"idfa", runtime.idfa}};
     gNet().call({.data = std::move(data), .ackFunc = [=](const Value&) {
                      runtimeData().lastReportTime = timelib::uptime();
                      sceneData<ReportMemo>().tReport.emplace(report.userID, report.sendTime);
@@ -100,7 +96,7 @@ void reqChild(Callback<const Value&> onComplete)
         });
         tryCall(onComplete, answer);
     };
-    gNet().call({.data = {{"cmd", "150100"}}, .ackFunc = onAnswer});
+    gNet().call({.data = {{"cmd", requests::listHeirs.code}}, .ackFunc = onAnswer});
 }
 
 void reqMember(Callback<> onComplete)
@@ -116,7 +112,7 @@ void reqMember(Callback<> onComplete)
         });
         tryCall(onComplete);
     };
-    gNet().call({.data = {{"cmd", "180300"}}, .ackFunc = onAnswer});
+    gNet().call({.data = {{"cmd", allianceAdmin::members.code}}, .ackFunc = onAnswer});
 }
 
 } // namespace gReq

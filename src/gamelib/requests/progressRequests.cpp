@@ -6,6 +6,9 @@
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
+#include "rules/commands/cityMap.hpp"
+#include "rules/commands/requests.hpp"
+#include "rules/commands/sevenDays.hpp"
 #include "sdks/sdk.hpp"
 
 #include <algorithm>
@@ -41,7 +44,7 @@ Value pointReport(int pointID)
 {
     const RuntimeData& runtime = runtimeData();
     const UserModel& user = userModel();
-    return {{"cmd", "020201"},
+    return {{"cmd", requests::pointReport.code},
             {"isAsyn", 1},
             {"pointID", pointID},
             {"uID", runtime.uid},
@@ -83,20 +86,22 @@ void reqSubmitPoint(int pointID, Callback<> onComplete, bool isSend)
 void reqSevenday(int days, Callback<const Awards&> onComplete)
 {
     const UserModel& user = userModel();
-    gNet().call({.data = {{"cmd", "092200"}, {"userID", user.userID}, {"officeLv", user.officeLV}, {"days", days}},
-                 .ackFunc = [=](const Value& answer) {
-                     const Awards reward = awardsFrom(answer["reward"]);
-                     userModel().award(reward);
-                     tryCall(onComplete, reward);
-                     if (days == 1)
-                         sdk().submitExtraData(RoleEvent::firstDayReward);
-                     reqSubmitPoint(firstSevendayPoint + days - 1);
-                 }});
+    gNet().call(
+        {.data = {{"cmd", sevenDays::claim.code}, {"userID", user.userID}, {"officeLv", user.officeLV}, {"days", days}},
+         .ackFunc = [=](const Value& answer) {
+             const Awards reward = awardsFrom(answer["reward"]);
+             userModel().award(reward);
+             tryCall(onComplete, reward);
+             if (days == 1)
+                 sdk().submitExtraData(RoleEvent::firstDayReward);
+             reqSubmitPoint(firstSevendayPoint + days - 1);
+         }});
 }
 
 void reqSubmitShare(Callback<> onComplete)
 {
-    gNet().call({.data = {{"cmd", "260101"}}, .ackFunc = [onComplete = std::move(onComplete)](const Value& answer) {
+    gNet().call({.data = {{"cmd", cityMap::reportShare.code}},
+                 .ackFunc = [onComplete = std::move(onComplete)](const Value& answer) {
                      sceneData<WelfareMemo>().shareGiftsLeft = answer["giftTimes"].int32Or(0);
                      tryCall(onComplete);
                  }});

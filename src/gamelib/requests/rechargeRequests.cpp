@@ -3,6 +3,7 @@
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/commands/payment.hpp"
 #include "sdks/payment.hpp"
 #include "ui/layers.hpp"
 #include "util/identifiers.hpp"
@@ -41,7 +42,7 @@ void reqBefoRecharge(int index, Callback<const std::string&> onOrder)
     const RuntimeData& runtime = runtimeData();
     const ProductEntry product = payment::getProductList().at(static_cast<std::size_t>(index - 1));
     const std::string orderID = fmt::format("{}-{}-{}", userModel().userID, common::generalGUID(), index);
-    Value data{{"cmd", "000003_R"},
+    Value data{{"cmd", payment::openOrder.code},
                {"channelID", runtime.channelID},
                {"areaType", runtime.areaType.value_or(0)},
                {"deviceID", runtime.deviceID},
@@ -62,7 +63,7 @@ void reqBefoRecharge(int index, Callback<const std::string&> onOrder)
 void checkRecharge(const std::vector<std::string>& orderList, Callback<const RechargeResult&> onComplete)
 {
     const RuntimeData& runtime = runtimeData();
-    const NetCall call{.data = {{"cmd", "990100"},
+    const NetCall call{.data = {{"cmd", payment::verifyOrders.code},
                                 {"userAccount", runtime.uid},
                                 {"channelID", runtime.channelID},
                                 {"cVer", runtime.ver},

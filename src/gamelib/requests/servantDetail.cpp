@@ -2,6 +2,8 @@
 
 #include "data/runtimeData.hpp"
 #include "net/gNet.hpp"
+#include "rules/commands/rankings.hpp"
+#include "rules/commands/requests.hpp"
 
 ServantDetailInfo ServantDetailInfo::from(const Value& info, const ServantQuery& query, int server)
 {
@@ -41,14 +43,20 @@ int ownServer()
 void reqservantDetail(const ServantQuery& query, Callback<const ServantDetailInfo&> onComplete)
 {
     const int server = query.qv.value_or(ownServer());
-    ask({{"cmd", "0030_CT"}, {"userID", query.userID}, {"servantID", query.servantID}, {"areaType", server}}, query,
-        server, std::move(onComplete));
+    ask({{"cmd", requests::servantDetail.code},
+         {"userID", query.userID},
+         {"servantID", query.servantID},
+         {"areaType", server}},
+        query, server, std::move(onComplete));
 }
 
 void reqservantDetailLocal(const ServantQuery& query, Callback<const ServantDetailInfo&> onComplete)
 {
-    ask({{"cmd", "170102"}, {"userID", query.userID}, {"servantID", query.servantID}, {"isClientInvoke", true}}, query,
-        query.qv.value_or(ownServer()), std::move(onComplete));
+    ask({{"cmd", rankings::localServant.code},
+         {"userID", query.userID},
+         {"servantID", query.servantID},
+         {"isClientInvoke", true}},
+        query, query.qv.value_or(ownServer()), std::move(onComplete));
 }
 
 } // namespace gReq

@@ -2,6 +2,8 @@
 
 #include "data/serverData.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/crossRank.hpp"
+#include "rules/groupEvents.hpp"
 
 namespace crossRank {
 namespace {
@@ -14,11 +16,11 @@ constexpr int influenceDuel = 1, intimacyDuel = 2;
 struct Command {
     std::string_view usual, settled;
 };
-constexpr Command enterCommand{"040100_RC", "030001_GC"};
-constexpr Command membersCommand{"040101_RC", "030002_GC"};
-constexpr Command placeCommand{"010111_RC", "030003_GC"};
-constexpr Command rankingCommand{"010113_RC", "030004_GC"};
-constexpr Command claimCommand{"010112_RC", "200501"};
+constexpr Command enterCommand{crossRank::enterContest.code, crossRank::enterNewContest.code};
+constexpr Command membersCommand{crossRank::listMembers.code, crossRank::listNewContestMembers.code};
+constexpr Command placeCommand{crossRank::showPlace.code, crossRank::showNewContestPlace.code};
+constexpr Command rankingCommand{crossRank::showRanking.code, crossRank::showNewContestRanking.code};
+constexpr Command claimCommand{groupEvents::crossClaim, crossRank::claimNewContestReward.code};
 
 int areaID(int activeType)
 {
@@ -38,7 +40,9 @@ Value entryRequestOf(int activeType)
 {
     Value request = requestOf(enterCommand, activeType, loginArea());
     if (activeType == influenceDuel || activeType == intimacyDuel)
-        request = {{"cmd", activeType == influenceDuel ? "020100_RC" : "030100_RC"}, {"areaType", loginArea()}};
+        request = {{"cmd", activeType == influenceDuel ? crossRank::describeInfluenceDuel.code
+                                                       : crossRank::describeIntimacyDuel.code},
+                   {"areaType", loginArea()}};
     request.set("area", areaID(activeType));
     return request;
 }

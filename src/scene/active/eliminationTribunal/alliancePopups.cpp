@@ -144,7 +144,7 @@ MemberChallengePopup::MemberChallengePopup(JueDiYaMenViewModel& model, duelFlow:
 
 void MemberChallengePopup::pick(const PersonRow& member, duelFlow::FightType fightType)
 {
-    if (model.counters.haveAccept) {
+    if (model.counters().haveAccept) {
         gUI::toast(std::string(model.variant().texts.listBusy));
         return;
     }

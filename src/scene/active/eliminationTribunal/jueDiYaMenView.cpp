@@ -91,7 +91,7 @@ void JueDiYaMenView::create()
     buildMainView();
     // The draw of a streak that the last series completed and left undrawn.
     if (model().isRewardUnclaimed())
-        duelFlow::createComboAwardView(*this, model().counters.lastCombo);
+        duelFlow::createComboAwardView(*this, model().counters().lastCombo);
 }
 
 void JueDiYaMenView::buildMainView()
@@ -204,7 +204,7 @@ void JueDiYaMenView::refreshBtnState()
     // Grey but still answering, with the rest's time in place of its label; rebuilt once the rest has passed.
     button->setGray(true);
     button->label->setVisible(false);
-    const Seconds restEnds = model().counters.nextFightTime;
+    const Seconds restEnds = model().counters().nextFightTime;
     const auto countdown =
         ui::newStrokeText({.parent = dispatchGroup, .name = "dispatchCountdown", .color = gColor::green});
     gFunc::displayCountdown({.txtObj = countdown, .endsAt = restEnds});
@@ -288,12 +288,12 @@ void JueDiYaMenView::addSeat(Handle<Group> page, const AllianceRow& alliance, in
                  .y = 14});
     if (isDecided)
         newImage(page, artPath("winner"), at.x + 50, at.y - raised - 50);
-    const bool showsVisits = isOwn && model().counters.noReadVisitNum != 0 && model().isExistPlay &&
+    const bool showsVisits = isOwn && model().counters().noReadVisitNum != 0 && model().isExistPlay &&
                              counts.surviving > 0 && !mine->isEliminated();
     if (showsVisits) {
         const auto bubble = newGroup(page, at.x + 60, at.y - raised - 60);
         newImage(bubble, artPath("bubble"), 0, 0);
-        ui::newText({.parent = bubble, .text = numlib::grouped(model().counters.noReadVisitNum), .size = 20});
+        ui::newText({.parent = bubble, .text = numlib::grouped(model().counters().noReadVisitNum), .size = 20});
         animations::upDownAction(bubble);
     }
 }

@@ -9,6 +9,7 @@
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/eliminationTribunal.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
 #include "scene/active/eliminationTribunal/tribunalTexts.hpp"
 #include "util/numlib.hpp"
@@ -115,7 +116,7 @@ void JueDiYaMenViewModel::reqWeedOutRank(const std::string& persons, const std::
 {
     // The lists are stored with their digests: a refused fetch leaves both as they were, so the next answer asks
     // again.
-    call(request("090112_RC"), [=](const Value& lists) {
+    call(request(eliminationTribunal::eliminated.code), [=](const Value& lists) {
         EliminationMemo fresh = loadMemo();
         fresh.personDigest = persons;
         fresh.allianceDigest = alliances;
@@ -151,7 +152,7 @@ void JueDiYaMenViewModel::reqEnter(Callback<> onEntered)
 
 void JueDiYaMenViewModel::reqEnter2(Callback<> onEntered)
 {
-    Value data = request("090100_RC");
+    Value data = request(variant().command(duelFlow::Op::enter));
     data.set("isPlayer", int{isExistPlay});
     data.set("userID", ownUserID());
     baseCall(std::move(data), [=, this](const Value& answer) {
@@ -195,11 +196,11 @@ void JueDiYaMenViewModel::eliminationShown()
 
 void JueDiYaMenViewModel::reqRank(Callback<> onComplete)
 {
-    baseCall(request("090109_RC"), [=, this](const Value& answer) {
+    baseCall(request(variant().command(duelFlow::Op::rank)), [=, this](const Value& answer) {
         fillStandings(answer);
         // A new stage starts the player's score afresh: the pre-fight view shows it, and counts its duels on from it.
         if (const PersonRow* own = standings.personOf(ownUserID()))
-            counters.yamenIntegral = own->score;
+            state.counters.yamenIntegral = own->score;
         countersRenewed.emit();
         onComplete();
     });
@@ -221,12 +222,14 @@ void JueDiYaMenViewModel::reqAward(std::string_view cmd, bool crossServer::Claim
 
 void JueDiYaMenViewModel::reqPerAward(Callback<> onComplete)
 {
-    reqAward("090113_RC", &crossServer::ClaimRecord::isPersonalClaimed, std::move(onComplete));
+    reqAward(eliminationTribunal::claimPersonalReward.code, &crossServer::ClaimRecord::isPersonalClaimed,
+             std::move(onComplete));
 }
 
 void JueDiYaMenViewModel::reqAllianceAward(Callback<> onComplete)
 {
-    reqAward("090114_RC", &crossServer::ClaimRecord::isServerClaimed, std::move(onComplete));
+    reqAward(eliminationTribunal::claimServerReward.code, &crossServer::ClaimRecord::isServerClaimed,
+             std::move(onComplete));
 }
 
 DailyStatus JueDiYaMenViewModel::getTimeStatus2() const

@@ -3,6 +3,7 @@
 #include "data/serverData.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/limitedGoals.hpp"
 
 namespace limitedGoals {
 
@@ -31,7 +32,7 @@ bool getIsOpen()
 
 void LimitAwardViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "090500"}, {"guid", userModel().guid}}, [=, this](const Value& answer) {
+    call(limitedGoals::enter, {{"guid", userModel().guid}}, [=, this](const Value& answer) {
         for (const Value& entry : answer["info"].items()) {
             const auto claimed = entry.at(3).map(&Value::integer);
             limit[entry.at(1).int32Or(0)] = {.progress = entry.at(2).integerOr(0),
@@ -43,7 +44,7 @@ void LimitAwardViewModel::reqEnter(Callback<> onEntered)
 
 void LimitAwardViewModel::reqGetLimitRank(int type, Callback<const LimitRanking&> onComplete)
 {
-    call({{"cmd", "090501"}, {"guid", userModel().guid}, {"limitType", type}}, [=](const Value& answer) {
+    call(limitedGoals::ranking, {{"guid", userModel().guid}, {"limitType", type}}, [=](const Value& answer) {
         onComplete({.rows = answer["rank"].map(
                         [](const Value& row) { return std::pair{row.at(1).text(), row.at(3).integerOr(0)}; }),
                     .place = answer["info"].at(1).int32Or(0)});
@@ -52,7 +53,7 @@ void LimitAwardViewModel::reqGetLimitRank(int type, Callback<const LimitRanking&
 
 void LimitAwardViewModel::reqGetLimitAward(int type, Amount goal, Callback<const Awards&> onComplete)
 {
-    call({{"cmd", "090502"}, {"guid", userModel().guid}, {"limitType", type}, {"goal", goal}},
+    call(limitedGoals::claim, {{"guid", userModel().guid}, {"limitType", type}, {"goal", goal}},
          [=, this](const Value& answer) {
              const Awards reward = awardsFrom(answer["reward"]);
              userModel().award(reward);

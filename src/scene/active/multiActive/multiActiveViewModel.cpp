@@ -6,6 +6,7 @@
 #include "model/userModel.hpp"
 #include "net/gFileCache.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/commands/multiActive.hpp"
 
 namespace multiActive {
 namespace {
@@ -204,7 +205,7 @@ Value MultiActiveViewModel::request(std::string_view cmd) const
 
 void MultiActiveViewModel::reqPowerfulEnter(Callback<const Value&> onAnswer)
 {
-    call(request("091300"), onAnswer);
+    call(request(multiActive::enter.code), onAnswer);
 }
 
 void MultiActiveViewModel::mappingEnter(const Value& answer)
@@ -228,7 +229,7 @@ void MultiActiveViewModel::mapTarget(const Value& answer)
 
 void MultiActiveViewModel::reqIntoActive(Callback<> onDone)
 {
-    call(request("091301"), [=, this](const Value& answer) {
+    call(request(multiActive::intoTarget.code), [=, this](const Value& answer) {
         mapTarget(answer);
         onDone();
     });
@@ -236,7 +237,7 @@ void MultiActiveViewModel::reqIntoActive(Callback<> onDone)
 
 void MultiActiveViewModel::reqPropAck(int propID, Callback<> onDone, Callback<> onRefused)
 {
-    Value sent = request("091302");
+    Value sent = request(multiActive::use.code);
     sent.set("propID", propID);
     call(sent,
          [=, this](const Value& answer) {
@@ -257,7 +258,7 @@ void MultiActiveViewModel::reqPropAck(int propID, Callback<> onDone, Callback<> 
 
 void MultiActiveViewModel::reqMyInfo(Callback<> onDone)
 {
-    call(request("091303"), [=, this](const Value& answer) {
+    call(request(multiActive::myStates.code), [=, this](const Value& answer) {
         const Value& my = answer["my"];
         for (std::size_t index = 0; index < data.ownClaims.size(); ++index) {
             const Value& kind = my.at(static_cast<int>(index) + 1);
@@ -269,7 +270,7 @@ void MultiActiveViewModel::reqMyInfo(Callback<> onDone)
 
 void MultiActiveViewModel::reqlookRankListDetails(RankKind kind, Callback<> onDone)
 {
-    Value sent = request("091304");
+    Value sent = request(multiActive::rankList.code);
     sent.set("rankType", static_cast<int>(kind));
     call(sent, [=, this](const Value& answer) {
         const Value& my = answer["my"];
@@ -282,12 +283,13 @@ void MultiActiveViewModel::reqlookRankListDetails(RankKind kind, Callback<> onDo
 
 void MultiActiveViewModel::reqClaim(RankKind kind, Callback<const Awards&> onDone)
 {
-    call(request(kind == RankKind::personal ? "091305" : "091306"), [=, this](const Value& answer) {
-        data.lastClaimed = awardsFrom(answer["reward"]);
-        data.ownClaims.at(static_cast<std::size_t>(kind) - 1).state = ClaimState::claimed;
-        userModel().award(data.lastClaimed);
-        onDone(data.lastClaimed);
-    });
+    call(request(kind == RankKind::personal ? multiActive::claimPersonal.code : multiActive::claimAlliance.code),
+         [=, this](const Value& answer) {
+             data.lastClaimed = awardsFrom(answer["reward"]);
+             data.ownClaims.at(static_cast<std::size_t>(kind) - 1).state = ClaimState::claimed;
+             userModel().award(data.lastClaimed);
+             onDone(data.lastClaimed);
+         });
 }
 
 void MultiActiveViewModel::reqBuyItem(const Pack& pack, Callback<const Awards&> onDone)
@@ -321,7 +323,7 @@ void MultiActiveViewModel::reqGetRechargeAward(const Pack& pack, Callback<const 
 
 void MultiActiveViewModel::reqExchangeItem(const PointsExchange& row, Callback<const Awards&> onDone)
 {
-    Value sent = request("091309");
+    Value sent = request(multiActive::exchange.code);
     sent.set("exchangeID", row.exchangeID);
     call(sent, [=, this](const Value& answer) {
         const Value& info = answer["info"];

@@ -3,6 +3,7 @@
 #include "data/serverData.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/rankEvents.hpp"
 
 #include <charconv>
 
@@ -10,8 +11,8 @@ namespace rankEvents {
 namespace {
 
 /// Commands of the personal family, then of the alliances'.
-constexpr std::string_view rankingCommand[] = {"090701", "090703"};
-constexpr std::string_view claimCommand[] = {"090702", "090704"};
+constexpr std::string_view rankingCommand[] = {rankEvents::personalRanking.code, rankEvents::allianceRanking.code};
+constexpr std::string_view claimCommand[] = {rankEvents::claimPersonal.code, rankEvents::claimAlliance.code};
 
 int slot(Family family)
 {
@@ -64,7 +65,7 @@ bool getIsOpen(Family family)
 
 void RankEventsViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "090700"}, {"guid", userModel().guid}}, [=, this](const Value& answer) {
+    call(rankEvents::enter, {{"guid", userModel().guid}}, [=, this](const Value& answer) {
         entered = timelib::getCurTime();
         mappingEnter(answer);
         onEntered();
@@ -100,7 +101,7 @@ void RankEventsViewModel::reqPlayerData(int type, Callback<const Ranking&> onCom
 void RankEventsViewModel::reqGetAllianceInfo(int type, int allianceID,
                                              Callback<const std::vector<MemberRow>&> onComplete)
 {
-    call({{"cmd", "090705"}, {"guid", userModel().guid}, {"rankType", type}, {"allianceID", allianceID}},
+    call(rankEvents::allianceMembers, {{"guid", userModel().guid}, {"rankType", type}, {"allianceID", allianceID}},
          [=](const Value& answer) { onComplete(membersFrom(answer["members"])); });
 }
 

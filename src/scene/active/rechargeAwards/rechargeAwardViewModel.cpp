@@ -3,6 +3,7 @@
 #include "data/serverData.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/rechargeAwards.hpp"
 
 namespace rechargeAwards {
 namespace {
@@ -57,7 +58,7 @@ bool getIsOpen()
 
 void RechargeAwardViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "090001"}}, [=, this](const Value& answer) {
+    call(rechargeAwards::enter, {}, [=, this](const Value& answer) {
         rebateRMB = answer["info"].at(1).integerOr(0);
         rebatesTaken = setOf<Amount>(answer["info"].at(2));
         rechargeRMB = answer["day"].at(1).integerOr(0);
@@ -70,7 +71,7 @@ void RechargeAwardViewModel::reqEnter(Callback<> onEntered)
 
 void RechargeAwardViewModel::reqRechargeAward(Amount rmb, Callback<const Awards&> onClaimed)
 {
-    call({{"cmd", "090801"}, {"rmb", rmb}}, [=, this](const Value& answer) {
+    call(rechargeAwards::claimDaily, {{"rmb", rmb}}, [=, this](const Value& answer) {
         const Awards reward = awardsFrom(answer["reward"]);
         rechargeLevel.insert(rmb);
         userModel().award(reward);
@@ -80,7 +81,7 @@ void RechargeAwardViewModel::reqRechargeAward(Amount rmb, Callback<const Awards&
 
 void RechargeAwardViewModel::reqRechargeRebateGetAward(const RebateRow& tier, Callback<const Awards&> onClaimed)
 {
-    call({{"cmd", "090901"}, {"rmb", tier.RMB}}, [=, this, isTable = tier.isList](const Value& answer) {
+    call(rechargeAwards::claimRebate, {{"rmb", tier.RMB}}, [=, this, isTable = tier.isList](const Value& answer) {
         const Awards reward = isTable ? awardsFrom(answer["reward"]) : Awards{AwardEntry::from(answer["reward"])};
         rebatesTaken.insert(tier.RMB);
         userModel().award(reward);
@@ -90,7 +91,7 @@ void RechargeAwardViewModel::reqRechargeRebateGetAward(const RebateRow& tier, Ca
 
 void RechargeAwardViewModel::reqAccumulativeRechargeAward(int day, Callback<const Awards&> onClaimed)
 {
-    call({{"cmd", "091400"}, {"day", day}}, [=, this](const Value& answer) {
+    call(rechargeAwards::claimDays, {{"day", day}}, [=, this](const Value& answer) {
         const Awards reward = awardsFrom(answer["reward"]);
         daysTaken.insert(day);
         userModel().award(reward);

@@ -5,6 +5,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/commands/recruiting.hpp"
 #include "rules/tables/rows/servantRow.hpp"
 
 namespace recruiting {
@@ -46,7 +47,7 @@ bool RecruitingViewModel::getIsOpen(int family)
 
 void RecruitingViewModel::reqRecruit(int servantID, Callback<> onRecruited)
 {
-    call({{"cmd", "090600"}, {"servantID", servantID}, {"recruitType", openType}}, [=](const Value&) {
+    call(recruiting::recruit, {{"servantID", servantID}, {"recruitType", openType}}, [=](const Value&) {
         const Awards cost = serverData().table<ServantRow>().at(servantID).unLockFormat;
         userModel().reduce(cost);
         for (const AwardEntry& entry : cost)

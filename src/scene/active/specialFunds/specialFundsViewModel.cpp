@@ -4,6 +4,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/commands/funds.hpp"
 
 namespace specialFunds {
 namespace {
@@ -29,7 +30,7 @@ bool getIsOpen()
 
 void SpecialFundsViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "091500"}}, [=, this](const Value& answer) {
+    call(funds::listBought, {}, [=, this](const Value& answer) {
         const auto bought = answer["info"].map(&Value::int32);
         tBuy = {bought.begin(), bought.end()};
         onEntered();
@@ -38,7 +39,7 @@ void SpecialFundsViewModel::reqEnter(Callback<> onEntered)
 
 void SpecialFundsViewModel::reqBuy(const SpecialFundRow& fund, Callback<> onBought)
 {
-    call({{"cmd", "091501"}, {"founID", fund.founID}}, [=, this](const Value& answer) {
+    call(funds::buyFund, {{"founID", fund.founID}}, [=, this](const Value& answer) {
         tBuy.insert(fund.founID);
         userModel().setTotal(AwardEntry::resource(Resource::gold, answer["info"].integer()));
         logServerUtil().logGoldUse(fund.nowValue);

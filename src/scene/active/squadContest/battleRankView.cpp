@@ -59,13 +59,13 @@ Handle<Group> addLink(Handle<Group> parent, std::string name, std::string text, 
 void BattleRankView::create()
 {
     gUI::holdBack(this);
-    model().createScene = [this] {
+    model().createScene = whileShown([this] {
         model().reqEnter(whileShown([this] {
             mode = 2;
             removeChildren();
             createMultiMainView();
         }));
-    };
+    });
     createMultiMainView();
 }
 

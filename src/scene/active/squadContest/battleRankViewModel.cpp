@@ -10,6 +10,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/squadContest.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "scene/active/crossRank/api.hpp"
 #include "util/numlib.hpp"
@@ -76,14 +77,14 @@ ContestRankRow ContestRankRow::from(const Value& row)
 }
 
 BattleRankViewModel::BattleRankViewModel()
-    : SquadModel({.commands = {.create = "060001_GC",
-                               .leave = "060011_GC",
-                               .remove = "060012_GC",
-                               .dissolve = "060003_GC",
-                               .applications = "060008_GC",
-                               .accept = "060009_GC",
-                               .reject = "060010_GC",
-                               .switchRandom = "060002_GC"},
+    : SquadModel({.commands = {.create = squadContest::create,
+                               .leave = squadContest::leave,
+                               .remove = squadContest::kick,
+                               .dissolve = squadContest::dissolve,
+                               .applications = squadContest::listApplications,
+                               .accept = squadContest::accept,
+                               .reject = squadContest::reject,
+                               .switchRandom = squadContest::switchRandomJoin},
                   .identity =
                       [this](Value& fields) {
                           const Value common = request("");
@@ -145,7 +146,7 @@ void BattleRankViewModel::reqEnter(Callback<> onEntered)
     crossServer::useAddressOf(activeType);
     if (const MultiAreaConfigRow* row = serverData().table<MultiAreaConfigRow>().find(activeType))
         areaID = row->areaID;
-    call(request("060000_GC"), [=, this](const Value& answer) {
+    call(request(squadContest::enter.code), [=, this](const Value& answer) {
         mappingEnter(answer);
         onEntered();
     });
@@ -227,7 +228,7 @@ void BattleRankViewModel::reqCreate(const std::string& typed, bool isPublic, Cal
 
 void BattleRankViewModel::reqRandomJoin(Callback<> onDone)
 {
-    send("060007_GC", Value::record(), [=, this](const Value& answer) {
+    send(squadContest::randomApply.code, Value::record(), [=, this](const Value& answer) {
         const Value& info = answer["info"];
         teamLeaderID = info.at(1).integerOr(0);
         teamLeaderArea = info.at(2).int32Or(0);
@@ -239,7 +240,7 @@ void BattleRankViewModel::reqRandomJoin(Callback<> onDone)
 
 void BattleRankViewModel::inquire(Callback<> onDone)
 {
-    send("060004_GC", Value::record(), [=, this](const Value& answer) {
+    send(squadContest::inquire.code, Value::record(), [=, this](const Value& answer) {
         openSquads = answer["teamlist"].map(&TeamListRow::from);
         std::ranges::stable_sort(openSquads, [](const TeamListRow& a, const TeamListRow& b) {
             return a.influence != b.influence ? a.influence > b.influence : a.order < b.order;
@@ -250,36 +251,39 @@ void BattleRankViewModel::inquire(Callback<> onDone)
 
 void BattleRankViewModel::reqSquadOf(int areaType, std::int64_t leaderID, Callback<> onDone)
 {
-    send("060005_GC", {{"teamUserID", leaderID}, {"teamAreaType", areaType}}, [=, this](const Value& answer) {
-        found = {.name = answer["info"].at(1).textOr(), .members = answer["list"].map(&memberFrom)};
-        for (const auto& member : found.members)
-            if (member.userID == leaderID && member.areaType == areaType)
-                found.leader = member;
-        onDone();
-    });
+    send(squadContest::captain.code, {{"teamUserID", leaderID}, {"teamAreaType", areaType}},
+         [=, this](const Value& answer) {
+             found = {.name = answer["info"].at(1).textOr(), .members = answer["list"].map(&memberFrom)};
+             for (const auto& member : found.members)
+                 if (member.userID == leaderID && member.areaType == areaType)
+                     found.leader = member;
+             onDone();
+         });
 }
 
 void BattleRankViewModel::reqTeamApplytwo(int areaType, std::int64_t leaderID, const std::string& name,
                                           Callback<bool> onDone)
 {
-    send("060006_GC", {{"teamUserID", leaderID}, {"teamAreaType", areaType}}, [=, this](const Value& answer) {
-        const bool hasJoined = answer["list"].size() > 0;
-        if (hasJoined) {
-            teamLeaderID = leaderID;
-            teamLeaderArea = areaType;
-            teamName = name;
-            takeMembers(answer["list"]);
-        } else {
-            // Remembered on the answer, so that a card closed before its stamp lands still holds back a second one.
-            isRefreshOver(areaType, leaderID, true);
-        }
-        onDone(hasJoined);
-    });
+    send(squadContest::apply.code, {{"teamUserID", leaderID}, {"teamAreaType", areaType}},
+         [=, this](const Value& answer) {
+             const bool hasJoined = answer["list"].size() > 0;
+             if (hasJoined) {
+                 teamLeaderID = leaderID;
+                 teamLeaderArea = areaType;
+                 teamName = name;
+                 takeMembers(answer["list"]);
+             } else {
+                 // Remembered on the answer, so that a card closed before its stamp lands still holds back a second
+                 // one.
+                 isRefreshOver(areaType, leaderID, true);
+             }
+             onDone(hasJoined);
+         });
 }
 
 void BattleRankViewModel::reqRankList(bool isTeamRank, Callback<> onDone)
 {
-    send("060015_GC", {{"isTeamRank", isTeamRank ? 1 : 0}}, [=, this](const Value& answer) {
+    send(squadContest::rankList.code, {{"isTeamRank", isTeamRank ? 1 : 0}}, [=, this](const Value& answer) {
         std::vector<ContestRankRow> rows = answer["rank"].map(&ContestRankRow::from);
         const std::vector<ContestRankRow> five(rows.begin(),
                                                rows.begin() + std::min<std::ptrdiff_t>(5, std::ssize(rows)));
@@ -300,7 +304,7 @@ void BattleRankViewModel::reqRankList(bool isTeamRank, Callback<> onDone)
 
 void BattleRankViewModel::reqAwardList(Callback<> onDone)
 {
-    send("060013_GC", Value::record(), [=, this](const Value& answer) {
+    send(squadContest::awardList.code, Value::record(), [=, this](const Value& answer) {
         if (answer["info"].at(1).isPresent() && answer["info"].at(2).isPresent()) {
             ownPlace = placeOf(answer["info"].at(1));
             teamRank = placeOf(answer["info"].at(2));
@@ -311,7 +315,7 @@ void BattleRankViewModel::reqAwardList(Callback<> onDone)
 
 void BattleRankViewModel::reqGetAtListAward(bool isSquad, Callback<int, const Awards&> onDone)
 {
-    send("060014_GC", {{"rewardType", isSquad ? 1 : 2}}, [=, this](const Value& answer) {
+    send(squadContest::claim.code, {{"rewardType", isSquad ? 1 : 2}}, [=, this](const Value& answer) {
         const Awards awards = awardsFrom(answer["info"].at(2));
         userModel().award(awards);
         (isSquad ? isSquadClaimed : isPersonalClaimed) = true;

@@ -8,6 +8,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/states.hpp"
 #include "rules/crossServer.hpp"
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "rules/tables/rows/propRow.hpp"
@@ -180,7 +181,7 @@ void CountryViewModel::reqEnter(Callback<> onEntered)
         return onEntered();
     }
     if (activeType == CountryEntry::Page::ruler) {
-        return call(crossRequest("020002_GC"), [=, this](const Value& answer) {
+        return call(crossRequest(states::court.code), [=, this](const Value& answer) {
             mappingEnter2(answer);
             onEntered();
         });
@@ -190,7 +191,7 @@ void CountryViewModel::reqEnter(Callback<> onEntered)
 
 void CountryViewModel::reqEnter2(Callback<> onEntered)
 {
-    call({{"cmd", "250100"}}, [=, this](const Value& answer) {
+    call(states::stateList, {}, [=, this](const Value& answer) {
         mappingEnter1(answer);
         const std::string digest = answer["info"].at(1).textOr();
         if (ranKingSata.empty() || digest == storageData().get(guoJiaPerAllianceMD5).textOr())
@@ -204,7 +205,7 @@ void CountryViewModel::reqEnter2(Callback<> onEntered)
 
 void CountryViewModel::reqFestoMd5(Callback<> onAnswer)
 {
-    call({{"cmd", "250102"}}, [=](const Value& answer) {
+    call(states::manifestos, {}, [=](const Value& answer) {
         Value manifestos = storageData().get(tGuoJiaPerAllianceMD5);
         if (!manifestos.isRecord())
             manifestos = Value::record();
@@ -277,7 +278,7 @@ void CountryViewModel::mappingEnter3()
 
 void CountryViewModel::reqChangeKing(int countryID, Callback<ChangeResult, Seconds> onAnswer)
 {
-    Value request = crossRequest("020001_GC");
+    Value request = crossRequest(states::changeState.code);
     request.set("matchID", countryID);
     request.set("changeID", countryID);
     request.set("nickName", userModel().nickName);
@@ -316,7 +317,7 @@ void CountryViewModel::updataTCor(int leftID, Amount leftPopulation, int joinedI
 
 void CountryViewModel::reqAcceptReject(const AffairRow& edict, Obedience answer, Callback<std::string> onAnswer)
 {
-    Value request = crossRequest("020012_GC");
+    Value request = crossRequest(states::answerEdict.code);
     request.set("eventType", static_cast<int>(edict.kind));
     request.set("handleType", static_cast<int>(answer));
     request.set("nickName", userModel().nickName);
@@ -336,7 +337,7 @@ void CountryViewModel::reqAcceptReject(const AffairRow& edict, Obedience answer,
 
 void CountryViewModel::reqLookAffair(Callback<> onAnswer)
 {
-    call({{"cmd", "250101"}, {"countryID", userModel().countryData.countryID}, {"isAsyn", 1}},
+    call(states::lookAffair, {{"countryID", userModel().countryData.countryID}, {"isAsyn", 1}},
          [=, this](const Value& answer) {
              const Value& info = answer["info"];
              if (info.at(1).isPresent()) {

@@ -5,6 +5,7 @@
 #include "model/inputChecks.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/states.hpp"
 #include "rules/tables/rows/countryConfigRow.hpp"
 #include "scene/active/state/countryViewModel.hpp"
 #include "util/numlib.hpp"
@@ -187,7 +188,7 @@ void CountryViewModel::reqChangeSata(const std::string& name, const std::string&
     const auto cleanManifesto = numlib::inputLimit(manifesto, {.len = config.textLength});
     if (!cleanManifesto)
         return;
-    Value request = crossRequest("020000_GC");
+    Value request = crossRequest(states::found.code);
     request.set("countryName", *cleanName);
     request.set("pwd", password);
     request.set("declaration", *cleanManifesto);
@@ -218,7 +219,7 @@ void CountryViewModel::reqChangeSata(const std::string& name, const std::string&
 
 void CountryViewModel::reqCountryInfo(Callback<> onAnswer)
 {
-    call(crossRequest("020003_GC"), [=, this](const Value& answer) {
+    call(crossRequest(states::countryInfo.code), [=, this](const Value& answer) {
         const Value& info = answer["info"];
         countryInfo.pNum = info.at(1).integerOr(countryInfo.pNum);
         countryInfo.declaration = info.at(2).textOr();
@@ -235,7 +236,7 @@ void CountryViewModel::reqChangeName(const std::string& name, Callback<> onAnswe
         gUI::toast("Введите другое название государства");
         return;
     }
-    Value request = crossRequest("020004_GC");
+    Value request = crossRequest(states::rename.code);
     request.set("countryName", *clean);
     call(std::move(request), [=, this](const Value& answer) {
         userModel().setTotal(AwardEntry::resource(Resource::gold, answer["info"].at(1).integer()));
@@ -253,7 +254,7 @@ void CountryViewModel::reqChangeInfo(const std::string& declaration, Callback<> 
         return;
     if (*clean == countryInfo.declaration)
         return onAnswer();
-    Value request = crossRequest("020005_GC");
+    Value request = crossRequest(states::redeclare.code);
     request.set("declaration", *clean);
     call(std::move(request), [=, this](const Value&) {
         countryInfo.declaration = *clean;
@@ -263,7 +264,7 @@ void CountryViewModel::reqChangeInfo(const std::string& declaration, Callback<> 
 
 void CountryViewModel::reqActiveInfo(Callback<> onAnswer)
 {
-    call(crossRequest("020006_GC"), [=, this](const Value& answer) {
+    call(crossRequest(states::bonusLevels.code), [=, this](const Value& answer) {
         for (const Value& pair : answer["info"].items())
             countryInfo.levels[pair.at(1).int32()] = pair.at(2).int32Or(0);
         onAnswer();
@@ -272,7 +273,7 @@ void CountryViewModel::reqActiveInfo(Callback<> onAnswer)
 
 void CountryViewModel::reqActiveUp(int kind, Callback<> onAnswer)
 {
-    Value request = crossRequest("020007_GC");
+    Value request = crossRequest(states::raiseBonus.code);
     request.set("welfareType", kind);
     call(std::move(request), [=, this](const Value& answer) {
         const Value& info = answer["info"];
@@ -289,7 +290,7 @@ void CountryViewModel::reqClose(const std::string& password, Callback<> onAnswer
 {
     if (!checkPassword(password, config.passwordLength))
         return;
-    Value request = crossRequest("020008_GC");
+    Value request = crossRequest(states::dissolve.code);
     request.set("pwd", password);
     call(std::move(request), [=, this](const Value&) {
         countryInfo = {.leaderName = "Государство по умолчанию"};
@@ -303,7 +304,7 @@ void CountryViewModel::reqClose(const std::string& password, Callback<> onAnswer
 
 void CountryViewModel::reqCountryMember(Callback<> onAnswer)
 {
-    call(crossRequest("020014_GC"), [=, this](const Value& answer) {
+    call(crossRequest(states::members.code), [=, this](const Value& answer) {
         tMemberInfo = answer["info"].map(MemberRow::from);
         onAnswer();
     });
@@ -311,7 +312,7 @@ void CountryViewModel::reqCountryMember(Callback<> onAnswer)
 
 void CountryViewModel::reqNotice(Callback<> onAnswer)
 {
-    call(crossRequest("020015_GC"), [=, this](const Value& answer) {
+    call(crossRequest(states::notices.code), [=, this](const Value& answer) {
         noticeInfo = answer["info"].map(NoticeRow::from);
         onAnswer();
     });
@@ -319,7 +320,7 @@ void CountryViewModel::reqNotice(Callback<> onAnswer)
 
 void CountryViewModel::reqEventSingle(EdictKind kind, int page, Callback<> onRunning, Callback<> onEnded)
 {
-    Value request = crossRequest("020009_GC");
+    Value request = crossRequest(states::edictResults.code);
     request.set("eventType", static_cast<int>(kind));
     if (!eventSinglePage.rows.empty())
         request.set("lastTime", eventSinglePage.rows.back().cursor);
@@ -341,7 +342,7 @@ void CountryViewModel::reqIssueAffair(EdictKind kind, Amount amount, const std::
     const auto clean = numlib::inputLimit(text, {.len = config.textLength});
     if (!clean)
         return;
-    Value request = crossRequest("020011_GC");
+    Value request = crossRequest(states::issue.code);
     request.set("eventType", static_cast<int>(kind));
     request.set("num", amount);
     request.set("eventTxt", *clean);
@@ -355,7 +356,7 @@ void CountryViewModel::reqIssueAffair(EdictKind kind, Amount amount, const std::
 
 void CountryViewModel::reqAffairEndSelect(EdictKind kind, Decision decision, Callback<> onAnswer)
 {
-    Value request = crossRequest("020010_GC");
+    Value request = crossRequest(states::decide.code);
     request.set("eventType", static_cast<int>(kind));
     request.set("handleType", static_cast<int>(decision));
     call(std::move(request), [=, this](const Value& answer) {
@@ -371,7 +372,7 @@ void CountryViewModel::reqAffairEndSelect(EdictKind kind, Decision decision, Cal
 
 void CountryViewModel::reqEvenLeave(int page, Callback<> onAnswer)
 {
-    Value request = crossRequest("020013_GC");
+    Value request = crossRequest(states::awayResults.code);
     request.set("pageNum", page);
     call(std::move(request), [=, this](const Value& answer) {
         const Value& info = answer["info"];

@@ -15,6 +15,7 @@
 #include "gamelib/widgets/tabs.hpp"
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
+#include "rules/commands/war.hpp"
 #include "scene/active/war/recordPopup.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "ui/text.hpp"
@@ -311,7 +312,8 @@ void WarAwardPopup::buildExchange()
                                      .integral = row.integral,
                                      .limitTimes = row.limitTimes});
         exchangeModel = std::make_shared<eventKit::ShopViewModel>(eventKit::ShopOptions{
-            .source = eventKit::ServerShop{.commands = {.exchange = "200204"}, .fields = model.warFields()},
+            .source = eventKit::ServerShop{.commands = {.exchange = std::string(war::exchange.code)},
+                                           .fields = model.warFields()},
             .exchanges = std::move(exchanges),
             .pointsShort = "Не хватает монет лавки",
             .exchangeLayout = eventKit::ExchangeCards{.namesItems = true}});

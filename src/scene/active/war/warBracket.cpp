@@ -1,4 +1,5 @@
 // The war model's views of other alliances: their battle records, and the bracket with its pairs and winners.
+#include "rules/commands/war.hpp"
 #include "scene/active/war/warViewModel.hpp"
 
 namespace war {
@@ -30,7 +31,7 @@ RecordEntry RecordEntry::from(const Value& row)
 
 void WarViewModel::reqBattleInfo(int areaType, int warType, int allianceID, Callback<> onDone)
 {
-    Value data = request("010016_GC");
+    Value data = request(war::battleInfo.code);
     data.set("allianceAreaType", areaType);
     data.set("warType", warType);
     data.set("allianceId", allianceID);
@@ -47,7 +48,7 @@ void WarViewModel::reqBattleInfo(int areaType, int warType, int allianceID, Call
 
 void WarViewModel::reqGameDetails(int round, Callback<> onDone)
 {
-    Value data = request("010010_GC");
+    Value data = request(war::gameDetails.code);
     data.set("round", round);
     call(std::move(data), [=, this](const Value& answer) {
         for (const Value& entry : answer["detail"].items())

@@ -2,6 +2,7 @@
 // exchange.
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/war.hpp"
 #include "scene/active/war/warViewModel.hpp"
 
 #include <charconv>
@@ -60,7 +61,7 @@ AdmireRound AdmireRound::from(const Value& row)
 
 void WarViewModel::reqAdmireList(Callback<> onDone)
 {
-    call(request("010005_GC"), [=, this](const Value& answer) {
+    call(request(war::admireList.code), [=, this](const Value& answer) {
         allianceList = answer["allianceList"].map(AdmireRow::from);
         std::ranges::stable_sort(allianceList, std::greater{}, &AdmireRow::influence);
         onDone();
@@ -69,7 +70,7 @@ void WarViewModel::reqAdmireList(Callback<> onDone)
 
 void WarViewModel::reqAdmire(int allianceID, int areaType, Callback<> onDone)
 {
-    Value data = request("010006_GC");
+    Value data = request(war::admire.code);
     data.set("worshipAllianceID", allianceID);
     data.set("worshipAreaType", areaType);
     call(std::move(data), [=, this](const Value&) {
@@ -81,7 +82,7 @@ void WarViewModel::reqAdmire(int allianceID, int areaType, Callback<> onDone)
 
 void WarViewModel::reqAllianceLogbush(Callback<> onDone)
 {
-    call(request("010017_GC"), [=, this](const Value& answer) {
+    call(request(war::admireLog.code), [=, this](const Value& answer) {
         const Value& info = answer["info"];
         myAdmireInfo = {.name = info.at(1).textOr(""),
                         .areaType = info.at(2).int32Or(0),
@@ -95,7 +96,7 @@ void WarViewModel::reqAllianceLogbush(Callback<> onDone)
 
 void WarViewModel::reqGetIntegral(int matchID, Callback<> onDone)
 {
-    Value data = request("010007_GC");
+    Value data = request(war::admirePoints.code);
     data.set("matchID", matchID);
     call(std::move(data), [=, this](const Value& answer) {
         addIntegral = answer["info"].at(1).integerOr(0);
@@ -133,7 +134,7 @@ int WarViewModel::checkAdmireAllianceFail() const
 
 void WarViewModel::reqOnceAward(int kind, Callback<const Awards&> onDone)
 {
-    Value data = request("010008_GC");
+    Value data = request(war::claimRankReward.code);
     data.set("warType", kind);
     call(std::move(data), [=, this](const Value& answer) {
         const Awards reward = awardsFrom(answer["reward"]);
@@ -163,7 +164,7 @@ RewardStates WarViewModel::getIsGetAward(Seconds now) const
 
 void WarViewModel::activityaward(Callback<eventKit::ShopCounts> onDone)
 {
-    call(request("200203"), [=](const Value& answer) {
+    call(request(war::exchangeEntry.code), [=](const Value& answer) {
         eventKit::ShopCounts counts{.surplusIntegral = answer["info"].at(1).integerOr(0)};
         for (const Value& pair : answer["exchange"].items())
             counts.exchanged[pair.at(1).int32Or(0)] = pair.at(2).int32Or(0);

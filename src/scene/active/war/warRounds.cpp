@@ -7,6 +7,7 @@
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
 #include "rules/allianceBattleTables.hpp"
+#include "rules/commands/war.hpp"
 #include "scene/active/war/warViewModel.hpp"
 
 namespace war {
@@ -47,7 +48,7 @@ FightRow FightRow::from(const Value& row)
 
 void WarViewModel::reqFightList(Callback<> onDone)
 {
-    Value data = request("010011_GC");
+    Value data = request(war::fightList.code);
     call(std::move(data), [=, this](const Value& answer) {
         const Value& match = answer["match"];
         myAllianceRank = match.at(1).int32Or(0);
@@ -87,7 +88,7 @@ int WarViewModel::checkAllianceFail() const
 
 void WarViewModel::reqFightPlayback(int matchID, Callback<int> onDone, int shownFirst)
 {
-    Value data = request("010012_GC");
+    Value data = request(war::playback.code);
     data.set("matchID", matchID);
     call(std::move(data), [=, this](const Value& answer) {
         allianceBattle::LineUp lineUp = allianceBattle::lineUpFrom(answer["send"]);
@@ -121,7 +122,7 @@ int WarViewModel::isFirstLookCombat(int warID)
 
 void WarViewModel::reqGetWarIntegral(int matchID, Callback<> onDone)
 {
-    Value data = request("010009_GC");
+    Value data = request(war::claimRoundPoints.code);
     data.set("matchID", matchID);
     call(std::move(data), [=, this](const Value& answer) {
         addIntegral = answer["info"].at(1).integerOr(0);
@@ -139,7 +140,7 @@ void WarViewModel::takeRoundJoins(const Value& answer)
 
 void WarViewModel::reqCheckJoin(Callback<> onDone)
 {
-    Value data = request("010013_GC");
+    Value data = request(war::checkJoin.code);
     data.set("round", editingWarID);
     call(std::move(data), [=, this](const Value& answer) {
         takeRoundJoins(answer);
@@ -155,7 +156,7 @@ void WarViewModel::reqCheckJoin(Callback<> onDone)
 
 void WarViewModel::reqCheckServant(int servantID, Callback<> onDone)
 {
-    Value data = request("010014_GC");
+    Value data = request(war::checkServant.code);
     data.set("round", editingWarID);
     data.set("servantID", servantID);
     data.set("nickName", userModel().nickName);
@@ -174,7 +175,7 @@ void WarViewModel::reqUsePlan(int planID, int servantID, Callback<> onDone)
     if (!row)
         return;
     const int propID = row->propID;
-    Value data = request("010015_GC");
+    Value data = request(war::usePlan.code);
     data.set("round", editingWarID);
     data.set("planId", planID);
     data.set("servantID", servantID);

@@ -6,6 +6,7 @@
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/war.hpp"
 #include "rules/tables/rows/multiAreaRows.hpp"
 #include "util/numlib.hpp"
 #include "util/russian.hpp"
@@ -97,7 +98,7 @@ void WarViewModel::mappingEnter(const crossServer::ClaimRecords& records)
 void WarViewModel::reqEnter2(Callback<> onEntered)
 {
     // After the event the server refuses its ranking with -7; the screen says by its schedule that the event is over.
-    call(request("010000_GC"),
+    call(request(war::enter.code),
          [=, this](const Value& answer) {
              mappingEnter2(answer, false);
              md5DataChange(answer, onEntered);
@@ -107,7 +108,7 @@ void WarViewModel::reqEnter2(Callback<> onEntered)
 
 void WarViewModel::reqEnter3(Callback<> onEntered)
 {
-    Value data = request("010004_GC");
+    Value data = request(war::ranking.code);
     data.set("warType", 1);
     call(std::move(data), [=, this](const Value& answer) {
         mappingEnter2(answer, true);
@@ -150,7 +151,7 @@ void WarViewModel::md5DataChange(const Value& answer, Callback<> onComplete)
         onComplete();
         return;
     }
-    Value data = request("010004_GC");
+    Value data = request(war::ranking.code);
     data.set("warType", 1);
     call(std::move(data), [=](const Value& ranking) {
         storageData().set(storedRanking, ranking["allianceRank"]);
@@ -161,7 +162,7 @@ void WarViewModel::md5DataChange(const Value& answer, Callback<> onComplete)
 
 void WarViewModel::reqRankList(int kind, Callback<> onDone)
 {
-    Value data = request("010004_GC");
+    Value data = request(war::ranking.code);
     data.set("warType", kind);
     // A ranking refused after the event's end is told, and no empty list opens to say that the alliance took no part.
     call(std::move(data),
@@ -187,7 +188,7 @@ std::optional<std::vector<EntryRow>> WarViewModel::qualifierRanking() const
 
 void WarViewModel::listRanking(Callback<> onDone)
 {
-    call(request("010003_GC"), [=, this](const Value& answer) {
+    call(request(war::warPlaces.code), [=, this](const Value& answer) {
         myAlliancsecondeRank = rankText(answer["myRank"].at(1));
         myAllianceRankThefinal = rankText(answer["myRank"].at(2));
         onDone();

@@ -6,6 +6,7 @@
 #include "gamelib/requests/rechargeRequests.hpp"
 #include "model/loginMemos.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/welfare.hpp"
 #include "rules/signIn.hpp"
 #include "rules/tables/rows/welfareRows.hpp"
 #include "rules/vipGifts.hpp"
@@ -72,14 +73,9 @@ std::vector<WelfareTab> visibleTabs()
     return tabs;
 }
 
-void unlock(const Awards& newcomers)
+void unlock(const Awards& unlocks)
 {
-    Awards unowned;
-    for (const AwardEntry& newcomer : newcomers)
-        if (newcomer.kind == AwardKind::servant ? !userModel().servants.contains(newcomer.id)
-                                                : !userModel().wives.contains(newcomer.id))
-            unowned.push_back(newcomer);
-    userModel().award(unowned);
+    userModel().award(vipGifts::newcomers(unlocks, userModel()));
 }
 
 } // namespace
@@ -104,7 +100,7 @@ int isOpenVipIcon()
 
 void ActiveViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "090000"}}, [=, this](const Value& answer) {
+    call(welfare::enter, {}, [=, this](const Value& answer) {
         mappingEnter(answer);
         payment::reqProductList(keepingAlive([onEntered] { onEntered(); }));
     });
@@ -175,7 +171,7 @@ const Awards& ActiveViewModel::getSignAwards(int day) const
 
 void ActiveViewModel::reqSignInfo(Callback<> onSigned)
 {
-    call({{"cmd", "090201"}}, [=, this](const Value& answer) {
+    call(welfare::signIn, {}, [=, this](const Value& answer) {
         const int days = answer["info"].at(1).int32();
         const Awards reward = awardsFrom(answer["info"].at(2));
         isSign = true;
@@ -188,7 +184,7 @@ void ActiveViewModel::reqSignInfo(Callback<> onSigned)
 
 void ActiveViewModel::reqFirstChargeInfo(Callback<> onClaimed)
 {
-    call({{"cmd", "090300"}}, [=, this](const Value& answer) {
+    call(welfare::claimFirstGift, {}, [=, this](const Value& answer) {
         const Awards gift = awardsFrom(answer["info"]);
         info.isFirstGiftTaken = true;
         unlock({AwardEntry::servant(vipGifts::firstRechargeServant, ServantSub::unlock)});
@@ -202,7 +198,7 @@ void ActiveViewModel::reqFirstChargeInfo(Callback<> onClaimed)
 
 void ActiveViewModel::reqVIP3(int vipLV, const Awards& gift, Callback<> onClaimed)
 {
-    call({{"cmd", "091100"}, {"vipLV", vipLV}}, [=](const Value&) {
+    call(welfare::claimVipGift, {{"vipLV", vipLV}}, [=](const Value&) {
         if (const vipGifts::Unlock* newcomers = vipGifts::unlockOf(vipLV))
             unlock(vipGifts::unlockAwards(*newcomers));
         userModel().award(gift);

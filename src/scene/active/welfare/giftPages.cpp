@@ -22,7 +22,6 @@
 namespace welfare {
 namespace {
 
-constexpr int wifeGiftOffice = 2;
 /// From this level the gift's servant and wife move.
 constexpr int firstAnimatedLevel = 14;
 /// VIP 15 and 16 share the tier picture of the highest rank.
@@ -204,9 +203,9 @@ void VIPWelfare(const PageContext& page)
                     .stamp = stamp,
                     .mayClaim =
                         [unlock] {
-                            if (!unlock.hasWife() || userModel().officeLV >= wifeGiftOffice)
+                            if (vipGifts::mayClaim(unlock, userModel().officeLV))
                                 return true;
-                            gUI::toast("Выдаётся на ранге «Ст. чиновник IX ранга»");
+                            gUI::toast(std::string(vipGifts::wifeGiftRefusal));
                             return false;
                         },
                     .request =

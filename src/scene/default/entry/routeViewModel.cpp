@@ -14,6 +14,7 @@
 #include "net/gNet.hpp"
 #include "net/logServerUtil.hpp"
 #include "net/tableUpdate.hpp"
+#include "rules/commands/roleEntry.hpp"
 #include "scene/default/entry/api.hpp"
 #include "scene/default/entry/funnel.hpp"
 #include "sdks/sdk.hpp"
@@ -144,7 +145,7 @@ std::string offerName()
 
 void RouteViewModel::reqRole(Callback<RoleState> onAnswer)
 {
-    Value fields = appFields("010100");
+    Value fields = appFields(roleEntry::enterServer.code);
     fields.set("recentTask", sdk().getLastProgress());
     fields.set("runingTask", sdk().getRunProgress());
     const auto onEntry = [=](const Value& answer) {
@@ -172,7 +173,7 @@ void RouteViewModel::reqRoleReg(const Registration& role, Callback<> onDone)
     if (!name)
         return;
 
-    Value fields = roleFields("010101_N");
+    Value fields = roleFields(roleEntry::registerRole.code);
     fields.set("nickName", *name);
     fields.set("figureID", role.figureID);
     const auto onAnswer = [=, this](const Value& answer) {
@@ -193,7 +194,7 @@ void RouteViewModel::reqRoleReg(const Registration& role, Callback<> onDone)
 
 void RouteViewModel::reqRoleLogin(Callback<> onDone)
 {
-    Value fields = roleFields("010102");
+    Value fields = roleFields(roleEntry::roleLogin.code);
     fields.set("timeOut", 0);
     call(std::move(fields), [=](const Value& answer) {
         enterRole(answer, TableCheck::login, [=] {
@@ -212,7 +213,7 @@ void RouteViewModel::reqRoleLogin(Callback<> onDone)
 void entry::rereadRole()
 {
     static constexpr std::string_view hubScene = "home.homeView";
-    Value fields = roleFields("010102");
+    Value fields = roleFields(roleEntry::roleLogin.code);
     fields.set("timeOut", 0);
     gNet().call({.data = std::move(fields), .ackFunc = [](const Value& answer) {
                      const int due = gGuide().guideID();

@@ -7,6 +7,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/affairs.hpp"
 #include "rules/items.hpp"
 #include "rules/production.hpp"
 
@@ -24,7 +25,7 @@ Docket Docket::from(const Value& row)
 
 void AffairsViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "030300"}}, [=, this](const Value& answer) {
+    call(affairs::enter, {}, [=, this](const Value& answer) {
         affairs = Docket::from(answer["affairs"]);
         onEntered();
         gReq::reqSubmitPoint(enteredFunnelPoint);
@@ -33,7 +34,7 @@ void AffairsViewModel::reqEnter(Callback<> onEntered)
 
 void AffairsViewModel::reqProgressAffairs(int answerID, Callback<const Awards&> onComplete)
 {
-    call({{"cmd", "030301"}, {"answerID", answerID}}, [=, this](const Value& answer) {
+    call(affairs::decide, {{"answerID", answerID}}, [=, this](const Value& answer) {
         const Awards reward = awardsFrom(answer["reward"]);
         affairs = Docket::from(answer["affairs"]);
         userModel().award(reward);

@@ -5,6 +5,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/bag.hpp"
 #include "rules/ownItems.hpp"
 #include "scene/home/bag/items.hpp"
 
@@ -53,7 +54,7 @@ void PropsViewModel::reqEnter(Callback<> onEntered)
 {
     if (sceneData<BagMemo>().isFetched)
         return onEntered();
-    call({{"cmd", "050102"}}, [=](const Value& answer) {
+    call(bag::enter, {}, [=](const Value& answer) {
         sceneData<BagMemo>() = BagMemo::from(answer);
         onEntered();
     });
@@ -68,7 +69,7 @@ void PropsViewModel::reqCompound(const RecipeRow& recipe, Amount mixTimes, Callb
     else if (!isCanCompound(recipe))
         gUI::toast("Не хватает материалов");
     else
-        call({{"cmd", "050101"}, {"mixID", recipe.mixID}, {"mixType", recipe.configType}, {"mixTimes", mixTimes}},
+        call(bag::synthesise, {{"mixID", recipe.mixID}, {"mixType", recipe.configType}, {"mixTimes", mixTimes}},
              [=](const Value& answer) {
                  const auto product = AwardEntry::from(answer["info"]);
                  if (recipe.isLimited())
@@ -86,7 +87,7 @@ void PropsViewModel::reqEditDeclare(int propID, std::string_view typed, Callback
     const auto text = numlib::inputLimit(typed, {.len = longestDeclaration});
     if (!text)
         return;
-    call({{"cmd", "050103"}, {"attach", *text}, {"propID", propID}}, [=](const Value&) {
+    call(bag::editDeclaration, {{"attach", *text}, {"propID", propID}}, [=](const Value&) {
         sceneData<BagMemo>().decl[propID] = *text;
         onComplete();
     });

@@ -10,6 +10,8 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/capital.hpp"
+#include "rules/commands/capitalPoints.hpp"
 #include "rules/items.hpp"
 #include "rules/servantRules.hpp"
 #include "rules/tables/rows/systemAreaConfigRow.hpp"
@@ -68,7 +70,7 @@ void BattlefieldViewModel::reqEnter(Callback<> onEntered)
     // Without the capital's own address every command would go to whatever another screen left there.
     if (!mappingEnterUrl())
         return void(gUI::toast("Столица сейчас закрыта"));
-    call(request("050001_GC"), [=, this](const Value& answer) {
+    call(request(capital::enter.code), [=, this](const Value& answer) {
         gReq::reqMember(keepingAlive([=, this] {
             mappingEnter(answer);
             onEntered();
@@ -79,7 +81,7 @@ void BattlefieldViewModel::reqEnter(Callback<> onEntered)
 void BattlefieldViewModel::reqRenew(Callback<> onRenewed)
 {
     settlementAwards.clear();
-    call(request("050001_GC"), [=, this](const Value& answer) {
+    call(request(capital::enter.code), [=, this](const Value& answer) {
         mappingEnter(answer);
         onRenewed();
     });
@@ -147,7 +149,7 @@ const MapCell* BattlefieldViewModel::cellAt(Kind kind, GridCell at) const
 
 void BattlefieldViewModel::reqMap(Kind kind, GridPoint near, Callback<> onComplete, Callback<> onRefused)
 {
-    Value fields = request("050002_GC");
+    Value fields = request(capital::map.code);
     fields.set("houseType", static_cast<int>(kind));
     fields.set("houseLevel", near.level - 1);
     fields.set("houseID", near.position - 1);
@@ -164,7 +166,7 @@ void BattlefieldViewModel::reqMap(Kind kind, GridPoint near, Callback<> onComple
 
 void BattlefieldViewModel::reqHouseDetail(const BuildingRef& building, Callback<> onComplete)
 {
-    Value fields = request("050010_GC");
+    Value fields = request(capital::detail.code);
     addBuildingFields(fields, building);
     call(std::move(fields), [=, this](const Value& answer) {
         houseInfo = HolderRecord::from(answer["hold"]);
@@ -228,7 +230,7 @@ void BattlefieldViewModel::refuse(const Value& sent, const Value& answer, Callba
 
 void BattlefieldViewModel::reqHouseFight(const BuildingRef& building, Callback<> onComplete, Callback<> onRefused)
 {
-    Value fields = request("050003_GC");
+    Value fields = request(capital::plunderResidence.code);
     fields.set("houseID", building.position);
     fields.set("houseLevel", building.level);
     fields.set("enemyAreaType", houseInfo ? houseInfo->areaType : 0);
@@ -268,7 +270,7 @@ void BattlefieldViewModel::reqHouseFight(const BuildingRef& building, Callback<>
 
 void BattlefieldViewModel::reqdispath(DispatchOrder order, Callback<> onComplete, Callback<> onRefused)
 {
-    Value fields = request("050004_GC");
+    Value fields = request(capitalPoints::dispatch.code);
     addBuildingFields(fields, order.building);
     fields.set("enemyUserID", order.enemyUserID);
     fields.set("enemyAreaType", order.enemyArea);
@@ -339,7 +341,7 @@ void BattlefieldViewModel::mappingPreFightData(const DuelInfo& duel)
 
 void BattlefieldViewModel::reqDefendInfo(Callback<> onComplete)
 {
-    call(request("050005_GC"), [=, this](const Value& answer) {
+    call(request(capital::catchUp.code), [=, this](const Value& answer) {
         defendInfo = answer["info"].map(&DefenceRecord::from);
         hasDefendInfo = true;
         myManorRed = false;
@@ -349,7 +351,7 @@ void BattlefieldViewModel::reqDefendInfo(Callback<> onComplete)
 
 void BattlefieldViewModel::reqGetNotice(Callback<> onComplete)
 {
-    call(request("050006_GC"), [=, this](const Value& answer) {
+    call(request(capital::getNotice.code), [=, this](const Value& answer) {
         battleNotices = answer["info"].map(&NoticeRow::from);
         onComplete();
     });
@@ -357,7 +359,7 @@ void BattlefieldViewModel::reqGetNotice(Callback<> onComplete)
 
 void BattlefieldViewModel::reqTerritorial(bool isAsyn, Callback<> onComplete)
 {
-    Value fields = request("050007_GC");
+    Value fields = request(capitalPoints::catchUp.code);
     fields.set("isAsyn", isAsyn ? 1 : 0);
     call(std::move(fields), [=, this](const Value& answer) {
         myHouseInfo = answer["info"].map(&HoldingRow::from);
@@ -376,7 +378,7 @@ void BattlefieldViewModel::reqTerritorial(bool isAsyn, Callback<> onComplete)
 
 void BattlefieldViewModel::reqUseProp(int propID, int num, int servantID, Callback<> onComplete, Callback<> onRefused)
 {
-    Value fields = request("050008_GC");
+    Value fields = request(capital::useItem.code);
     fields.set("propID", propID);
     fields.set("servantID", servantID);
     fields.set("num", num);
@@ -405,7 +407,7 @@ void BattlefieldViewModel::reqUseProp(int propID, int num, int servantID, Callba
 
 void BattlefieldViewModel::reqSettlement(const HoldingRow& holding, Callback<const Collection&> onComplete)
 {
-    Value fields = request("050009_GC");
+    Value fields = request(capitalPoints::collect.code);
     fields.set("teamID", holding.teamID);
     fields.set("HouseID", holding.position);
     fields.set("HouseType", holding.institute);

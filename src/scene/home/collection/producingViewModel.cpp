@@ -6,6 +6,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/collection.hpp"
 #include "rules/items.hpp"
 #include "rules/production.hpp"
 #include "rules/tables/rows/miracleRow.hpp"
@@ -70,7 +71,7 @@ std::vector<Amount> portionsOf(Amount gained, Amount each)
 
 void ProducingViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "030200"}}, [=, this](const Value& answer) {
+    call(collection::enter, {}, [=, this](const Value& answer) {
         for (const Production& production : productions)
             producing[production.row] = ProducingRow::from(answer["info"].at(static_cast<int>(production.row) + 1));
         getRefreshData(answer);
@@ -81,7 +82,7 @@ void ProducingViewModel::reqEnter(Callback<> onEntered)
 
 void ProducingViewModel::reqProgress(const Production& production, Callback<const Yield&> onComplete)
 {
-    call({{"cmd", "030201"}, {"typeID", production.resource}}, [=, this](const Value& answer) {
+    call(collection::collectOnce, {{"typeID", production.resource}}, [=, this](const Value& answer) {
         const auto row = ProducingRow::from(answer["info"]);
         const bool isMiracle = row.miracles > 0 && production.resource == Resource::money;
         const auto miracles = serverData().table<MiracleRow>();
@@ -96,7 +97,7 @@ void ProducingViewModel::reqProgress(const Production& production, Callback<cons
 
 void ProducingViewModel::reqOneKey(Callback<const PerProduction<Yield>&> onComplete)
 {
-    call({{"cmd", "030202"}}, [=, this](const Value& answer) {
+    call(collection::collectAll, {}, [=, this](const Value& answer) {
         PerProduction<std::optional<ProducingRow>> rows;
         for (const Value& entry : answer["info"].items())
             for (const Production& production : productions)

@@ -12,6 +12,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/commands/heirs.hpp"
 #include "rules/heirRules.hpp"
 #include "rules/tables/rows/childSeatRow.hpp"
 #include "rules/tables/rows/vipRow.hpp"
@@ -64,7 +65,7 @@ void ChildViewModel::reqChangeName(int childID, std::string_view typed, Callback
         gUI::toast("Ребёнок с таким именем уже есть");
         return;
     }
-    call({{"cmd", "150101"}, {"childID", childID}, {"nickName", *name}}, [=](const Value& answer) {
+    call(heirs::changeName, {{"childID", childID}, {"nickName", *name}}, [=](const Value& answer) {
         const Amount gold = answer["info"].at(1).integer();
         const bool wasFree = gold == userModel().gold;
         gReq::reqSubmitPoint(firstHeirNamedPoint, {}, childID == 1 && wasFree);
@@ -83,7 +84,7 @@ void ChildViewModel::reqCultivate(int childID, Callback<const Training&> onCompl
         gUI::toast("Попытки развития закончились");
         return;
     }
-    call({{"cmd", "150102"}, {"childID", childID}}, [=](const Value& answer) {
+    call(heirs::trainOne, {{"childID", childID}}, [=](const Value& answer) {
         const auto row = TrainingRow::from(childID, answer["child"]);
         getRefreshData(answer);
         onComplete(applyTraining({row}, answer["child"].at(9).integerOr(0) > 0));
@@ -96,7 +97,7 @@ void ChildViewModel::reqOneKey(Callback<const Training&> onComplete)
         gUI::toast("Некого развивать");
         return;
     }
-    call({{"cmd", "150106"}}, [=](const Value& answer) {
+    call(heirs::trainAll, {}, [=](const Value& answer) {
         const auto rows = answer["child"].map(
             [](const Value& row) { return TrainingRow::from(family::knownHeir(row.at(9)).childID, row); });
         getRefreshData(answer);
@@ -106,7 +107,7 @@ void ChildViewModel::reqOneKey(Callback<const Training&> onComplete)
 
 void ChildViewModel::reqAdult(int childID, Callback<> onComplete)
 {
-    call({{"cmd", "150103"}, {"childID", childID}, {"imageID", 1}}, [=](const Value&) {
+    call(heirs::takeExam, {{"childID", childID}, {"imageID", 1}}, [=](const Value&) {
         userModel().edit([&](PlayerRecord& record) {
             Heir& heir = record.childs.at(childID);
             heir.isAdult = true;
@@ -119,7 +120,7 @@ void ChildViewModel::reqAdult(int childID, Callback<> onComplete)
 
 void ChildViewModel::reqExtension(Amount useGold, Callback<> onComplete)
 {
-    call({{"cmd", "150104"}}, [=](const Value& answer) {
+    call(heirs::buySeat, {}, [=](const Value& answer) {
         userModel().edit([&](PlayerRecord& record) {
             userModel().setTotal(AwardEntry::resource(Resource::gold, answer["info"].at(1).integer()));
             ++record.childSeat;
@@ -135,7 +136,7 @@ void ChildViewModel::reqRecoverVitality(int childID, Callback<> onComplete)
         gUI::toast(tooFewItems);
         return;
     }
-    call({{"cmd", "150105"}, {"childID", childID}, {"propID", vitalitySweets}}, [=](const Value& answer) {
+    call(heirs::restoreOne, {{"childID", childID}, {"propID", vitalitySweets}}, [=](const Value& answer) {
         VitalityRow::from(childID, answer["child"], 1).apply();
         spendItem(vitalitySweets, 1, "Восстановление наследника");
         onComplete();
@@ -148,7 +149,7 @@ void ChildViewModel::reqOneRestore(Callback<> onComplete)
         gUI::toast(tooFewItems);
         return;
     }
-    call({{"cmd", "150107"}, {"propID", vitalitySweets}}, [=](const Value& answer) {
+    call(heirs::restoreAll, {{"propID", vitalitySweets}}, [=](const Value& answer) {
         const auto rows = answer["child"].map(
             [](const Value& row) { return VitalityRow::from(family::knownHeir(row.at(1)).childID, row, 2); });
         const Amount left = answer["props"].at(1).integer();

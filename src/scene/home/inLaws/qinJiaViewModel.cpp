@@ -5,6 +5,7 @@
 #include "gamelib/requests/itemRequests.hpp"
 #include "gamelib/requests/playerRequests.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/inLaws.hpp"
 #include "util/utf8.hpp"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ HeirStates HeirStates::from(const Value& lists)
 void QinJiaViewModel::reqEnter(Callback<> onEntered)
 {
     gReq::reqChild(keepingAlive([=, this](const Value&) {
-        call({{"cmd", "220100"}}, [=, this](const Value& answer) {
+        call(inLaws::enter, {}, [=, this](const Value& answer) {
             mappingEnter(answer);
             onEntered();
         });
@@ -80,7 +81,7 @@ void QinJiaViewModel::mappingEnter(const Value& answer)
 
 void QinJiaViewModel::reqGotoVisit(UserID relativeID, int childID, Callback<> onDone)
 {
-    call({{"cmd", "220102"}, {"childID", childID}, {"relativeID", relativeID}}, [=, this](const Value& answer) {
+    call(inLaws::sendHeir, {{"childID", childID}, {"relativeID", relativeID}}, [=, this](const Value& answer) {
         const auto row = InLawRow::from(answer["info"]);
         editInLaw(row.userID) = row;
         userModel().edit([&](PlayerRecord& record) { record.childs.at(childID).isVisit = true; });
@@ -92,7 +93,7 @@ void QinJiaViewModel::reqGotoVisit(UserID relativeID, int childID, Callback<> on
 
 void QinJiaViewModel::reqGoBackVisit(UserID relativeID, Callback<> onDone)
 {
-    call({{"cmd", "220103"}, {"relativeID", relativeID}}, [=, this](const Value& answer) {
+    call(inLaws::recall, {{"relativeID", relativeID}}, [=, this](const Value& answer) {
         const auto row = InLawRow::from(answer["info"]);
         const auto states = HeirStates::from(answer["child"]);
         const int childID = family::knownHeir(answer["visitChild"]).childID;
@@ -108,7 +109,7 @@ void QinJiaViewModel::reqGoBackVisit(UserID relativeID, Callback<> onDone)
 
 void QinJiaViewModel::reqVisitRequest(Callback<> onDone)
 {
-    call({{"cmd", "220101"}}, [=, this](const Value& answer) {
+    call(inLaws::listGuests, {}, [=, this](const Value& answer) {
         const auto wives = answer["wives"].map(&Value::int32);
         visitRequests = answer["request"].map(VisitRequestRow::from);
         hostedToday = wives;
@@ -119,7 +120,7 @@ void QinJiaViewModel::reqVisitRequest(Callback<> onDone)
 
 void QinJiaViewModel::reqRefuseVisit(UserID relativeID, Callback<> onDone)
 {
-    call({{"cmd", "220104"}, {"relativeID", relativeID}}, [=, this](const Value&) {
+    call(inLaws::turnAway, {{"relativeID", relativeID}}, [=, this](const Value&) {
         dropRequests(relativeID);
         onDone();
     });
@@ -127,7 +128,7 @@ void QinJiaViewModel::reqRefuseVisit(UserID relativeID, Callback<> onDone)
 
 void QinJiaViewModel::reqAgreeVisit(const VisitRequestRow& request, int wifeID, Callback<const Hosting&> onDone)
 {
-    call({{"cmd", "220105"}, {"relativeID", request.userID}, {"wifeID", wifeID}}, [=, this](const Value& answer) {
+    call(inLaws::host, {{"relativeID", request.userID}, {"wifeID", wifeID}}, [=, this](const Value& answer) {
         const Value& info = answer["info"];
         Hosting hosting{.agreeState = static_cast<HostingOutcome>(info.at(2).int32())};
         if (hosting.agreeState == HostingOutcome::hosted) {
@@ -151,7 +152,7 @@ void QinJiaViewModel::dropRequests(UserID relativeID)
 
 void QinJiaViewModel::reqChatMessage(UserID targetUserID, Callback<> onDone)
 {
-    call({{"cmd", "220107"}, {"targetUserID", targetUserID}}, [=, this](const Value& answer) {
+    call(inLaws::conversation, {{"targetUserID", targetUserID}}, [=, this](const Value& answer) {
         chatInfo = answer["info"].map(LetterRow::from);
         onDone();
     });
@@ -159,7 +160,7 @@ void QinJiaViewModel::reqChatMessage(UserID targetUserID, Callback<> onDone)
 
 void QinJiaViewModel::reqSendMessage(UserID targetUserID, std::string_view typed, Callback<> onDone)
 {
-    sendLetter({{"cmd", "220106"}, {"targetUserID", targetUserID}}, typed, [=, this] {
+    sendLetter({{"cmd", inLaws::sendMessage.code}, {"targetUserID", targetUserID}}, typed, [=, this] {
         editInLaw(targetUserID).friendship += friendshipPerLetter;
         spendItem(carrierPigeon, 1, "Письма от родственников через брак");
         onDone();
@@ -169,7 +170,7 @@ void QinJiaViewModel::reqSendMessage(UserID targetUserID, std::string_view typed
 void QinJiaViewModel::reqReSend(UserID targetUserID, std::int64_t privateMsgID, std::string_view typed,
                                 Callback<> onDone)
 {
-    sendLetter({{"cmd", "220110"}, {"targetUserID", targetUserID}, {"privateMsgID", privateMsgID}}, typed,
+    sendLetter({{"cmd", inLaws::reply.code}, {"targetUserID", targetUserID}, {"privateMsgID", privateMsgID}}, typed,
                std::move(onDone));
 }
 
@@ -189,7 +190,7 @@ void QinJiaViewModel::sendLetter(Value request, std::string_view typed, Callback
 
 void QinJiaViewModel::reqHadRead(UserID targetUserID, std::int64_t privateMsgID, Callback<> onDone)
 {
-    call({{"cmd", "220108"}, {"targetUserID", targetUserID}, {"privateMsgID", privateMsgID}},
+    call(inLaws::markRead, {{"targetUserID", targetUserID}, {"privateMsgID", privateMsgID}},
          [=, this](const Value& answer) {
              if (answer["info"].at(1).integer() == 0)
                  editInLaw(targetUserID).unread = 0;
@@ -201,7 +202,7 @@ void QinJiaViewModel::reqHadRead(UserID targetUserID, std::int64_t privateMsgID,
 
 void QinJiaViewModel::reqBanChat(UserID targetUserID, Callback<> onDone)
 {
-    call({{"cmd", "220109"}, {"targetUserID", targetUserID}}, [=, this](const Value&) {
+    call(inLaws::toggleBlock, {{"targetUserID", targetUserID}}, [=, this](const Value&) {
         InLawRow& row = editInLaw(targetUserID);
         row.isBlocked = !row.isBlocked;
         ++curBanTimes;

@@ -7,6 +7,8 @@
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "model/wifeStates.hpp"
+#include "rules/commands/exile.hpp"
+#include "rules/commands/wives.hpp"
 #include "scene/home/laundry/tubTile.hpp"
 #include "ui/gMusic.hpp"
 #include "ui/layout.hpp"
@@ -18,10 +20,13 @@ namespace laundry {
 namespace {
 
 constexpr seats::ExileTerms terms{
-    .seats = {.buyCmd = "060203", .goldField = "gold", .priceOf = seatPrice<WifeSeatRow>, .isOwned = seats::isOwnWife},
-    .enterCmd = "060200",
-    .exileCmd = "060201",
-    .recallCmd = "060202",
+    .seats = {.buyCmd = exile::buyWifeSeat.code,
+              .goldField = "gold",
+              .priceOf = seatPrice<WifeSeatRow>,
+              .isOwned = seats::isOwnWife},
+    .enterCmd = exile::enterLaundry.code,
+    .exileCmd = exile::sendWifeAway.code,
+    .recallCmd = exile::recallWife.code,
     .configField = "exileWivesConfig",
     .seatsField = "exileWife",
     .occupantField = "wifeID",
@@ -101,8 +106,7 @@ public:
 private:
     void reqGetCharm()
     {
-        call({{"cmd", "060100"}},
-             [](const Value& answer) { applyWifeStates(answer["wivies"].map(WifeStateRow::from)); });
+        call(wives::enter, {}, [](const Value& answer) { applyWifeStates(answer["wivies"].map(WifeStateRow::from)); });
     }
 };
 

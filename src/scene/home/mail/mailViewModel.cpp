@@ -1,6 +1,7 @@
 #include "scene/home/mail/mailViewModel.hpp"
 
 #include "model/userModel.hpp"
+#include "rules/commands/mail.hpp"
 
 #include <algorithm>
 #include <tuple>
@@ -28,7 +29,7 @@ std::string withoutBraces(std::string body)
 
 void MailViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "080100"}}, [=, this](const Value& answer) {
+    call(mail::enter, {}, [=, this](const Value& answer) {
         mails = answer["mail"].map(MailEntry::from);
         std::ranges::sort(mails, [](const MailEntry& a, const MailEntry& b) {
             return std::tie(a.isRead, b.sentAt, b.mailID) < std::tie(b.isRead, a.sentAt, a.mailID);
@@ -39,7 +40,7 @@ void MailViewModel::reqEnter(Callback<> onEntered)
 
 void MailViewModel::reqReadMail(std::int64_t mailID, Callback<> onComplete)
 {
-    call({{"cmd", "080101"}, {"mailID", mailID}}, [=, this](const Value&) {
+    call(mail::readMail, {{"mailID", mailID}}, [=, this](const Value&) {
         const auto mail = std::ranges::find(mails, mailID, &MailEntry::mailID);
         if (mail != mails.end() && !std::exchange(mail->isRead, true))
             userModel().edit([&](PlayerRecord& record) {

@@ -6,6 +6,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/requests.hpp"
 #include "rules/tables/rows/wifeRow.hpp"
 #include "scene/home/mansion/statePoll.hpp"
 
@@ -52,7 +53,7 @@ std::string butlersNews(const HubMemo& hub)
 
 void HomeViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "030100"}}, [=, this](const Value& answer) {
+    call(requests::enterMansion, {}, [=, this](const Value& answer) {
         mappingEnter(answer);
         isCallCountryLookAffair(whileAlive([this] { edictsChanged.emit(); }));
         onEntered();

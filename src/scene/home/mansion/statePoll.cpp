@@ -3,6 +3,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
+#include "rules/commands/states.hpp"
 #include "scene/home/mansion/api.hpp"
 
 namespace mansion {
@@ -45,11 +46,12 @@ void isCallCountryLookAffair(Callback<> onAnswer)
     const bool isFirst = std::exchange(sceneData<StatePollMemo>().isFirstCountryLogain, false);
     if (!isFirst && storageData().get(tCountAffairInfo)["strTime"].integerOr(0) >= timelib::getCurTime() - pollInterval)
         return;
-    gNet().call({.data = {{"cmd", "250101"}, {"countryID", userModel().countryData.countryID}, {"isAsyn", 1}},
-                 .ackFunc = [onAnswer](const Value& answer) {
-                     takeAffairs(answer["info"]);
-                     onAnswer();
-                 }});
+    gNet().call(
+        {.data = {{"cmd", states::lookAffair.code}, {"countryID", userModel().countryData.countryID}, {"isAsyn", 1}},
+         .ackFunc = [onAnswer](const Value& answer) {
+             takeAffairs(answer["info"]);
+             onAnswer();
+         }});
 }
 
 bool hasRunningEdict()

@@ -8,6 +8,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/commands/matchmaker.hpp"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -69,7 +70,7 @@ MarryRecordRow MarryRecordRow::from(const Value& row)
 void MarriageViewModel::reqEnter(Callback<> onEntered)
 {
     gReq::reqChild(keepingAlive([=, this](const Value&) {
-        call({{"cmd", "150200"}}, [=, this](const Value& answer) {
+        call(matchmaker::enter, {}, [=, this](const Value& answer) {
             mappingEnter(answer);
             onEntered();
         });
@@ -104,8 +105,8 @@ void MarriageViewModel::reqMarry(int childID, std::int64_t goalUserID, const Dow
     }
     if (!isAffordable(dowry))
         return;
-    call({{"cmd", "150201"},
-          {"childID", childID},
+    call(matchmaker::propose,
+         {{"childID", childID},
           {"useType", dowry.useType},
           {"marryType", goalUserID == everybody ? ProposalKind::toAll : ProposalKind::toOne},
           {"goalUserID", goalUserID}},
@@ -122,22 +123,23 @@ void MarriageViewModel::reqMarry(int childID, std::int64_t goalUserID, const Dow
 
 void MarriageViewModel::reqStopMarry(int childID, Callback<WithdrawalResult, const Awards&> onComplete)
 {
-    call({{"cmd", "150205"}, {"childID", childID}, {"requestID", heirOf(childID).requestID}}, [=](const Value& answer) {
-        const auto result = static_cast<WithdrawalResult>(answer["info"].at(1).int32());
-        const Awards refund = awardsFrom(answer["info"].at(2));
-        userModel().edit([&] {
-            refill(childID, answer["child"]);
-            userModel().award(refund);
-            if (result == WithdrawalResult::accepted)
-                rewardWedding(childID);
-        });
-        onComplete(result, refund);
-    });
+    call(matchmaker::withdraw, {{"childID", childID}, {"requestID", heirOf(childID).requestID}},
+         [=](const Value& answer) {
+             const auto result = static_cast<WithdrawalResult>(answer["info"].at(1).int32());
+             const Awards refund = awardsFrom(answer["info"].at(2));
+             userModel().edit([&] {
+                 refill(childID, answer["child"]);
+                 userModel().award(refund);
+                 if (result == WithdrawalResult::accepted)
+                     rewardWedding(childID);
+             });
+             onComplete(result, refund);
+         });
 }
 
 void MarriageViewModel::reqLookMarryObject(int childID, Callback<> onComplete)
 {
-    call({{"cmd", "150202"}, {"childID", childID}}, [=, this](const Value& answer) {
+    call(matchmaker::showBoard, {{"childID", childID}}, [=, this](const Value& answer) {
         takeBoard(answer["info"]);
         onComplete();
     });
@@ -148,7 +150,7 @@ void MarriageViewModel::reqRefreshMarryObject(int childID, Callback<> onComplete
     const Dowry fee{DowryKind::gold, AwardEntry::resource(Resource::gold, boardRefreshGold)};
     if (!isAffordable(fee))
         return;
-    call({{"cmd", "150203"}, {"childID", childID}}, [=, this](const Value& answer) {
+    call(matchmaker::showServerBoard, {{"childID", childID}}, [=, this](const Value& answer) {
         takeBoard(answer["info"]);
         pay(fee);
         onComplete();
@@ -166,8 +168,8 @@ void MarriageViewModel::reqConsentMarry(const Consent& consent, const Dowry& dow
 {
     if (!isAffordable(dowry))
         return;
-    call({{"cmd", "150204"},
-          {"childID", consent.childID},
+    call(matchmaker::consent,
+         {{"childID", consent.childID},
           {"requestID", consent.requestID},
           {"useType", dowry.useType},
           {"index", consent.index}},
@@ -190,7 +192,7 @@ void MarriageViewModel::reqConsentMarry(const Consent& consent, const Dowry& dow
 
 void MarriageViewModel::reqLookMarry(Callback<> onComplete)
 {
-    call({{"cmd", "150207"}}, [=, this](const Value& answer) {
+    call(matchmaker::lookMarry, {}, [=, this](const Value& answer) {
         receivedProposals = answer["info"].map(Suitor::from);
         waitingProposals = static_cast<int>(receivedProposals.size());
         onComplete();
@@ -199,7 +201,7 @@ void MarriageViewModel::reqLookMarry(Callback<> onComplete)
 
 void MarriageViewModel::reqTurnDownMarry(std::int64_t requestID, Callback<> onComplete)
 {
-    call({{"cmd", "150206"}, {"requestID", requestID}}, [=, this](const Value&) {
+    call(matchmaker::turnDown, {{"requestID", requestID}}, [=, this](const Value&) {
         dropFromInbox(requestID);
         onComplete();
     });
@@ -214,7 +216,7 @@ void MarriageViewModel::dropFromInbox(std::int64_t requestID)
 
 void MarriageViewModel::reqMarriageRecord(Callback<const std::vector<MarryRecordRow>&> onComplete)
 {
-    call({{"cmd", "150208"}}, [=](const Value& answer) {
+    call(matchmaker::listRecords, {}, [=](const Value& answer) {
         auto records = answer["info"].map(MarryRecordRow::from);
         std::ranges::sort(records, std::greater{}, &MarryRecordRow::marriages);
         onComplete(records);

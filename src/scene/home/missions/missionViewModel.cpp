@@ -4,6 +4,8 @@
 #include "gamelib/hud/hubMemo.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/funds.hpp"
+#include "rules/commands/missions.hpp"
 #include "scene/home/missions/goTo.hpp"
 #include "util/russian.hpp"
 
@@ -57,7 +59,7 @@ std::string getAwardName(const Awards& awards)
 
 void MissionViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "070100"}}, [=, this](const Value& answer) {
+    call(missions::enter, {}, [=, this](const Value& answer) {
         mappingEnter(answer);
         onEntered();
     });
@@ -77,7 +79,7 @@ void MissionViewModel::mappingEnter(const Value& answer)
 
 void MissionViewModel::reqGetMissionAward(int missionID, Callback<> onComplete)
 {
-    call({{"cmd", "070101"}, {"missionID", missionID}}, [=, this](const Value& answer) {
+    call(missions::claimTask, {{"missionID", missionID}}, [=, this](const Value& answer) {
         const int gained = answer["info"].at(1).int32();
         userModel().award(awardsFrom(answer["info"].at(2)));
         points += gained;
@@ -89,7 +91,7 @@ void MissionViewModel::reqGetMissionAward(int missionID, Callback<> onComplete)
 
 void MissionViewModel::reqGetActiveAward(Amount goal, Callback<const Awards&> onComplete)
 {
-    call({{"cmd", "070102"}, {"goal", goal}}, [=, this](const Value& answer) {
+    call(missions::openChest, {{"goal", goal}}, [=, this](const Value& answer) {
         const Awards awards = awardsFrom(answer["info"]);
         active.insert(goal);
         userModel().award(awards);
@@ -100,7 +102,7 @@ void MissionViewModel::reqGetActiveAward(Amount goal, Callback<const Awards&> on
 
 void MissionViewModel::reqGetFoundAward(int founID, Callback<> onComplete)
 {
-    call({{"cmd", "091502"}, {"founID", founID}}, [=, this](const Value& answer) {
+    call(funds::claimPayment, {{"founID", founID}}, [=, this](const Value& answer) {
         userModel().award(awardsFrom(answer["info"]));
         for (FundPurchase& purchase : haveBuy)
             purchase.isClaimed |= purchase.founID == founID;

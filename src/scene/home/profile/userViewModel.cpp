@@ -5,6 +5,7 @@
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/commands/promotion.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "sdks/sdk.hpp"
 #include "util/numlib.hpp"
@@ -31,7 +32,7 @@ void reportPromotion(int officeLV)
 
 void UserViewModel::reqOfficeUp(Callback<> onComplete)
 {
-    call({{"cmd", "030400"}}, [=](const Value& answer) {
+    call(promotion::promote, {}, [=](const Value& answer) {
         const OfficeRow office = serverData().table<OfficeRow>().at(answer["info"].at(1).int32());
         const Amount exp = answer["info"].at(2).integer();
 

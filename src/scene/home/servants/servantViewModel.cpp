@@ -6,6 +6,7 @@
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/commands/servants.hpp"
 #include "rules/tables/rows/servantHonorRow.hpp"
 #include "rules/tables/rows/servantRow.hpp"
 #include "rules/trainingRules.hpp"
@@ -86,7 +87,7 @@ void ServantViewModel::reqEnter(Callback<> onEntered)
 {
     if (sceneData<RosterMemo>().isServantCallPort)
         return onEntered();
-    call({{"cmd", "040100"}}, [=](const Value& answer) {
+    call(servants::enter, {}, [=](const Value& answer) {
         const auto paid = answer["servant"].map(
             [](const Value& pair) { return std::pair(pair.at(1).int32(), pair.at(2).integer()); });
         // The answer mostly repeats what the record holds; an edit would have every screen that follows the record
@@ -108,27 +109,28 @@ void ServantViewModel::reqEnter(Callback<> onEntered)
 
 void ServantViewModel::reqUpServantLV(int servantID, Callback<LevelUp> onComplete)
 {
-    call({{"cmd", isTen ? "040108" : "040101"}, {"servantID", servantID}}, [=](const Value& answer) {
-        const auto row = LevelRow::from(answer["info"]);
-        if (row.lv < 1 || row.lv > getMaxLv(tables(), servantOf(servantID)))
-            throw BadAnswer("a servant's level is beyond his title");
-        int fromLV = 0;
-        userModel().edit([&](PlayerRecord& record) {
-            Servant& servant = editServant(record, servantID);
-            fromLV = std::exchange(servant.lv, row.lv);
-            servant.exp = row.exp;
-            userModel().setTotal(AwardEntry::resource(Resource::money, row.money));
-        });
-        logServerUtil().doLog({.logType = LogType::servantUpgrade, .servantID = servantID, .servantLV = row.lv});
-        onComplete({fromLV, row.isMiracle});
-        gReq::reqSubmitPoint(firstLevelFunnelPoint, {}, servantID == firstServantID && fromLV == 1);
-    });
+    call({{"cmd", isTen ? servants::buyTenLevels.code : servants::buyOneLevel.code}, {"servantID", servantID}},
+         [=](const Value& answer) {
+             const auto row = LevelRow::from(answer["info"]);
+             if (row.lv < 1 || row.lv > getMaxLv(tables(), servantOf(servantID)))
+                 throw BadAnswer("a servant's level is beyond his title");
+             int fromLV = 0;
+             userModel().edit([&](PlayerRecord& record) {
+                 Servant& servant = editServant(record, servantID);
+                 fromLV = std::exchange(servant.lv, row.lv);
+                 servant.exp = row.exp;
+                 userModel().setTotal(AwardEntry::resource(Resource::money, row.money));
+             });
+             logServerUtil().doLog({.logType = LogType::servantUpgrade, .servantID = servantID, .servantLV = row.lv});
+             onComplete({fromLV, row.isMiracle});
+             gReq::reqSubmitPoint(firstLevelFunnelPoint, {}, servantID == firstServantID && fromLV == 1);
+         });
 }
 
 void ServantViewModel::reqPromote(int servantID, Callback<> onComplete)
 {
     const ServantHonorRow next = tables().row<ServantHonorRow>(servantOf(servantID).honorID + 1);
-    call({{"cmd", "040104"}, {"servantID", servantID}}, [=](const Value& answer) {
+    call(servants::promote, {{"servantID", servantID}}, [=](const Value& answer) {
         const Awards reward = awardsFrom(answer["reward"]);
         userModel().edit([&](PlayerRecord& record) {
             editServant(record, servantID).honorID = next.honorID;
@@ -142,11 +144,11 @@ void ServantViewModel::reqPromote(int servantID, Callback<> onComplete)
 void ServantViewModel::reqUpBook(int servantID, int bookID, BookMeans means, Callback<bool> onComplete)
 {
     const bool isByChance = means == BookMeans::specialtyItem;
-    Value request{{"cmd", "040103"}, {"servantID", servantID}, {"bookID", bookID}};
+    Value request{{"cmd", servants::raiseBookByExp.code}, {"servantID", servantID}, {"bookID", bookID}};
     std::optional<int> propID;
     if (means != BookMeans::experience) {
         propID = isByChance ? getStrongBookProp(tables(), bookID) : getScriptureProp(tables(), bookID).value();
-        request.set("cmd", isByChance ? "040102" : "040107");
+        request.set("cmd", isByChance ? servants::raiseBookByChance.code : servants::raiseBookByScripture.code);
         request.set("propID", *propID);
     }
     call(std::move(request), [=](const Value& answer) {
@@ -171,7 +173,7 @@ void ServantViewModel::reqUpBook(int servantID, int bookID, BookMeans means, Cal
 
 void ServantViewModel::reqUpSkill(int servantID, int skillID, Callback<bool> onComplete)
 {
-    call({{"cmd", "040105"}, {"servantID", servantID}, {"skillType", skillID}}, [=](const Value& answer) {
+    call(servants::raiseSkill, {{"servantID", servantID}, {"skillType", skillID}}, [=](const Value& answer) {
         Servant raised = servantOf(servantID);
         raised.skillExp = answer["info"].at(1).integer();
         raised.initSkills(answer["info"].at(2));
@@ -185,7 +187,7 @@ void ServantViewModel::reqUpSkill(int servantID, int skillID, Callback<bool> onC
 
 void ServantViewModel::reqUpHaloLV(int servantID, int haloID, const AwardEntry& cost, Callback<> onComplete)
 {
-    call({{"cmd", "040106"}, {"servantID", servantID}, {"haloID", haloID}}, [=](const Value&) {
+    call(servants::buyHaloLevel, {{"servantID", servantID}, {"haloID", haloID}}, [=](const Value&) {
         userModel().edit([&](PlayerRecord& record) {
             raiseHalo(editServant(record, servantID), haloID);
             userModel().reduce(cost);

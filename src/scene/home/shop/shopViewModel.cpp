@@ -4,6 +4,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/commands/shop.hpp"
 
 namespace shop {
 namespace {
@@ -54,7 +55,7 @@ std::optional<Seconds> packagesEnd()
 
 void ShopViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "090100"}}, [=, this](const Value& answer) {
+    call(shop::enter, {}, [=, this](const Value& answer) {
         single = countsFrom(answer["one"]);
         favour = countsFrom(answer["favour"]);
         packageMaxBuyTimes = answer["two"].at(1).int32();
@@ -65,7 +66,7 @@ void ShopViewModel::reqEnter(Callback<> onEntered)
 
 void ShopViewModel::reqBuySingle(const GiftRow& gift, Callback<> onComplete)
 {
-    buy("090101", gift, {gift.propFormat}, [=, this](int bought) {
+    buy(shop::buySingle.code, gift, {gift.propFormat}, [=, this](int bought) {
         single[gift.giftID] = bought;
         onComplete();
     });
@@ -73,7 +74,7 @@ void ShopViewModel::reqBuySingle(const GiftRow& gift, Callback<> onComplete)
 
 void ShopViewModel::reqBuyPackage(const FavourableRow& package, Callback<> onComplete)
 {
-    buy("090102", package, package.giftFormat, [=, this, giftID = package.giftID](int boughtInAll) {
+    buy(shop::buyPackage.code, package, package.giftFormat, [=, this, giftID = package.giftID](int boughtInAll) {
         packageBuyTimes = boughtInAll;
         ++favour[giftID];
         onComplete();

@@ -8,6 +8,7 @@
 #include "model/userModel.hpp"
 #include "model/wifeStates.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/commands/wives.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "rules/tables/rows/wifePositionRow.hpp"
 #include "rules/tables/rows/wifeRow.hpp"
@@ -118,7 +119,7 @@ Points WifeViewModel::energy() const
 
 void WifeViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "060100"}}, [=, this](const Value& answer) {
+    call(wives::enter, {}, [=, this](const Value& answer) {
         const auto unLock = answer["unLock"].map(&Value::int32);
         const auto states = answer["wivies"].map(WifeStateRow::from);
         lastEnergy = energyFrom(answer["energy"]);
@@ -137,7 +138,7 @@ void WifeViewModel::reqEnter(Callback<> onEntered)
 void WifeViewModel::reqSexualBeauty(int wifeID, Callback<const Meeting&> onComplete)
 {
     const Amount useGold = romanceCost(wifeOf(wifeID));
-    call({{"cmd", "060101"}, {"wifeID", wifeID}, {"imageID", gRandom().between(1, childPictures)}},
+    call(wives::romance, {{"wifeID", wifeID}, {"imageID", gRandom().between(1, childPictures)}},
          [=](const Value& answer) {
              const Value& info = answer["info"];
              Meeting meeting = meetingFrom(wifeID, info.at(3), info.at(4), answer["child"]);
@@ -154,7 +155,7 @@ void WifeViewModel::reqSexualBeauty(int wifeID, Callback<const Meeting&> onCompl
 
 void WifeViewModel::reqGrantRewardBeauty(int wifeID, int propID, Callback<GiftGain> onComplete)
 {
-    call({{"cmd", "060102"}, {"wifeID", wifeID}, {"propID", propID}, {"oneClick", isTen ? 1 : 0}},
+    call(wives::giveGift, {{"wifeID", wifeID}, {"propID", propID}, {"oneClick", isTen ? 1 : 0}},
          [=](const Value& answer) {
              const Value& info = answer["info"];
              const Wife& held = wifeOf(wifeID);
@@ -173,7 +174,7 @@ void WifeViewModel::reqGrantRewardBeauty(int wifeID, int propID, Callback<GiftGa
 
 void WifeViewModel::reqRandomSubpoena(Callback<const Meeting&> onComplete)
 {
-    call({{"cmd", "060103"}, {"imageID", gRandom().between(1, childPictures)}}, [=, this](const Value& answer) {
+    call(wives::date, {{"imageID", gRandom().between(1, childPictures)}}, [=, this](const Value& answer) {
         const Value& outcome = answer["energy"];
         const Meeting meeting = meetingFrom(outcome.at(2).int32(), outcome.at(3), outcome.at(4), answer["child"]);
         lastEnergy = energyFrom(outcome.at(1));
@@ -184,7 +185,7 @@ void WifeViewModel::reqRandomSubpoena(Callback<const Meeting&> onComplete)
 
 void WifeViewModel::reqOnekeySubpoena(Callback<const std::vector<QuickDate>&> onComplete)
 {
-    call({{"cmd", "060106"}}, [=, this](const Value& answer) {
+    call(wives::dateAll, {}, [=, this](const Value& answer) {
         const auto dates = answer["exp"].map(quickDateFrom);
         lastEnergy = energyFrom(answer["energy"]);
         // Each row carries a total, so a wife who is named twice must not gain twice.
@@ -201,7 +202,7 @@ void WifeViewModel::reqOnekeySubpoena(Callback<const std::vector<QuickDate>&> on
 
 void WifeViewModel::reqRecoverEnergy(Callback<> onComplete)
 {
-    call({{"cmd", "060104"}, {"propID", energyPill}}, [=, this](const Value& answer) {
+    call(wives::restoreEnergy, {{"propID", energyPill}}, [=, this](const Value& answer) {
         lastEnergy = energyFrom(answer["energy"]);
         spendItem(energyPill, 1, "Восстановить энергию");
         onComplete();
@@ -211,7 +212,7 @@ void WifeViewModel::reqRecoverEnergy(Callback<> onComplete)
 void WifeViewModel::reqUpSkill(int wifeID, int position, Amount needExp, Callback<> onComplete)
 {
     const int skillID = serverData().table<WifeRow>().at(wifeID).skill.at(position - 1).skillID;
-    call({{"cmd", "060105"}, {"wifeID", wifeID}, {"skillID", skillID}}, [=](const Value&) {
+    call(wives::upSkill, {{"wifeID", wifeID}, {"skillID", skillID}}, [=](const Value&) {
         userModel().edit([&](PlayerRecord& own) { raiseSkill(editWife(own, wifeID), position, needExp); });
         onComplete();
     });
@@ -219,7 +220,7 @@ void WifeViewModel::reqUpSkill(int wifeID, int position, Amount needExp, Callbac
 
 void WifeViewModel::reqWifeConfer(int wifeID, int positionID, Callback<> onComplete)
 {
-    call({{"cmd", "060107"}, {"wifeID", wifeID}, {"positionID", positionID}}, [=](const Value&) {
+    call(wives::confer, {{"wifeID", wifeID}, {"positionID", positionID}}, [=](const Value&) {
         userModel().edit([&](PlayerRecord& own) { editWife(own, wifeID).place = positionID; });
         onComplete();
     });

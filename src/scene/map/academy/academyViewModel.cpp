@@ -4,6 +4,7 @@
 #include "gamelib/requests/itemRequests.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/academy.hpp"
 #include "rules/tables/rows/academyLvRow.hpp"
 #include "scene/map/academy/dispute.hpp"
 #include "util/numlib.hpp"
@@ -15,7 +16,7 @@ namespace {
 
 void AcademyViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "210100"}}, [=, this](const Value& answer) {
+    call(academy::enter, {}, [=, this](const Value& answer) {
         mappingEnter(answer);
         onEntered();
     });
@@ -56,7 +57,7 @@ void AcademyViewModel::joinRoom(int teamID)
 
 void AcademyViewModel::reqEnterRoom(int teamID, Callback<> onComplete)
 {
-    call({{"cmd", "210101"}, {"teamID", teamID}}, [=, this](const Value& answer) {
+    call(academy::enterRoom, {{"teamID", teamID}}, [=, this](const Value& answer) {
         const Seconds endsAt = answer["info"].at(1).integer();
         room = RoomInfo::from(answer);
         roomTime = endsAt;
@@ -66,7 +67,7 @@ void AcademyViewModel::reqEnterRoom(int teamID, Callback<> onComplete)
 
 void AcademyViewModel::reqSitDown(int teamID, int deskIndex, Callback<SitState> onComplete)
 {
-    call({{"cmd", "210102"}, {"teamID", teamID}, {"seatID", deskIndex}}, [=, this](const Value& answer) {
+    call(academy::sitDown, {{"teamID", teamID}, {"seatID", deskIndex}}, [=, this](const Value& answer) {
         const auto sitState = static_cast<SitState>(answer["info"].at(2).int32());
         mapRoom(answer);
         if (sitState == SitState::seated)
@@ -78,7 +79,7 @@ void AcademyViewModel::reqSitDown(int teamID, int deskIndex, Callback<SitState> 
 void AcademyViewModel::reqRobSit(int teamID, int deskIndex, const AcademySeatRow& holder,
                                  Callback<RobOutcome> onComplete)
 {
-    const Value request{{"cmd", "210103_N"},
+    const Value request{{"cmd", academy::robSeat.code},
                         {"teamID", teamID},
                         {"seatID", deskIndex},
                         {"userID", holder.userID},
@@ -98,7 +99,7 @@ void AcademyViewModel::reqRobSit(int teamID, int deskIndex, const AcademySeatRow
 
 void AcademyViewModel::reqCreateRoom(Callback<> onComplete)
 {
-    call({{"cmd", "210104"}}, [=, this](const Value& answer) {
+    call(academy::createRoom, {}, [=, this](const Value& answer) {
         const Seconds endsAt = answer["info"].at(1).integer();
         room = RoomInfo::from(answer);
         roomTime = endsAt;
@@ -111,7 +112,7 @@ void AcademyViewModel::reqCreateRoom(Callback<> onComplete)
 
 void AcademyViewModel::reqReserch(Callback<> onComplete)
 {
-    call({{"cmd", "210105"}}, [=, this](const Value& answer) {
+    call(academy::research, {}, [=, this](const Value& answer) {
         const int level = answer["info"].at(1).int32();
         academyExp = answer["info"].at(2).integer();
         userModel().edit([&](PlayerRecord& record) { academyLevel = record.academyLv = level; });
@@ -121,14 +122,14 @@ void AcademyViewModel::reqReserch(Callback<> onComplete)
 
 void AcademyViewModel::reqInquire(std::int64_t userID, Callback<const std::optional<InquireInfo>&> onComplete)
 {
-    call({{"cmd", "210106"}, {"userID", std::to_string(userID)}}, [=](const Value& answer) {
+    call(academy::inquire, {{"userID", std::to_string(userID)}}, [=](const Value& answer) {
         onComplete(answer["info"].size() > 0 ? std::optional(InquireInfo::from(answer["info"])) : std::nullopt);
     });
 }
 
 void AcademyViewModel::reqProtect(int teamID, int deskIndex, Callback<bool> onComplete)
 {
-    call({{"cmd", "210107"}, {"teamID", teamID}, {"seatID", deskIndex}}, [=, this](const Value& answer) {
+    call(academy::protect, {{"teamID", teamID}, {"seatID", deskIndex}}, [=, this](const Value& answer) {
         const Amount gold = answer["info"].at(1).integer();
         mapRoom(answer);
         userModel().setTotal(AwardEntry::resource(Resource::gold, gold));

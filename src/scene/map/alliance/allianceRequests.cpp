@@ -10,6 +10,9 @@
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
 #include "rules/allianceRules.hpp"
+#include "rules/commands/allianceAdmin.hpp"
+#include "rules/commands/allianceEntry.hpp"
+#include "rules/commands/allianceShop.hpp"
 #include "rules/tables/rows/allianceBuildRow.hpp"
 
 namespace alliance {
@@ -29,7 +32,7 @@ void AllianceViewModel::send(Value data, Callback<const Value&> onAnswer, Callba
 
 void AllianceViewModel::reqNotice(Callback<> onComplete)
 {
-    send({{"cmd", "180105"}}, [this, onComplete](const Value& answer) {
+    send({{"cmd", allianceEntry::noticeAll.code}}, [this, onComplete](const Value& answer) {
         takeNotice(answer, "noticeAll");
         tryCall(onComplete);
     });
@@ -43,7 +46,7 @@ void AllianceViewModel::reqCreateAlliance(const AllianceTexts& texts, bool isRan
     const auto declaration = numlib::inputLimit(texts.declaration);
     if (!name || !vx || !qq || !declaration)
         return;
-    send({{"cmd", "180100"},
+    send({{"cmd", allianceEntry::create.code},
           {"name", *name},
           {"vx", *vx},
           {"qq", *qq},
@@ -70,7 +73,7 @@ void AllianceViewModel::reqAllianceApply(Callback<> onJoined)
         gUI::toast("После выхода из союза " + timelib::parseToCn(settings.coolTime) + " нельзя вступить в союз");
         return;
     }
-    send({{"cmd", "180101"}}, [this, onJoined](const Value& answer) {
+    send({{"cmd", allianceEntry::joinAtRandom.code}}, [this, onJoined](const Value& answer) {
         mappingEnter(answer);
         if (allianceInfo.base.allianceID == 0) {
             userModel().edit(
@@ -89,7 +92,7 @@ void AllianceViewModel::reqCheck(int allianceID, Callback<const SearchResult&> o
         cached != tAllianceQueryCache.end() && now - cached->second.millis < searchCacheMillis) {
         return tryCall(onFound, cached->second.found);
     }
-    send({{"cmd", "180102"}, {"allianceID", allianceID}, {"queryType", searchQuery}},
+    send({{"cmd", allianceEntry::search.code}, {"allianceID", allianceID}, {"queryType", searchQuery}},
          [this, allianceID, onFound](const Value& answer) {
              const bool isFound = !answer["alliance"].items().empty();
              const SearchResult found{.alliance = isFound ? AllianceCard::from(answer["alliance"]) : AllianceCard{},
@@ -110,19 +113,20 @@ void AllianceViewModel::reqApply(int allianceID, Callback<bool> onComplete)
                    " после выхода из союза");
         return;
     }
-    send({{"cmd", "180103"}, {"allianceID", allianceID}}, [this, allianceID, onComplete](const Value& answer) {
-        if (const auto cached = tAllianceQueryCache.find(allianceID); cached != tAllianceQueryCache.end())
-            cached->second.found.hasApplied = true;
-        mappingEnter(answer);
-        if (allianceInfo.base.allianceID == 0)
-            tApplyID.insert(allianceID);
-        tryCall(onComplete, allianceInfo.base.allianceID > 0);
-    });
+    send({{"cmd", allianceEntry::apply.code}, {"allianceID", allianceID}},
+         [this, allianceID, onComplete](const Value& answer) {
+             if (const auto cached = tAllianceQueryCache.find(allianceID); cached != tAllianceQueryCache.end())
+                 cached->second.found.hasApplied = true;
+             mappingEnter(answer);
+             if (allianceInfo.base.allianceID == 0)
+                 tApplyID.insert(allianceID);
+             tryCall(onComplete, allianceInfo.base.allianceID > 0);
+         });
 }
 
 void AllianceViewModel::reqTransferList(Callback<> onComplete)
 {
-    send({{"cmd", "180206"}}, [this, onComplete](const Value& answer) {
+    send({{"cmd", allianceAdmin::candidates.code}}, [this, onComplete](const Value& answer) {
         transferList = answer["admins"].map(TransferRow::from);
         transferCost = answer["attach"].at(1).integerOr(0);
         transferDays = answer["attach"].at(2).int32Or(0);
@@ -132,21 +136,21 @@ void AllianceViewModel::reqTransferList(Callback<> onComplete)
 
 void AllianceViewModel::reqPassWordVerify(const std::string& pwd, Callback<bool, std::string> onComplete)
 {
-    send({{"cmd", "180208"}, {"pwd", pwd}}, [onComplete](const Value& answer) {
+    send({{"cmd", allianceAdmin::verifyPassword.code}, {"pwd", pwd}}, [onComplete](const Value& answer) {
         tryCall(onComplete, answer["pwdMsg"].at(1).integerOr(0) == 1, answer["pwdMsg"].at(2).textOr());
     });
 }
 
 void AllianceViewModel::reqResetPassWord(const std::string& pwd, Callback<bool, std::string> onComplete)
 {
-    send({{"cmd", "180209"}, {"pwd", pwd}}, [onComplete](const Value& answer) {
+    send({{"cmd", allianceAdmin::resetPassword.code}, {"pwd", pwd}}, [onComplete](const Value& answer) {
         tryCall(onComplete, answer["pwdMsg"].at(1).integerOr(0) == 1, answer["pwdMsg"].at(2).textOr());
     });
 }
 
 void AllianceViewModel::reqAllianceTransfer(std::int64_t goalUserID, Callback<bool, std::string> onComplete)
 {
-    send({{"cmd", "180207"}, {"goalUserID", goalUserID}}, [this, onComplete](const Value& answer) {
+    send({{"cmd", allianceAdmin::transfer.code}, {"goalUserID", goalUserID}}, [this, onComplete](const Value& answer) {
         mappingEnter(answer);
         allianceInfo.self.position = userModel().alliance.position;
         positionLimit = allianceRules::rightsOf(serverData().tables(), allianceInfo.self.position);
@@ -156,7 +160,7 @@ void AllianceViewModel::reqAllianceTransfer(std::int64_t goalUserID, Callback<bo
 
 void AllianceViewModel::reqAllianceRank(Callback<const std::vector<RankingRow>&, int> onComplete)
 {
-    send({{"cmd", "180800"}}, [this, onComplete](const Value& answer) {
+    send({{"cmd", allianceEntry::ranking.code}}, [this, onComplete](const Value& answer) {
         const auto rows = answer["alliance"].map(RankingRow::from);
         tApplyID.clear();
         for (const Value& id : answer["request"].items())
@@ -171,7 +175,7 @@ void AllianceViewModel::reqFightRank(Callback<std::optional<int>, Amount, const 
         gUI::toast("Рейтинг битвы союзов сейчас недоступен");
         return;
     }
-    send({{"cmd", "040006_GC"},
+    send({{"cmd", allianceEntry::battleRanking.code},
           {"areaType", runtimeData().areaType.value_or(0)},
           {"userID", userModel().userID},
           {"areaID", areaID},
@@ -185,7 +189,7 @@ void AllianceViewModel::reqFightRank(Callback<std::optional<int>, Amount, const 
 
 void AllianceViewModel::reqInfo(int allianceID, Callback<const Value&> onComplete)
 {
-    send({{"cmd", "180801"}, {"allianceID", allianceID}}, [onComplete](const Value& answer) {
+    send({{"cmd", allianceEntry::detail.code}, {"allianceID", allianceID}}, [onComplete](const Value& answer) {
         if (answer["alliance"].items().empty()) {
             gUI::toast("Такого союза нет");
             return;
@@ -202,29 +206,30 @@ void AllianceViewModel::reqBuild(int buildID, Callback<> onComplete)
         return;
     }
     const AllianceBuildRow built = *row;
-    send({{"cmd", "180104"}, {"buildID", buildID}}, [this, built, buildID, onComplete](const Value& answer) {
-        allianceInfo.self.buildID = buildID;
-        userModel().reduce(built.costFormat);
-        userModel().award(built.rewardFormat);
-        takeNotice(answer);
-        if (built.costFormat.kind == AwardKind::item)
-            logServerUtil().logItemUse(built.costFormat.id, 1, "Ежедневное строительство");
-        else
-            logServerUtil().logGoldUse(built.costFormat.amount);
-        mappintAllianceBaseInfo(BaseInfo::from(answer["aBase"]));
-        tryCall(onComplete);
-    });
+    send({{"cmd", allianceShop::build.code}, {"buildID", buildID}},
+         [this, built, buildID, onComplete](const Value& answer) {
+             allianceInfo.self.buildID = buildID;
+             userModel().reduce(built.costFormat);
+             userModel().award(built.rewardFormat);
+             takeNotice(answer);
+             if (built.costFormat.kind == AwardKind::item)
+                 logServerUtil().logItemUse(built.costFormat.id, 1, "Ежедневное строительство");
+             else
+                 logServerUtil().logGoldUse(built.costFormat.amount);
+             mappintAllianceBaseInfo(BaseInfo::from(answer["aBase"]));
+             tryCall(onComplete);
+         });
 }
 
 void AllianceViewModel::reqCheckApply(Callback<const std::vector<ApplicantRow>&> onComplete)
 {
-    send({{"cmd", "180200"}},
+    send({{"cmd", allianceAdmin::applicants.code}},
          [onComplete](const Value& answer) { tryCall(onComplete, answer["request"].map(ApplicantRow::from)); });
 }
 
 void AllianceViewModel::reqApplyOption(std::int64_t requestUserID, int opType, Callback<> onComplete)
 {
-    send({{"cmd", "180201"}, {"requestUserID", requestUserID}, {"opType", opType}},
+    send({{"cmd", allianceAdmin::decide.code}, {"requestUserID", requestUserID}, {"opType", opType}},
          [this, onComplete](const Value& answer) {
              takeNotice(answer);
              tryCall(onComplete);
@@ -234,7 +239,7 @@ void AllianceViewModel::reqApplyOption(std::int64_t requestUserID, int opType, C
 void AllianceViewModel::reqIsON(Callback<> onComplete, Callback<> onRefused)
 {
     send(
-        {{"cmd", "180202"}},
+        {{"cmd", allianceAdmin::toggleFreeEntry.code}},
         [this, onComplete](const Value& answer) {
             takeNotice(answer);
             allianceInfo.self.isRandom = !allianceInfo.self.isRandom;
@@ -251,7 +256,11 @@ void AllianceViewModel::reqChangeInfo(const AllianceTexts& texts, Callback<> onC
     const auto declaration = numlib::inputLimit(texts.declaration);
     if (!vx || !qq || !notice || !declaration)
         return;
-    send({{"cmd", "180203"}, {"vx", *vx}, {"qq", *qq}, {"notice", *notice}, {"declaration", *declaration}},
+    send({{"cmd", allianceAdmin::changeInfo.code},
+          {"vx", *vx},
+          {"qq", *qq},
+          {"notice", *notice},
+          {"declaration", *declaration}},
          [this, onComplete](const Value& answer) {
              takeNotice(answer);
              tryCall(onComplete);
@@ -267,7 +276,7 @@ void AllianceViewModel::reqChangeName(const std::string& name, Callback<> onComp
     const auto checked = numlib::inputLimit(name, {.len = maxNameLength, .isRequired = true, .isName = true});
     if (!checked)
         return;
-    send({{"cmd", "180204"}, {"name", *checked}}, [this, onComplete](const Value& answer) {
+    send({{"cmd", allianceAdmin::rename.code}, {"name", *checked}}, [this, onComplete](const Value& answer) {
         userModel().reduce(AwardEntry::resource(Resource::gold, settings.renameCost));
         takeNotice(answer);
         logServerUtil().logGoldUse(settings.renameCost);
@@ -277,7 +286,7 @@ void AllianceViewModel::reqChangeName(const std::string& name, Callback<> onComp
 
 void AllianceViewModel::reqClose(Callback<> onComplete)
 {
-    send({{"cmd", "180205"}}, [this, onComplete](const Value& answer) {
+    send({{"cmd", allianceAdmin::disband.code}}, [this, onComplete](const Value& answer) {
         takeLeaving(answer);
         tryCall(onComplete);
     });
@@ -285,7 +294,7 @@ void AllianceViewModel::reqClose(Callback<> onComplete)
 
 void AllianceViewModel::reqQuit(Callback<> onComplete)
 {
-    send({{"cmd", "180303"}}, [this, onComplete](const Value& answer) {
+    send({{"cmd", allianceAdmin::quit.code}}, [this, onComplete](const Value& answer) {
         takeLeaving(answer);
         tryCall(onComplete);
     });
@@ -293,7 +302,7 @@ void AllianceViewModel::reqQuit(Callback<> onComplete)
 
 void AllianceViewModel::reqMember(Callback<> onComplete)
 {
-    send({{"cmd", "180300"}}, [this, onComplete](const Value& answer) {
+    send({{"cmd", allianceAdmin::members.code}}, [this, onComplete](const Value& answer) {
         members = answer["member"].map(MemberRow::from);
         userModel().edit([&](PlayerRecord& record) {
             for (const MemberRow& member : members)
@@ -305,7 +314,7 @@ void AllianceViewModel::reqMember(Callback<> onComplete)
 
 void AllianceViewModel::reqPosition(std::int64_t goalUserID, int position, Callback<> onComplete)
 {
-    send({{"cmd", "180301"}, {"goalUserID", goalUserID}, {"position", position}},
+    send({{"cmd", allianceAdmin::appoint.code}, {"goalUserID", goalUserID}, {"position", position}},
          [this, goalUserID, position, onComplete](const Value& answer) {
              for (MemberRow& member : members)
                  if (member.userID == goalUserID)
@@ -317,11 +326,12 @@ void AllianceViewModel::reqPosition(std::int64_t goalUserID, int position, Callb
 
 void AllianceViewModel::reqOut(std::int64_t goalUserID, Callback<> onComplete)
 {
-    send({{"cmd", "180302"}, {"goalUserID", goalUserID}}, [this, goalUserID, onComplete](const Value& answer) {
-        std::erase_if(members, [&](const MemberRow& member) { return member.userID == goalUserID; });
-        takeNotice(answer);
-        tryCall(onComplete);
-    });
+    send({{"cmd", allianceAdmin::expel.code}, {"goalUserID", goalUserID}},
+         [this, goalUserID, onComplete](const Value& answer) {
+             std::erase_if(members, [&](const MemberRow& member) { return member.userID == goalUserID; });
+             takeNotice(answer);
+             tryCall(onComplete);
+         });
 }
 
 void AllianceViewModel::reqExchange(const AllianceExchangeRow& row, Callback<> onComplete)
@@ -330,7 +340,7 @@ void AllianceViewModel::reqExchange(const AllianceExchangeRow& row, Callback<> o
         gUI::toast("Не хватает вклада");
         return;
     }
-    send({{"cmd", "180400"}, {"exchangeID", row.exchangeID}}, [this, row, onComplete](const Value&) {
+    send({{"cmd", allianceShop::exchange.code}, {"exchangeID", row.exchangeID}}, [this, row, onComplete](const Value&) {
         ++exchange[row.exchangeID];
         userModel().edit([&](PlayerRecord& record) {
             userModel().award(row.rewardFormat);

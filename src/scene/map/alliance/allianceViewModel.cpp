@@ -8,6 +8,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/allianceRules.hpp"
+#include "rules/commands/allianceEntry.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/rows/systemAreaConfigRow.hpp"
 #include "util/numberText.hpp"
@@ -42,7 +43,7 @@ constexpr FieldRule fieldRules[] = {
 
 void AllianceViewModel::reqEnter(Callback<> onEntered)
 {
-    send({{"cmd", "180000"}}, [this, onEntered](const Value& answer) {
+    send({{"cmd", allianceEntry::enter.code}}, [this, onEntered](const Value& answer) {
         mappingEnter(answer);
         enteredDayEnds = timelib::get24Sec();
         tryCall(onEntered);

@@ -8,13 +8,15 @@
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
 #include "rules/allianceRules.hpp"
+#include "rules/commands/allianceBosses.hpp"
+#include "rules/commands/allianceRecharge.hpp"
 
 namespace alliance {
 using allianceRules::BossOpening;
 
 void AllianceViewModel::reqRaid(Callback<> onComplete)
 {
-    send({{"cmd", "180500"}}, [this, onComplete](const Value& answer) {
+    send({{"cmd", allianceBosses::bossList.code}}, [this, onComplete](const Value& answer) {
         auto list = answer["boss"].map(BossEntry::from);
         std::ranges::sort(list, {}, &BossEntry::bossLV);
         const battle::SortieList sorties = battle::SortieList::from(answer["servant"]);
@@ -40,7 +42,7 @@ void AllianceViewModel::reqOpenRaid(int bossLV, int openType, Callback<> onCompl
         return;
     }
     const AllianceBossRow opened = *row;
-    send({{"cmd", "180501"}, {"bossLV", bossLV}, {"openType", openType}},
+    send({{"cmd", allianceBosses::wake.code}, {"bossLV", bossLV}, {"openType", openType}},
          [this, opened, isWealth, onComplete](const Value& answer) {
              const auto entry = opened.bossLV == allianceRules::eliteBossLV
                                     ? (bossList.empty() ? bossList.end() : std::prev(bossList.end()))
@@ -64,7 +66,7 @@ void AllianceViewModel::reqOpenRaid(int bossLV, int openType, Callback<> onCompl
 
 void AllianceViewModel::reqEnterRaid(int bossLV, Callback<> onComplete)
 {
-    send({{"cmd", "180502"}, {"bossLV", bossLV}}, [this, onComplete](const Value& answer) {
+    send({{"cmd", allianceBosses::enterInstance.code}, {"bossLV", bossLV}}, [this, onComplete](const Value& answer) {
         const BossEntry entry = BossEntry::from(answer["boss"]);
         auto log = answer["firstNotice"].map(BossRecord::from);
         welfare::takeList(answer);
@@ -77,36 +79,37 @@ void AllianceViewModel::reqEnterRaid(int bossLV, Callback<> onComplete)
 void AllianceViewModel::reqFight(int bossLV, int servantID, Callback<const FightOutcome&> onComplete)
 {
     const Amount fightPower = servantID > 0 ? player::getServantFightValue(servantID) : 0;
-    send({{"cmd", "180505"}, {"bossLV", bossLV}, {"servantID", servantID}, {"fightPower", fightPower}},
-         [this, servantID, onComplete](const Value& answer) {
-             if (const auto message = welfare::takeChange(answer)) {
-                 isChangeWeafer = true;
-                 return tryCall(onComplete, FightOutcome{.msg = *message});
-             }
-             isChangeWeafer = false;
-             const Amount damage = servantID > 0 ? player::getServantFightValue(servantID) : 0;
-             const BossEntry entry = BossEntry::from(answer["boss"]);
-             const BossResult result = BossResult::from(answer["my"]);
-             boss = entry;
-             tBossRecord = answer["firstNotice"].map(BossRecord::from);
-             if (result.damage > 0)
-                 servants.recordSortie(servantID);
-             userModel().edit([&](PlayerRecord& record) {
-                 if (result.isKill && result.award)
-                     userModel().award(*result.award);
-                 record.alliance.contribution += result.contribution;
-                 record.alliance.contributionAll += result.contribution;
-             });
-             takeNotice(answer);
-             tryCall(onComplete,
-                     FightOutcome{
-                         .health = entry.health, .damage = damage, .result = result, .msg = answer["msg"].textOr()});
-         });
+    send(
+        {{"cmd", allianceBosses::fight.code}, {"bossLV", bossLV}, {"servantID", servantID}, {"fightPower", fightPower}},
+        [this, servantID, onComplete](const Value& answer) {
+            if (const auto message = welfare::takeChange(answer)) {
+                isChangeWeafer = true;
+                return tryCall(onComplete, FightOutcome{.msg = *message});
+            }
+            isChangeWeafer = false;
+            const Amount damage = servantID > 0 ? player::getServantFightValue(servantID) : 0;
+            const BossEntry entry = BossEntry::from(answer["boss"]);
+            const BossResult result = BossResult::from(answer["my"]);
+            boss = entry;
+            tBossRecord = answer["firstNotice"].map(BossRecord::from);
+            if (result.damage > 0)
+                servants.recordSortie(servantID);
+            userModel().edit([&](PlayerRecord& record) {
+                if (result.isKill && result.award)
+                    userModel().award(*result.award);
+                record.alliance.contribution += result.contribution;
+                record.alliance.contributionAll += result.contribution;
+            });
+            takeNotice(answer);
+            tryCall(onComplete,
+                    FightOutcome{
+                        .health = entry.health, .damage = damage, .result = result, .msg = answer["msg"].textOr()});
+        });
 }
 
 void AllianceViewModel::reqTranNotice(int bossLV, Callback<> onComplete)
 {
-    send({{"cmd", "180504"}, {"bossLV", bossLV}}, [this, onComplete](const Value& answer) {
+    send({{"cmd", allianceBosses::bossNotices.code}, {"bossLV", bossLV}}, [this, onComplete](const Value& answer) {
         tBossRecord = answer["bossNotice"].map(BossRecord::from);
         tryCall(onComplete);
     });
@@ -114,13 +117,13 @@ void AllianceViewModel::reqTranNotice(int bossLV, Callback<> onComplete)
 
 void AllianceViewModel::reqBossRank(int bossLV, Callback<const std::vector<DamageRow>&> onComplete)
 {
-    send({{"cmd", "180503"}, {"bossLV", bossLV}},
+    send({{"cmd", allianceBosses::damageRanking.code}, {"bossLV", bossLV}},
          [onComplete](const Value& answer) { tryCall(onComplete, answer["damage"].map(DamageRow::from)); });
 }
 
 void AllianceViewModel::reqIntoAllianceRecharge(Callback<> onComplete)
 {
-    call({{"cmd", "181000"}}, [this, onComplete](const Value& answer) {
+    call(allianceRecharge::state, {}, [this, onComplete](const Value& answer) {
         RechargeState& state = intoAllianceRechargeInfo;
         const auto classes = answer["receiveInfo"].map(RechargeClassState::from);
         const auto rank = answer["rank"].map(RechargeMemberRow::from);
@@ -138,7 +141,7 @@ void AllianceViewModel::reqIntoAllianceRecharge(Callback<> onComplete)
 
 void AllianceViewModel::reqGetAllianceAward(int levelID, Callback<const Awards&> onComplete)
 {
-    call({{"cmd", "181001"}, {"levelID", levelID}}, [this, levelID, onComplete](const Value& answer) {
+    call(allianceRecharge::claim, {{"levelID", levelID}}, [this, levelID, onComplete](const Value& answer) {
         const Awards reward = awardsFrom(answer["reward"]);
         userModel().award(reward);
         std::erase(allianceInfo.self.isGetAllianceRecharge, levelID);
@@ -149,7 +152,7 @@ void AllianceViewModel::reqGetAllianceAward(int levelID, Callback<const Awards&>
 
 void AllianceViewModel::reqGetRecord(int levelID, Callback<const RechargeReceivers&> onComplete)
 {
-    call({{"cmd", "181003"}, {"levelID", levelID}}, [onComplete](const Value& answer) {
+    call(allianceRecharge::receivers, {{"levelID", levelID}}, [onComplete](const Value& answer) {
         const Value& info = answer["info"];
         RechargeReceivers receivers{.receive = answer["receive"].map(RechargeReceiverRow::from)};
         if (!info.items().empty())

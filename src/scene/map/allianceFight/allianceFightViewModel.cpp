@@ -15,6 +15,7 @@
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
 #include "rules/allianceBattleTables.hpp"
+#include "rules/commands/allianceFight.hpp"
 #include "rules/tables/rows/systemAreaConfigRow.hpp"
 #include "ui/gColor.hpp"
 #include "util/numlib.hpp"
@@ -114,7 +115,7 @@ void AllianceFightViewModel::reqEnter(Callback<> onEntered)
         for (const SystemAreaConfigRow& row : serverData().table<SystemAreaConfigRow>())
             if (row.activeType == areaActivity)
                 areaID = row.areaID;
-        send(request("040000_GC", {{"allianceID", userModel().alliance.allianceID}}),
+        send(request(allianceFight::enter.code, {{"allianceID", userModel().alliance.allianceID}}),
              [this, onEntered](const Value& answer) {
                  mappingEnter(answer);
                  onEntered();
@@ -226,7 +227,7 @@ void AllianceFightViewModel::takeJoinsAndFought(const Value& answer)
 
 void AllianceFightViewModel::reqCheckJoin(Callback<> onDone)
 {
-    send({{"cmd", "181203"}}, [this, onDone](const Value& answer) {
+    send({{"cmd", allianceFight::checkJoin.code}}, [this, onDone](const Value& answer) {
         takeJoinsAndFought(answer);
         tryCall(onDone);
     });
@@ -234,11 +235,12 @@ void AllianceFightViewModel::reqCheckJoin(Callback<> onDone)
 
 void AllianceFightViewModel::reqCheckServant(int servantID, Callback<> onDone)
 {
-    send(request("040001_GC", {{"servantID", servantID}}), [this, servantID, onDone](const Value& answer) {
-        takeJoinsAndFought(answer);
-        allianceModel->allianceInfo.self.isHintAllianceFight = servantID != 0;
-        tryCall(onDone);
-    });
+    send(request(allianceFight::checkServant.code, {{"servantID", servantID}}),
+         [this, servantID, onDone](const Value& answer) {
+             takeJoinsAndFought(answer);
+             allianceModel->allianceInfo.self.isHintAllianceFight = servantID != 0;
+             tryCall(onDone);
+         });
 }
 
 void AllianceFightViewModel::reqUsePlan(int planID, int servantID, Callback<> onDone)
@@ -247,7 +249,7 @@ void AllianceFightViewModel::reqUsePlan(int planID, int servantID, Callback<> on
     if (!row)
         return;
     const int propID = row->propID;
-    send(request("040002_GC", {{"planID", planID}, {"servantID", servantID}}),
+    send(request(allianceFight::usePlan.code, {{"planID", planID}, {"servantID", servantID}}),
          [this, propID, onDone](const Value& answer) {
              takePlan(answer, propID);
              tryCall(onDone);
@@ -256,26 +258,27 @@ void AllianceFightViewModel::reqUsePlan(int planID, int servantID, Callback<> on
 
 void AllianceFightViewModel::reqEnterFight(Callback<> onDone)
 {
-    send(request("040003_GC", {{"allianceID", userModel().alliance.allianceID}}), [this, onDone](const Value& answer) {
-        fightState = answer["info"].at(2).int32Or(0);
-        core.fightList = allianceBattle::lineUpFrom(answer["team"]);
-        const Value& memo = storageData().get(skipMemo);
-        isSkip = fightState > 0 && memo.integerOr(0) == openFightTime();
-        if (!isSkip) {
-            storageData().set(skipMemo, openFightTime());
-            storageData().saveStroage();
-        }
-        if (bothIsNormalFight())
-            simulate();
-        else
-            core.outcome.isLeftWin = myIsWin();
-        tryCall(onDone);
-    });
+    send(request(allianceFight::enterFight.code, {{"allianceID", userModel().alliance.allianceID}}),
+         [this, onDone](const Value& answer) {
+             fightState = answer["info"].at(2).int32Or(0);
+             core.fightList = allianceBattle::lineUpFrom(answer["team"]);
+             const Value& memo = storageData().get(skipMemo);
+             isSkip = fightState > 0 && memo.integerOr(0) == openFightTime();
+             if (!isSkip) {
+                 storageData().set(skipMemo, openFightTime());
+                 storageData().saveStroage();
+             }
+             if (bothIsNormalFight())
+                 simulate();
+             else
+                 core.outcome.isLeftWin = myIsWin();
+             tryCall(onDone);
+         });
 }
 
 void AllianceFightViewModel::reqGetNotice(Callback<> onDone)
 {
-    send(request("040004_GC"), [this, onDone](const Value& answer) {
+    send(request(allianceFight::getNotice.code), [this, onDone](const Value& answer) {
         tNotice = answer["notice"].map(NoticeRow::from);
         tryCall(onDone);
     });
@@ -283,10 +286,10 @@ void AllianceFightViewModel::reqGetNotice(Callback<> onDone)
 
 void AllianceFightViewModel::reqFightPlayback(const NoticeRow& row, Callback<> onDone)
 {
-    send(request("040005_GC", {{"winAllianceID", row.winner.allianceID},
-                               {"winAreaType", row.winner.areaType},
-                               {"failAllianceID", row.loser.allianceID},
-                               {"failAreaType", row.loser.areaType}}),
+    send(request(allianceFight::playback.code, {{"winAllianceID", row.winner.allianceID},
+                                                {"winAreaType", row.winner.areaType},
+                                                {"failAllianceID", row.loser.allianceID},
+                                                {"failAreaType", row.loser.areaType}}),
          [this, onDone](const Value& answer) {
              core.fightList = allianceBattle::lineUpFrom(answer["result"]);
              // A record of a side without members has no duels; it shows the plate without a fight.
@@ -318,7 +321,7 @@ bool AllianceFightViewModel::isShowAward() const
 
 void AllianceFightViewModel::reqPersonAward(Callback<> onDone)
 {
-    send({{"cmd", "181201"}}, [this, onDone](const Value& answer) {
+    send({{"cmd", allianceFight::personAward.code}}, [this, onDone](const Value& answer) {
         awardGetInfo = AwardGetInfo::from(answer["status"]);
         aAwardList = {awardsFrom(answer["reward"].at(1)), awardsFrom(answer["reward"].at(2))};
         tryCall(onDone);
@@ -331,7 +334,7 @@ void AllianceFightViewModel::reqGetAward(int receiveType, Callback<const Awards&
         gUI::toast("Битва союзов ещё не началась");
         return;
     }
-    send({{"cmd", "181202"}, {"receiveType", receiveType}}, [this, onDone](const Value& answer) {
+    send({{"cmd", allianceFight::getAward.code}, {"receiveType", receiveType}}, [this, onDone](const Value& answer) {
         awardGetInfo = AwardGetInfo::from(answer["status"]);
         const Awards granted = awardsFrom(answer["reward"]);
         // The alliance's experience and wealth join the standing that the alliance's screens show; the next base

@@ -3,6 +3,8 @@
 #include "data/serverData.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "rules/achievementStages.hpp"
+#include "rules/commands/achievements.hpp"
 #include "util/numlib.hpp"
 
 #include <fmt/format.h>
@@ -16,7 +18,7 @@ AchievementRow AchievementRow::from(const Value& row)
 
 void ArchiveViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "110100"}}, [=, this](const Value& answer) {
+    call(achievements::list, {}, [=, this](const Value& answer) {
         archivement = answer["info"].map(AchievementRow::from);
         std::erase_if(archivement,
                       [](const AchievementRow& row) { return !serverData().table<AchieveRow>().contains(row.id); });
@@ -27,7 +29,7 @@ void ArchiveViewModel::reqEnter(Callback<> onEntered)
 
 void ArchiveViewModel::reqArchiveAwards(int achieveID, int stage, Callback<const Awards&> onClaimed)
 {
-    call({{"cmd", "110101"}, {"achieveID", achieveID}, {"index", stage}}, [=, this](const Value& answer) {
+    call(achievements::claim, {{"achieveID", achieveID}, {"index", stage}}, [=, this](const Value& answer) {
         const Value& info = answer["info"];
         const Awards reward = awardsFrom(info.at(3));
         auto& claimed = *std::ranges::find(archivement, achieveID, &AchievementRow::id);
@@ -52,10 +54,9 @@ NextStage nextStageOf(const std::vector<AchieveStage>& stages, int claimed)
 
 State stateOf(const std::vector<AchieveStage>& stages, const AchievementRow& row)
 {
-    const NextStage next = nextStageOf(stages, row.claimed);
-    if (row.claimed == next.stage)
+    if (row.claimed >= std::ssize(stages))
         return State::complete;
-    return next.target <= row.progress ? State::claimable : State::inProgress;
+    return achievementStages::isNextDue(stages, row.claimed, row.progress) ? State::claimable : State::inProgress;
 }
 
 NextStage ArchiveViewModel::getArchiveLevel(int achieveID) const

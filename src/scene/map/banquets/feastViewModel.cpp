@@ -4,6 +4,7 @@
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/commands/banquets.hpp"
 
 namespace banquets {
 namespace {
@@ -95,7 +96,7 @@ void FeastViewModel::mapShop(const Value& answer)
 
 void FeastViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "190100"}}, [=, this](const Value& answer) {
+    call(banquets::enter, {}, [=, this](const Value& answer) {
         mappingEnter(answer);
         onEntered();
     });
@@ -103,7 +104,7 @@ void FeastViewModel::reqEnter(Callback<> onEntered)
 
 void FeastViewModel::reqIntoExchange(Callback<> onComplete)
 {
-    call({{"cmd", "190101"}}, [=, this](const Value& answer) {
+    call(banquets::openShop, {}, [=, this](const Value& answer) {
         mapShop(answer);
         onComplete();
     });
@@ -112,7 +113,7 @@ void FeastViewModel::reqIntoExchange(Callback<> onComplete)
 void FeastViewModel::reqRefExchange(Callback<> onComplete)
 {
     const Amount price = getRenewalPrice(exchangeInfo.renewalsUsed, exchangeInfo.renewalStep);
-    call({{"cmd", "190102"}, {"iType", 1}}, [=, this](const Value& answer) {
+    call(banquets::renewShop, {{"iType", 1}}, [=, this](const Value& answer) {
         mapShop(answer);
         logServerUtil().logGoldUse(price);
         onComplete();
@@ -121,7 +122,7 @@ void FeastViewModel::reqRefExchange(Callback<> onComplete)
 
 void FeastViewModel::reqExchange(const ExchangeRow& offer, Callback<const Awards&> onComplete)
 {
-    call({{"cmd", "190103"}, {"exchangeIndex", offer.offer}, {"exchangeID", offer.exchangeID}},
+    call(banquets::exchange, {{"exchangeIndex", offer.offer}, {"exchangeID", offer.exchangeID}},
          [=, this](const Value& answer) {
              const Awards reward = awardsFrom(answer["reward"]);
              mapShop(answer);
@@ -132,7 +133,7 @@ void FeastViewModel::reqExchange(const ExchangeRow& offer, Callback<const Awards
 
 void FeastViewModel::reqVisitMessage(Callback<> onComplete)
 {
-    call({{"cmd", "190104"}}, [=, this](const Value& answer) {
+    call(banquets::messages, {}, [=, this](const Value& answer) {
         auto mine = answer["my"].map([](const Value& row) {
             return PastFeast{.time = row.at(1).textOr(),
                              .kind = row.at(2).int32Or(0),
@@ -157,7 +158,7 @@ void FeastViewModel::reqVisitMessage(Callback<> onComplete)
 
 void FeastViewModel::reqInquire(std::int64_t hostID, Callback<> onComplete)
 {
-    call({{"cmd", "190105"}, {"userID", std::to_string(hostID)}}, [=, this](const Value& answer) {
+    call(banquets::inquire, {{"userID", std::to_string(hostID)}}, [=, this](const Value& answer) {
         const Value& info = answer["info"];
         if (info.size() == 0)
             inquireInfo.reset();
@@ -173,7 +174,7 @@ void FeastViewModel::reqInquire(std::int64_t hostID, Callback<> onComplete)
 void FeastViewModel::reqIntoFeast(std::int64_t hostID, Seconds openTime, std::optional<int> slot,
                                   Callback<bool> onComplete)
 {
-    Value data{{"cmd", "190106"}, {"userID", hostID}, {"holdTime", openTime}};
+    Value data{{"cmd", banquets::intoFeast.code}, {"userID", hostID}, {"holdTime", openTime}};
     if (slot)
         data.set("seatID", *slot);
     call(std::move(data), [=, this](const Value& answer) {
@@ -196,11 +197,8 @@ void FeastViewModel::reqJoinFeast(int seat, int joinType, Callback<const Seated&
     if (!way)
         return;
     const Awards price = way->joinFormat.empty() ? Awards{} : Awards{way->joinFormat.front()};
-    call({{"cmd", "190107"},
-          {"joinType", joinType},
-          {"seatID", seat},
-          {"userID", feastInfo.userID},
-          {"holdTime", feastInfo.openTime}},
+    call(banquets::join,
+         {{"joinType", joinType}, {"seatID", seat}, {"userID", feastInfo.userID}, {"holdTime", feastInfo.openTime}},
          [=, this](const Value& answer) {
              const Value& info = answer["info"];
              auto guests = answer["notice"].map(FeastNotice::from);
@@ -226,7 +224,7 @@ void FeastViewModel::reqOpenFeast(int kind, bool isOpen, Callback<> onComplete)
     if (!config)
         return;
     const FeastBaseRow row = *config;
-    call({{"cmd", "190108"}, {"partyType", row.feastType}, {"isOpen", isOpen ? 1 : 0}}, [=, this](const Value& answer) {
+    call(banquets::host, {{"partyType", row.feastType}, {"isOpen", isOpen ? 1 : 0}}, [=, this](const Value& answer) {
         auto hall = FeastHallInfo::from(answer["info"]);
         userModel().reduce(AwardEntry::resource(Resource::gold, row.holdGold));
         userModel().reduce(row.holdFormat);
@@ -245,7 +243,7 @@ void FeastViewModel::reqOpenFeast(int kind, bool isOpen, Callback<> onComplete)
 
 void FeastViewModel::reqRankList(Callback<> onComplete)
 {
-    call({{"cmd", "190109"}}, [=, this](const Value& answer) {
+    call(banquets::ranking, {}, [=, this](const Value& answer) {
         auto lines = answer["partyScore"].map([](const Value& row) {
             return ScoreLine{.nickName = row.at(1).textOr(), .score = row.at(3).integerOr(0)};
         });
@@ -257,7 +255,7 @@ void FeastViewModel::reqRankList(Callback<> onComplete)
 
 void FeastViewModel::reqGoMyFeast(Callback<> onComplete)
 {
-    call({{"cmd", "190110"}}, [=, this](const Value& answer) {
+    call(banquets::goToOwn, {}, [=, this](const Value& answer) {
         auto hall = FeastHallInfo::from(answer["info"]);
         auto guests = answer["notice"].map(FeastNotice::from);
         auto arrived = answer["leave"].map([](const Value& row) {

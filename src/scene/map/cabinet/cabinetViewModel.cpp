@@ -3,6 +3,7 @@
 #include "gamelib/requests/itemRequests.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/cabinet.hpp"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -20,7 +21,7 @@ Amount getCalculateCurServantAttr(const std::vector<int>& servantIDs, const Cabi
 
 void CabinetViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "230100"}}, [=, this](const Value& answer) {
+    call(cabinet::enter, {}, [=, this](const Value& answer) {
         const auto times = TimeInfo::from(answer["time"]);
         tEventState = answer["info"].map(EventState::from);
         timeInfo = times;
@@ -37,7 +38,7 @@ void CabinetViewModel::mapSeats(int eventID, const Value& answer)
 
 void CabinetViewModel::reqJoinEvent(int eventID, Callback<> onComplete)
 {
-    call({{"cmd", "230101"}, {"eventID", eventID}}, [=, this](const Value& answer) {
+    call(cabinet::join, {{"eventID", eventID}}, [=, this](const Value& answer) {
         const auto sent = answer["myServants"].map(&Value::int32);
         mapSeats(eventID, answer);
         myServants = {sent.begin(), sent.end()};
@@ -49,7 +50,7 @@ void CabinetViewModel::reqJoinEvent(int eventID, Callback<> onComplete)
 void CabinetViewModel::reqServantDispatch(const CabinetRow& task, const Dispatch& dispatch,
                                           Callback<const std::optional<std::string>&> onComplete)
 {
-    const Value request{{"cmd", "230102"},
+    const Value request{{"cmd", cabinet::dispatch.code},
                         {"eventID", task.eventID},
                         {"seatID", dispatch.seatID},
                         {"servantIDStr", fmt::format("{}", fmt::join(dispatch.servantIDs, ","))}};
@@ -67,7 +68,7 @@ void CabinetViewModel::reqServantDispatch(const CabinetRow& task, const Dispatch
 
 void CabinetViewModel::reqAwardRank(int eventID, Callback<> onComplete)
 {
-    call({{"cmd", "230103"}, {"eventID", eventID}}, [=, this](const Value& answer) {
+    call(cabinet::ranking, {{"eventID", eventID}}, [=, this](const Value& answer) {
         rankList = answer["rankInfo"].map(RankRow::from);
         std::ranges::sort(rankList, {}, &RankRow::rank);
         honorInfo = HonorInfo::from(answer["info"]);
@@ -79,7 +80,7 @@ void CabinetViewModel::reqGetAward(const CabinetRow& task, Callback<const Claim&
 {
     const auto own = std::ranges::find(rankList, userModel().userID, &RankRow::userID);
     const auto servants = own == rankList.end() ? RankRow().servants : own->servants;
-    call({{"cmd", "230104"}, {"eventID", task.eventID}}, [=, this](const Value& answer) {
+    call(cabinet::claim, {{"eventID", task.eventID}}, [=, this](const Value& answer) {
         const Value& info = answer["info"];
         Claim claim{.rank = info.size() > 0 ? info.at(1).int32() : 0, .forPlayer = awardsFrom(info.at(2))};
         const Amount bookExp = task.bandOf(claim.rank).bookExp;

@@ -6,6 +6,7 @@
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/campaignRules.hpp"
+#include "rules/commands/campaign.hpp"
 #include "rules/tables/rows/mapNpcRow.hpp"
 #include "sdks/sdk.hpp"
 
@@ -91,7 +92,7 @@ void FightViewModel::reqEnter(Callback<> onEntered)
 {
     if (isPastLastChapter())
         return onEntered();
-    call({{"cmd", "100100"}}, [=, this](const Value& answer) {
+    call(campaign::enter, {}, [=, this](const Value& answer) {
         mappingEnter(answer);
         onEntered();
         gReq::reqSubmitPoint(enteredFunnelPoint);
@@ -127,7 +128,7 @@ Outcome FightViewModel::takeFight(const Value& answer)
 
 void FightViewModel::reqFight(Callback<const Outcome&> onComplete)
 {
-    call({{"cmd", "100101"}}, [=, this](const Value& answer) {
+    call(campaign::fightWave, {}, [=, this](const Value& answer) {
         const Amount soldiers = soldiersFrom(answer);
         welfare::takeList(answer);
         const Outcome outcome = takeFight(answer);
@@ -144,7 +145,7 @@ void FightViewModel::reqFight(Callback<const Outcome&> onComplete)
 void FightViewModel::reqBoss(int servantID, Callback<const Outcome&> onComplete,
                              Callback<const std::string&> onBonusChanged)
 {
-    call({{"cmd", "100102"}, {"servantID", servantID}, {"fightPower", player::getServantFightValue(servantID)}},
+    call(campaign::strikeBoss, {{"servantID", servantID}, {"fightPower", player::getServantFightValue(servantID)}},
          [=, this](const Value& answer) {
              if (const auto message = welfare::takeChange(answer))
                  return onBonusChanged(*message);
@@ -165,12 +166,12 @@ void FightViewModel::reqBoss(int servantID, Callback<const Outcome&> onComplete,
 
 void FightViewModel::reqPassDrama(Callback<> onComplete)
 {
-    call({{"cmd", "100103"}}, [=](const Value&) { onComplete(); });
+    call(campaign::markStory, {}, [=](const Value&) { onComplete(); });
 }
 
 void FightViewModel::reqAutoFight(Callback<> onComplete)
 {
-    call({{"cmd", "100104"}}, [=, this](const Value& answer) {
+    call(campaign::startAutoFight, {}, [=, this](const Value& answer) {
         const Amount soldiers = soldiersFrom(answer);
         autoFight->endTime = answer["info"].at(2).int32();
         autoFight->isRunning = true;
@@ -181,7 +182,7 @@ void FightViewModel::reqAutoFight(Callback<> onComplete)
 
 void FightViewModel::reqAutoAward(Callback<const Outcome&> onComplete)
 {
-    call({{"cmd", "100105"}}, [=, this](const Value& answer) {
+    call(campaign::claimAutoFight, {}, [=, this](const Value& answer) {
         Outcome outcome = takeFight(answer);
         outcome.awards = conbineFormat(outcome.awards);
         autoFight->isRunning = false;
@@ -192,7 +193,7 @@ void FightViewModel::reqAutoAward(Callback<const Outcome&> onComplete)
 void FightViewModel::reqPlayGame(int choice, Callback<const Awards&> onComplete,
                                  Callback<const std::string&> onSentAway)
 {
-    call({{"cmd", "100106"}, {"type", choice}},
+    call(campaign::playGame, {{"type", choice}},
          [=, this](const Value& answer) {
              if (answer["stat"].integerOr(0) == loginAgainStat)
                  return onSentAway(answer["msg"].textOr());

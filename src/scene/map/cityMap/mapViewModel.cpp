@@ -6,6 +6,7 @@
 #include "model/loginMemos.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/cityMap.hpp"
 #include "rules/raidDay.hpp"
 
 namespace cityMap {
@@ -87,7 +88,7 @@ void MapViewModel::reqCDKey(const std::string& code, Callback<const Awards&> onA
         gUI::toast("Превышена частота ввода, попробуйте позже");
         return;
     }
-    call({{"cmd", "091000"}, {"guid", userModel().guid}, {"code", code}}, [=](const Value& answer) {
+    call(cityMap::exchangeCode, {{"guid", userModel().guid}, {"code", code}}, [=](const Value& answer) {
         const auto result = static_cast<CodeStat>(answer["codeStat"].at(1).int32());
         const Awards awards = awardsFrom(answer["info"]);
         tell(result);
@@ -103,8 +104,8 @@ void MapViewModel::reqCDKey(const std::string& code, Callback<const Awards&> onA
 void MapViewModel::reqPropDraw(Callback<const Awards&> onComplete)
 {
     const RuntimeData& build = runtimeData();
-    call({{"cmd", "030500"},
-          {"clientVer", std::to_string(build.ver)},
+    call(cityMap::takeUpdateReward,
+         {{"clientVer", std::to_string(build.ver)},
           {"appID", build.gameID},
           {"subAppID", build.subAppID},
           {"channelID", build.channelID}},
@@ -118,7 +119,7 @@ void MapViewModel::reqPropDraw(Callback<const Awards&> onComplete)
 
 void MapViewModel::reqGetShareAward(Callback<const Awards&> onComplete)
 {
-    call({{"cmd", "260100"}, {"guid", userModel().guid}}, [=](const Value& answer) {
+    call(cityMap::takeShareReward, {{"guid", userModel().guid}}, [=](const Value& answer) {
         const Awards awards{AwardEntry::from(answer["reward"])};
         --sceneData<WelfareMemo>().shareGiftsLeft;
         ++sceneData<ShareOffer>().takenToday;

@@ -6,6 +6,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/college.hpp"
 #include "util/numlib.hpp"
 
 #include <fmt/format.h>
@@ -16,8 +17,10 @@ namespace {
 
 constexpr int enteredFunnelPoint = 24;
 constexpr RecentPicks recentStudents{"shuYuan"};
-constexpr seats::SeatTerms collegeTerms{
-    .buyCmd = "040202", .goldField = "info", .priceOf = seatPrice<CollegeSeatRow>, .isOwned = seats::isOwnServant};
+constexpr seats::SeatTerms collegeTerms{.buyCmd = college::addSeat.code,
+                                        .goldField = "info",
+                                        .priceOf = seatPrice<CollegeSeatRow>,
+                                        .isOwned = seats::isOwnServant};
 
 bool isMiracleMark(const Value& mark)
 {
@@ -49,7 +52,7 @@ CollegeViewModel::CollegeViewModel() : SeatsViewModel(collegeTerms) {}
 
 void CollegeViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "040200"}}, [=, this](const Value& answer) {
+    call(college::enter, {}, [=, this](const Value& answer) {
         mapSeats(answer["info"]);
         onEntered();
         gReq::reqSubmitPoint(enteredFunnelPoint);
@@ -59,7 +62,7 @@ void CollegeViewModel::reqEnter(Callback<> onEntered)
 void CollegeViewModel::reqSetServant(int seatID, int servantID, Callback<> onComplete)
 {
     recentStudents.savaStorageDataNumber({servantID}, seatCount());
-    call({{"cmd", "040201"}, {"servantID", servantID}, {"seatID", seatID}}, [=, this](const Value&) {
+    call(college::send, {{"servantID", servantID}, {"seatID", seatID}}, [=, this](const Value&) {
         occupy(seatID, servantID, timelib::getCurTime() + getSeatConfig(seatID).seconds);
         onComplete();
     });
@@ -69,7 +72,7 @@ void CollegeViewModel::reqSetOneKeyServant(const std::vector<int>& servantIDs, C
 {
     for (const int servantID : servantIDs)
         recentStudents.savaStorageDataNumber({servantID}, seatCount());
-    call({{"cmd", "040205"}, {"servantList", fmt::format("{}", fmt::join(servantIDs, ","))}},
+    call(college::sendAll, {{"servantList", fmt::format("{}", fmt::join(servantIDs, ","))}},
          [=, this](const Value& answer) {
              mapSeats(answer["info"]);
              onComplete();
@@ -78,7 +81,7 @@ void CollegeViewModel::reqSetOneKeyServant(const std::vector<int>& servantIDs, C
 
 void CollegeViewModel::reqGetReward(int seatID, Callback<const Lesson&> onComplete)
 {
-    call({{"cmd", "040203"}, {"seatID", seatID}}, [=, this](const Value& answer) {
+    call(college::collectOne, {{"seatID", seatID}}, [=, this](const Value& answer) {
         const Lesson lesson{seatID, awardsFrom(answer["reward"]), isMiracleMark(answer["info"])};
         credit(lesson);
         onComplete(lesson);
@@ -87,7 +90,7 @@ void CollegeViewModel::reqGetReward(int seatID, Callback<const Lesson&> onComple
 
 void CollegeViewModel::reqOneGetReward(Callback<const std::vector<Lesson>&> onComplete)
 {
-    call({{"cmd", "040204"}}, [=, this](const Value& answer) {
+    call(college::collectAll, {}, [=, this](const Value& answer) {
         const auto lessons = answer["info"].map(Lesson::from);
         if (std::ranges::any_of(lessons, [this](const Lesson& lesson) { return seat(lesson.seatID).isFree(); }))
             throw BadAnswer("a free seat was collected");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/award.hpp"
+#include "rules/commands/dailyWaves.hpp"
 
 namespace dailyWaves {
 
@@ -14,7 +15,7 @@ struct Grind {
     bool answersBack;
 
     struct {
-        const char *enter, *fight, *costs, *oneKey, *rank;
+        WireCommand enter, fight, costs, oneKey, rank;
     } cmd;
     /// The field of a fight that names the rival, and that of the ranking's rows.
     const char* rivalField;
@@ -33,7 +34,8 @@ inline constexpr Grind expedition{
     .table = "mapNPC",
     .currency = Resource::soldier,
     .answersBack = true,
-    .cmd = {"100300", "100301", "100302", "100303", "100304"},
+    .cmd = {dailyWaves::enterExpedition, dailyWaves::fightEnemy, dailyWaves::listCostsExpedition,
+            dailyWaves::winManyExpedition, dailyWaves::rankExpedition},
     .rivalField = "enemyId",
     .rankField = "taofaRank",
     .scoreName = "Баллы сражений",
@@ -50,7 +52,8 @@ inline constexpr Grind trade{
     .table = "tradeLevel",
     .currency = Resource::money,
     .answersBack = false,
-    .cmd = {"100400", "100401", "100402", "100403", "100404"},
+    .cmd = {dailyWaves::enterTrade, dailyWaves::tradeWithPost, dailyWaves::listCostsTrade, dailyWaves::winManyTrade,
+            dailyWaves::rankTrade},
     .rivalField = "tradeID",
     .rankField = "tradeRank",
     .scoreName = "Баллы торговых связей",

@@ -27,7 +27,7 @@ Enemy Enemy::from(const Value& row)
 void GrindViewModel::reqEnter(Callback<> onEntered)
 {
     gUI::withTables({grind.table}, keepingAlive([=, this] {
-                        call({{"cmd", grind.cmd.enter}}, [=, this](const Value& answer) {
+                        call(grind.cmd.enter, {}, [=, this](const Value& answer) {
                             mappingEnter(read(answer));
                             onEntered();
                         });
@@ -36,7 +36,7 @@ void GrindViewModel::reqEnter(Callback<> onEntered)
 
 void GrindViewModel::reqFight(int rival, Callback<const Outcome&> onComplete)
 {
-    call({{"cmd", grind.cmd.fight}, {grind.rivalField, rival}},
+    call(grind.cmd.fight, {{grind.rivalField, rival}},
          [=, this](const Value& answer) { onComplete(settle(answer, readFight(answer))); });
 }
 
@@ -44,7 +44,7 @@ void GrindViewModel::reqEnterOneKey(Callback<const std::vector<Amount>&> onCompl
 {
     if (oneKeyData)
         return onComplete(*oneKeyData);
-    call({{"cmd", grind.cmd.costs}}, [=, this](const Value& answer) {
+    call(grind.cmd.costs, {}, [=, this](const Value& answer) {
         oneKeyData = answer["info"].map(&Value::integer);
         onComplete(*oneKeyData);
     });
@@ -52,14 +52,14 @@ void GrindViewModel::reqEnterOneKey(Callback<const std::vector<Amount>&> onCompl
 
 void GrindViewModel::reqOneKeyFight(int lastStage, Callback<const Outcome&> onComplete)
 {
-    call({{"cmd", grind.cmd.oneKey}, {"levelNum", lastStage}}, [=, this](const Value& answer) {
+    call(grind.cmd.oneKey, {{"levelNum", lastStage}}, [=, this](const Value& answer) {
         onComplete(settle(answer, {.awardWin = conbineFormat(awardsFrom(answer["pkReward"]))}));
     });
 }
 
 void GrindViewModel::reqRank(Callback<const Ranking&> onComplete)
 {
-    call({{"cmd", grind.cmd.rank}}, [=, this](const Value& answer) {
+    call(grind.cmd.rank, {}, [=, this](const Value& answer) {
         onComplete({.place = answer["rank"].at(1).int32(),
                     .score = answer["rank"].at(2).integer(),
                     .lines = answer[grind.rankField].map(

@@ -1,4 +1,5 @@
 // The exile of the city map, where servants are sent away for some days.
+#include "rules/commands/exile.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/navigation/features.hpp"
@@ -18,13 +19,13 @@ namespace exile {
 namespace {
 
 constexpr seats::ExileTerms terms{
-    .seats = {.buyCmd = "040302",
+    .seats = {.buyCmd = exile::buyServantSeat.code,
               .goldField = "info",
               .priceOf = seatPrice<ExileSeatRow>,
               .isOwned = seats::isOwnServant},
-    .enterCmd = "040300",
-    .exileCmd = "040301",
-    .recallCmd = "040303",
+    .enterCmd = exile::enterServantsExile.code,
+    .exileCmd = exile::exileServant.code,
+    .recallCmd = exile::recallServant.code,
     .configField = "exileConfig",
     .seatsField = "exileMessage",
     .occupantField = "servantID",

@@ -3,6 +3,7 @@
 #include "data/serverData.hpp"
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/eventKit/rewardPanel.hpp"
+#include "rules/commands/horseRace.hpp"
 #include "rules/tables/rows/rideRows.hpp"
 #include "scene/map/horseRace/horseRaceView.hpp"
 
@@ -27,7 +28,9 @@ void openShop(const HorseRaceViewModel& model)
 {
     const TableSet& tables = serverData().tables();
     eventKit::openEventShop(
-        {.source = eventKit::ServerShop{.commands = {.enter = "091808", .buy = "091810", .exchange = "091809"}},
+        {.source = eventKit::ServerShop{.commands = {.enter = std::string(horseRace::enterShop.code),
+                                                     .buy = std::string(horseRace::buyInShop.code),
+                                                     .exchange = std::string(horseRace::exchangeInShop.code)}},
          .offers = rowsAs<RideShopRow, eventShop::Offer>(tables),
          .exchanges = rowsAs<RideExchangeRow, eventShop::Exchange>(tables),
          .canBuy =

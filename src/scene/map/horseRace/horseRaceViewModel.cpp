@@ -6,6 +6,7 @@
 #include "gamelib/hud/hubMemo.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/horseRace.hpp"
 #include "rules/raceResult.hpp"
 #include "rules/tables/rows/rideRows.hpp"
 #include "util/numberText.hpp"
@@ -75,7 +76,7 @@ CallOptions HorseRaceViewModel::squadCallOptions() const
 void HorseRaceViewModel::reqEnter(Callback<> onEntered)
 {
     call(
-        {{"cmd", "091800"}},
+        {{"cmd", horseRace::enter.code}},
         [=, this](const Value& answer) {
             intoHorseInfo = EntryInfo::from(answer["info"]);
             maxMember = intoHorseInfo.maxMember;
@@ -91,7 +92,7 @@ void HorseRaceViewModel::reqEnter(Callback<> onEntered)
 void HorseRaceViewModel::reqHorseActivity(Callback<const std::vector<int>&> onDone, Callback<> onRefused)
 {
     call(
-        {{"cmd", "091819"}}, [=](const Value& answer) { onDone(answer["info"].map(&Value::int32)); },
+        {{"cmd", horseRace::start.code}}, [=](const Value& answer) { onDone(answer["info"].map(&Value::int32)); },
         raceCall([=](const Value&) {
             if (onRefused)
                 onRefused();
@@ -110,7 +111,7 @@ void HorseRaceViewModel::reqGradeSubmit(const race::RaceRun& run, Callback<const
     const auto result =
         race::writeResult(uses, run.fates(), flagSlots(), decoys, {settings().scramblerKey, settings().concatFactor});
     call(
-        {{"cmd", "091814"}, {"propDic", result.propDic}, {"successList", result.successList}},
+        {{"cmd", horseRace::submit.code}, {"propDic", result.propDic}, {"successList", result.successList}},
         [=, this](const Value& answer) {
             const CountedRun counted{.metres = answer["info"].at(1).integer(),
                                      .restUntil = answer["info"].at(2).integer()};
@@ -127,7 +128,7 @@ void HorseRaceViewModel::reqGradeSubmit(const race::RaceRun& run, Callback<const
 void HorseRaceViewModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone)
 {
     call(
-        {{"cmd", "091816"}},
+        {{"cmd", horseRace::awardList.code}},
         [=](const Value& answer) {
             const Value& squad = answer["info"].at(2);
             onDone({{eventKit::Place::from(squad.at(1)), squad.at(3).textOr("0") == "1"}});
@@ -138,7 +139,7 @@ void HorseRaceViewModel::reqEnterAwardList(Callback<const std::vector<eventKit::
 void HorseRaceViewModel::reqRankList(Callback<const eventKit::Ranking&> onDone)
 {
     call(
-        {{"cmd", "091817"}, {"rankType", squadRanking}},
+        {{"cmd", horseRace::rankList.code}, {"rankType", squadRanking}},
         [=, this](const Value& answer) {
             eventKit::Ranking ranking;
             for (const Value& row : answer["rank"].items())
@@ -158,7 +159,7 @@ void HorseRaceViewModel::reqRankList(Callback<const eventKit::Ranking&> onDone)
 void HorseRaceViewModel::reqAllianceAward(Callback<const Awards&> onDone)
 {
     call(
-        {{"cmd", "091815"}, {"rankType", squadRanking}},
+        {{"cmd", horseRace::claim.code}, {"rankType", squadRanking}},
         [=](const Value& answer) {
             const Awards rewards = awardsFrom(answer["reward"]);
             userModel().award(rewards);

@@ -4,6 +4,7 @@
 #include "gamelib/navigation/scenes.hpp"
 #include "model/userModel.hpp"
 
+#include "rules/commands/landmarks.hpp"
 #include "util/numlib.hpp"
 
 namespace landmarks {
@@ -81,7 +82,7 @@ void FamousBulidViewModel::mappingEnter(const Value& answer)
 void FamousBulidViewModel::reqEnter(Callback<> onEntered)
 {
     call(
-        {{"cmd", "181100"}},
+        {{"cmd", landmarks::enter.code}},
         [=, this](const Value& answer) {
             mappingEnter(answer);
             onEntered();
@@ -92,7 +93,7 @@ void FamousBulidViewModel::reqEnter(Callback<> onEntered)
 void FamousBulidViewModel::reqAllianceBuilde(int placeID, int servantID, Callback<> onComplete)
 {
     call(
-        {{"cmd", "181102"},
+        {{"cmd", landmarks::build.code},
          {"placeID", placeID},
          {"servantID", servantID},
          {"allianceID", userModel().alliance.allianceID}},
@@ -112,7 +113,7 @@ void FamousBulidViewModel::reqAllianceBuilde(int placeID, int servantID, Callbac
 void FamousBulidViewModel::reqAllianceRank(int famousId, Callback<> onComplete)
 {
     call(
-        {{"cmd", "181103"}, {"placeID", famousId}},
+        {{"cmd", landmarks::contributions.code}, {"placeID", famousId}},
         [=, this](const Value& answer) {
             std::vector<ContributionRow> rows = answer["info"].map(ContributionRow::from);
             kill = answer["kill"].textOr();
@@ -127,7 +128,7 @@ void FamousBulidViewModel::reqAllianceRank(int famousId, Callback<> onComplete)
 void FamousBulidViewModel::reqGetReward(int placeID, Callback<> onComplete)
 {
     call(
-        {{"cmd", "181104"}, {"placeID", placeID}},
+        {{"cmd", landmarks::claim.code}, {"placeID", placeID}},
         [=, this](const Value& answer) {
             const ClaimResult result = ClaimResult::from(answer["rState"]);
             rState = result;

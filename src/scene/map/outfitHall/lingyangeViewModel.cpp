@@ -6,6 +6,8 @@
 #include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "rules/bookRules.hpp"
+#include "rules/commands/bag.hpp"
+#include "rules/commands/outfitHall.hpp"
 #include "rules/outfitRules.hpp"
 #include "rules/servantVisibility.hpp"
 #include "rules/tables/rows/bookRow.hpp"
@@ -77,7 +79,7 @@ void LingyangeViewModel::reqEnter(Callback<> onEntered)
 
 void LingyangeViewModel::reqEnter(SkinType type, Callback<> onComplete, Callback<> onRefused)
 {
-    call({{"cmd", "200400"}, {"rankType", rankTypeOf(type)}},
+    call(outfitHall::enter, {{"rankType", rankTypeOf(type)}},
          [=, this](const Value& answer) {
              mappingEnter(answer);
              onComplete();
@@ -112,7 +114,7 @@ void LingyangeViewModel::mappingEnter(const Value& answer)
 
 void LingyangeViewModel::reqRank(SkinType type, int skinID, Callback<> onComplete)
 {
-    call({{"cmd", "200401"}, {"rankType", rankTypeOf(type)}, {"skinID", skinID}}, [=, this](const Value& answer) {
+    call(outfitHall::ranking, {{"rankType", rankTypeOf(type)}, {"skinID", skinID}}, [=, this](const Value& answer) {
         rankInfo = answer["info"].map(SkinRankRow::from);
         onComplete();
     });
@@ -120,7 +122,7 @@ void LingyangeViewModel::reqRank(SkinType type, int skinID, Callback<> onComplet
 
 void LingyangeViewModel::reqCompound(int mixID, Callback<> onComplete)
 {
-    call({{"cmd", "050101"}, {"mixID", mixID}, {"mixType", 1}, {"mixTimes", 1}}, [=](const Value& answer) {
+    call(bag::synthesise, {{"mixID", mixID}, {"mixType", 1}, {"mixTimes", 1}}, [=](const Value& answer) {
         userModel().award(AwardEntry::from(answer["info"]));
         onComplete();
     });

@@ -6,6 +6,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "net/logServerUtil.hpp"
+#include "rules/commands/outings.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "util/numlib.hpp"
 
@@ -51,7 +52,7 @@ std::optional<OutingInfo> OutingInfo::from(const Value& info)
 
 void FindViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "160100"}}, [=, this](const Value& answer) {
+    call(outings::enter, {}, [=, this](const Value& answer) {
         for (const Value& met : answer["wives"].items())
             findWife[met.at(1).int32()] = countFrom(met.at(2));
         mappintBaseInfo(OutingInfo::from(answer["info"]));
@@ -84,7 +85,9 @@ void FindViewModel::reqOneReward(Callback<const std::vector<Outing>&> onComplete
 
 void FindViewModel::goOut(bool isSingle, Callback<const std::vector<Outing>&> onComplete)
 {
-    const Value request{{"cmd", isSingle ? "160101" : "160104"}, {"autoType", autoType()}, {"autoLuck", autoLuck()}};
+    const Value request{{"cmd", isSingle ? outings::walkOnce.code : outings::walkAll.code},
+                        {"autoType", autoType()},
+                        {"autoLuck", autoLuck()}};
     call(request, [=, this](const Value& answer) {
         auto outings = isSingle ? std::vector{Outing::from(answer["reward"])} : answer["reward"].map(Outing::from);
         const auto tAllWife = answer["wives"].map(&Value::int32);
@@ -128,7 +131,7 @@ std::string_view FindViewModel::getChat(int wifeID)
 
 void FindViewModel::reqRelieve(Resource reliefType, Callback<int> onComplete)
 {
-    call({{"cmd", "160103"}, {"reliefType", reliefType}}, [=, this](const Value& answer) {
+    call(outings::relieveOnce, {{"reliefType", reliefType}}, [=, this](const Value& answer) {
         const Value& source = answer["source"];
         const Value& info = answer["info"];
         const Awards totals{AwardEntry::resource(Resource::money, source.at(1).integer()),
@@ -150,7 +153,7 @@ void FindViewModel::reqRelieve(Resource reliefType, Callback<int> onComplete)
 
 void FindViewModel::reqProp(Callback<> onComplete)
 {
-    call({{"cmd", "160102"}, {"propID", staminaItem}}, [=, this](const Value& answer) {
+    call(outings::restore, {{"propID", staminaItem}}, [=, this](const Value& answer) {
         const Amount left = answer["prop"].at(1).integer();
         data.power.count = countFrom(answer["info"].at(2).at(1));
         userModel().setTotal(AwardEntry::item(staminaItem, left));

@@ -5,6 +5,7 @@
 #include "gamelib/hud/hubMemo.hpp"
 #include "gamelib/requests/progressRequests.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/palace.hpp"
 #include "util/numlib.hpp"
 
 #include <cmath>
@@ -50,7 +51,7 @@ PopularityRanking getPopularValue(std::vector<PalacePopularityRow> rows, std::in
 
 void PalaceViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "091200_N"}}, [=, this](const Value& answer) {
+    call(palace::enter, {}, [=, this](const Value& answer) {
         auto holders = answer["info"].map(PalaceHolderRow::from);
         const Amount salary = answer["sly"].at(1).at(4).integerOr(0);
         const int ownTitle = answer["sly"].at(2).int32Or(0);
@@ -77,8 +78,8 @@ Amount PalaceViewModel::getRefreshData(const Value& answer, bool isAddNum)
 
 void PalaceViewModel::reqGetSalary(const HolderShown& holder, Callback<const BowResult&> onComplete)
 {
-    call({{"cmd", "030101_N"},
-          {"targetUserID", holder.userID},
+    call(palace::bow,
+         {{"targetUserID", holder.userID},
           {"honorID", holder.honorID},
           {"areaType", holder.areaType},
           {"nickName", holder.nickName},
@@ -102,7 +103,7 @@ void PalaceViewModel::reqGetSalary(const HolderShown& holder, Callback<const Bow
 
 void PalaceViewModel::reqGetPopularValue(Callback<const PopularityRanking&> onComplete)
 {
-    call({{"cmd", "091202"}}, [=](const Value& answer) {
+    call(palace::popularityList, {}, [=](const Value& answer) {
         onComplete(getPopularValue(answer["info"].map(PalacePopularityRow::from), userModel().userID));
     });
 }
@@ -117,8 +118,8 @@ void PalaceViewModel::reqSendDanmu(const HolderShown& holder, std::string_view t
     if (!cleaned)
         return;
     const RuntimeData& runtime = runtimeData();
-    call({{"cmd", "091203"},
-          {"targetUserID", holder.userID},
+    call(palace::sendComment,
+         {{"targetUserID", holder.userID},
           {"honorID", holder.honorID},
           {"content", *cleaned},
           {"areaType", holder.areaType},
@@ -138,7 +139,7 @@ void PalaceViewModel::reqSendDanmu(const HolderShown& holder, std::string_view t
 
 void PalaceViewModel::reqGetDanmu(int honorID, std::int64_t userID, Callback<> onComplete)
 {
-    call({{"cmd", "091204"}, {"targetUserID", userID}, {"honorID", honorID}}, [=, this](const Value& answer) {
+    call(palace::listComments, {{"targetUserID", userID}, {"honorID", honorID}}, [=, this](const Value& answer) {
         flyingComments = answer["info"].map([](const Value& text) { return text.textOr(); });
         onComplete();
     });

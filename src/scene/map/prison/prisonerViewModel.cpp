@@ -3,6 +3,7 @@
 #include "data/serverData.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/prison.hpp"
 #include "rules/tables/rows/mapRow.hpp"
 #include "util/numlib.hpp"
 
@@ -31,7 +32,7 @@ PrisonState PrisonState::from(const Value& info)
 
 void PrisonerViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "100200"}}, [=, this](const Value& answer) {
+    call(prison::enter, {}, [=, this](const Value& answer) {
         data = PrisonState::from(answer["info"]);
         progressHadPrisonerConfig();
         onEntered();
@@ -55,12 +56,13 @@ void PrisonerViewModel::progressHadPrisonerConfig()
 void PrisonerViewModel::reqFight(Callback<const Awards&> onComplete)
 {
     const bool isInstant = sceneData<PrisonMemo>().isOnePrisoner;
-    call({{"cmd", isInstant ? "100202" : "100201"}, {"prisonerID", data.prisonerID}}, [=, this](const Value& answer) {
-        const Awards awards = conbineFormat(awardsFrom(answer["info"].at(4)));
-        data = PrisonState::from(answer["info"]);
-        userModel().award(awards);
-        onComplete(awards);
-    });
+    call({{"cmd", isInstant ? prison::punishAtOnce.code : prison::punish.code}, {"prisonerID", data.prisonerID}},
+         [=, this](const Value& answer) {
+             const Awards awards = conbineFormat(awardsFrom(answer["info"].at(4)));
+             data = PrisonState::from(answer["info"]);
+             userModel().award(awards);
+             onComplete(awards);
+         });
 }
 
 const PrisonerEntry* PrisonerViewModel::current() const

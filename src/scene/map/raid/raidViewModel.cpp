@@ -5,6 +5,7 @@
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/raid.hpp"
 #include "rules/tables/rows/raidRow.hpp"
 #include "util/numlib.hpp"
 
@@ -86,7 +87,7 @@ BossKillRow BossKillRow::from(const Value& row)
 
 void RaidViewModel::reqEnter(Callback<> onEntered)
 {
-    call({{"cmd", "140000"}}, [=, this](const Value& answer) {
+    call(raid::enter, {}, [=, this](const Value& answer) {
         mappingEnter(answer);
         onEntered();
     });
@@ -107,7 +108,7 @@ void RaidViewModel::mappingEnter(const Value& answer)
 
 void RaidViewModel::reqRank(Callback<> onComplete)
 {
-    call({{"cmd", "140001"}}, [=, this](const Value& answer) {
+    call(raid::ranking, {}, [=, this](const Value& answer) {
         const Value& info = answer["info"];
         ownPlace = info.at(1).int32Or(0);
         ownScore = info.at(2).integerOr(0);
@@ -119,7 +120,7 @@ void RaidViewModel::reqRank(Callback<> onComplete)
 
 void RaidViewModel::reqExchange(const RaidExchangeRow& offer, Callback<const Awards&> onComplete)
 {
-    call({{"cmd", "140002"}, {"sort", offer.exchangeID}}, [=, this](const Value& answer) {
+    call(raid::exchange, {{"sort", offer.exchangeID}}, [=, this](const Value& answer) {
         myPoint = answer["info"].at(1).integer();
         ++exchange[offer.exchangeID];
         userModel().award(offer.reward);
@@ -141,7 +142,7 @@ std::pair<int, int> RaidViewModel::hoursOf(Phase phase)
 
 void RaidViewModel::reqIntoCrops(Callback<> onComplete)
 {
-    call({{"cmd", "140100"}}, [=, this](const Value& answer) {
+    call(raid::intoArmy, {}, [=, this](const Value& answer) {
         army = RaidWaveInfo::from(answer["info"]);
         welfare::takeList(answer);
         onComplete();
@@ -151,7 +152,7 @@ void RaidViewModel::reqIntoCrops(Callback<> onComplete)
 void RaidViewModel::reqAttackCrops(int servantID, Callback<const RaidAttackResult&> onComplete,
                                    Callback<> onBonusChanged)
 {
-    const Value request{{"cmd", "140101"},
+    const Value request{{"cmd", raid::attackWave.code},
                         {"legionID", army.wave},
                         {"servantID", servantID},
                         {"fightPower", player::getServantFightValue(servantID)}};
@@ -195,7 +196,7 @@ void RaidViewModel::reqBoss(Callback<> onComplete)
         onComplete();
         return;
     }
-    call({{"cmd", "140200"}}, [=, this](const Value& answer) {
+    call(raid::intoBoss, {}, [=, this](const Value& answer) {
         takeBoss(answer);
         welfare::takeList(answer);
         onComplete();
@@ -204,8 +205,9 @@ void RaidViewModel::reqBoss(Callback<> onComplete)
 
 void RaidViewModel::reqBossFight(int servantID, Callback<const BossBlow&> onComplete, Callback<> onBonusChanged)
 {
-    const Value request{
-        {"cmd", "140201"}, {"servantID", servantID}, {"fightPower", player::getServantFightValue(servantID)}};
+    const Value request{{"cmd", raid::attackBoss.code},
+                        {"servantID", servantID},
+                        {"fightPower", player::getServantFightValue(servantID)}};
     call(request, [=, this](const Value& answer) {
         if (const auto message = welfare::takeChange(answer)) {
             welfare::showChange(*message, onBonusChanged);
@@ -232,7 +234,7 @@ void RaidViewModel::reqDamage(Callback<> onComplete)
         onComplete();
         return;
     }
-    call({{"cmd", "140202"}}, [=, this](const Value& answer) {
+    call(raid::damageRanking, {}, [=, this](const Value& answer) {
         const Value& info = answer["info"];
         myDamageRank = bossRank = info.at(1).int32Or(0);
         myDamage = info.at(2).integerOr(0);

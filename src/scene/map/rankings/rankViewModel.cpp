@@ -4,6 +4,7 @@
 #include "data/serverData.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/rankings.hpp"
 #include "rules/servantVisibility.hpp"
 #include "rules/tables/rows/rankRow.hpp"
 #include "util/random.hpp"
@@ -64,7 +65,7 @@ ServantRankRow ServantRankRow::from(const Value& row)
 
 void RankViewModel::reqLocalRank(Callback<> onComplete)
 {
-    call({{"cmd", "120100"}}, [=, this](const Value& answer) {
+    call(rankings::enterLocal, {}, [=, this](const Value& answer) {
         std::array<LocalRanking, 3> fetched;
         const char* lists[] = {"influence", "point", "favor"};
         for (std::size_t i = 0; i < fetched.size(); ++i) {
@@ -80,7 +81,7 @@ void RankViewModel::reqLocalRank(Callback<> onComplete)
 
 void RankViewModel::reqCrossRank(Callback<> onComplete)
 {
-    call({{"cmd", "200100"}}, [=, this](const Value& answer) {
+    call(rankings::enterCross, {}, [=, this](const Value& answer) {
         CrossRanking fetched{.fluence = answer["fluence"].map(CrossInfluenceRow::from),
                              .alliance = answer["alliance"].map(CrossAllianceRow::from),
                              .servant = answer["servant"].map(ServantRankRow::from)};
@@ -102,7 +103,7 @@ void RankViewModel::showServantRank(int servantID, Callback<> onComplete)
         crossRank.servant = cached->second;
         return onComplete();
     }
-    call({{"cmd", "200102"}, {"servantID", servantID}}, [=, this](const Value& answer) {
+    call(rankings::servantRank, {{"servantID", servantID}}, [=, this](const Value& answer) {
         auto rows = answer["servant"].map(ServantRankRow::from);
         servantTotal[servantID] = rows;
         crossRank.servant = std::move(rows);
@@ -138,7 +139,7 @@ void RankViewModel::reqWorship(LocalRank rank, Callback<const WorshipResult&> on
         return;
     }
     const LocalRankRow target = *found;
-    call({{"cmd", "120101"}, {"rankType", static_cast<int>(rank)}, {"userID", target.userID}},
+    call(rankings::worshipLocal, {{"rankType", static_cast<int>(rank)}, {"userID", target.userID}},
          [=, this](const Value& answer) {
              const Value& info = answer["info"];
              const int level = info.at(1).int32();
@@ -179,7 +180,8 @@ void RankViewModel::reqCrossWorship(CrossRank rank, Callback<const WorshipResult
     }
     const std::optional<ServantRankRow> servant =
         target->servant ? std::optional(*target->servant) : std::optional<ServantRankRow>();
-    call({{"cmd", "200101"}, {"rankType", static_cast<int>(rank)}, {"id", target->id}, {"aType", target->areaType}},
+    call(rankings::worshipCross,
+         {{"rankType", static_cast<int>(rank)}, {"id", target->id}, {"aType", target->areaType}},
          [=, this](const Value& answer) {
              const Value& worship = answer["worship"];
              const Amount exp = answer["info"].at(1).integerOr(0);

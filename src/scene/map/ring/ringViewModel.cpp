@@ -7,6 +7,7 @@
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/commands/ring.hpp"
 #include "scene/map/ring/ringTexts.hpp"
 #include "util/numberText.hpp"
 #include "util/random.hpp"
@@ -64,7 +65,7 @@ void RingViewModel::reqEnter(Callback<> onEntered)
 {
     const int openType = params<EventParams>().openType;
     call(
-        {{"cmd", "200300"}, {"rankType", openType}},
+        {{"cmd", ring::enter.code}, {"rankType", openType}},
         [=, this](const Value& answer) {
             activeType = openType;
             mappingEnter(answer);
@@ -114,7 +115,7 @@ Value RingViewModel::request(std::string_view cmd) const
 void RingViewModel::reqMain(Callback<> onComplete)
 {
     call(
-        request("060100_RC"),
+        request(ring::enterArena.code),
         [=, this](const Value& answer) {
             const Value& info = answer["info"];
             const int backed = info.at(1).int32Or(0), winner = info.at(2).int32Or(0);
@@ -129,7 +130,7 @@ void RingViewModel::reqMain(Callback<> onComplete)
 void RingViewModel::reqRing(Callback<> onComplete)
 {
     call(
-        request("060101_RC"),
+        request(ring::contest.code),
         [=, this](const Value& answer) {
             auto side1 = supportersFrom(answer["Team1"].at(1)), side2 = supportersFrom(answer["Team2"].at(1));
             const Amount value = answer["MyInfo"].at(1).integerOr(0);
@@ -144,7 +145,7 @@ void RingViewModel::reqRing(Callback<> onComplete)
 void RingViewModel::reqFinalRank(Callback<> onComplete)
 {
     call(
-        request("060102_RC"),
+        request(ring::finalRank.code),
         [=, this](const Value& answer) {
             auto result = std::pair(SideResult::from(answer["Team1"]), SideResult::from(answer["Team2"]));
             const Value& mine = answer["MyInfo"];
@@ -159,7 +160,7 @@ void RingViewModel::reqFinalRank(Callback<> onComplete)
 void RingViewModel::reqDispatch(int teamID, Callback<> onComplete)
 {
     call(
-        {{"cmd", "200301"}, {"rankType", activeType}, {"teamID", teamID}},
+        {{"cmd", ring::dispatch.code}, {"rankType", activeType}, {"teamID", teamID}},
         [=, this](const Value&) {
             ownTeam = teamID;
             onComplete();
@@ -169,7 +170,7 @@ void RingViewModel::reqDispatch(int teamID, Callback<> onComplete)
 
 void RingViewModel::reqAward(int rewardType, std::optional<bool>& flag, Callback<> onComplete)
 {
-    Value data = request("060103_RC");
+    Value data = request(ring::claim.code);
     data.set("rewardType", rewardType);
     call(
         std::move(data),

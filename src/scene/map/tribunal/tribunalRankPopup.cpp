@@ -105,7 +105,7 @@ private:
 
 void tribunalRankPopup(YamenView& view)
 {
-    view.flow().reqRank(view.whileShown([&view] { view.add<RankPopup>(view.flow().ranking); }));
+    view.flow().reqRank(view.whileShown([&view] { view.add<RankPopup>(view.flow().ranking()); }));
 }
 
 } // namespace tribunal

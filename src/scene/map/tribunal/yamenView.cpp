@@ -54,7 +54,7 @@ void YamenView::create()
     // from it, under any window open over it.
     gFunc::everyDay(this, [this] { model().reqEnter(whileShown([this] { createMainView(); })); });
     if (model().isRewardUnclaimed())
-        duelFlow::createComboAwardView(*this, model().counters.lastCombo);
+        duelFlow::createComboAwardView(*this, model().counters().lastCombo);
 }
 
 void YamenView::createMainView()
@@ -84,7 +84,7 @@ void YamenView::addServant(Handle<Group> hall, HallState state)
 {
     const auto floor = newImage(hall, duelArt("floor.png"), stageCenter.x, figureY + 300);
     floor->setAlpha(0);
-    if (state == HallState::noServant || model().counters.ownServantID <= 0)
+    if (state == HallState::noServant || model().counters().ownServantID <= 0)
         return;
     duelFlow::hallServant(
         *this, {.parent = hall, .state = state, .at = {stageCenter.x, figureY}, .scale = figureScale, .floor = floor});

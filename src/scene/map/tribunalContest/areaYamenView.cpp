@@ -63,8 +63,8 @@ void AreaYamenView::create()
     // visit's start, stay shut.
     gFunc::everyDay(this, [this] { model().reqEnter(whileShown([this] { createMultiMainView(); })); });
     createMultiMainView();
-    if (model().counters.lastCombo > 0 && model().isRewardUnclaimed())
-        duelFlow::createComboAwardView(*this, model().counters.lastCombo);
+    if (model().counters().lastCombo > 0 && model().isRewardUnclaimed())
+        duelFlow::createComboAwardView(*this, model().counters().lastCombo);
 }
 
 void AreaYamenView::createMultiMainView()
@@ -140,7 +140,7 @@ void AreaYamenView::fill()
     content->removeChildren();
     if (model().isPlayer) {
         const float drop = model().activeType() >= 201 ? rankedDrop : 0;
-        if (builtState != HallState::noServant && model().counters.ownServantID > 0 && !isFightingOver)
+        if (builtState != HallState::noServant && model().counters().ownServantID > 0 && !isFightingOver)
             duelFlow::hallServant(
                 *this,
                 {.parent = content, .state = builtState, .at = {stageCenter.x, figureY + drop}, .scale = figureScale});

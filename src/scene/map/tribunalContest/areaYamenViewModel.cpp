@@ -35,12 +35,12 @@ void AreaYamenViewModel::addFields(Op op, Value& fields) const
 void AreaYamenViewModel::mappingEnter(const Value& answer)
 {
     const Value& base = answer["base"];
-    notices.noticeInfo = duelFlow::noticesFrom(base.at(2));
+    state.notices.noticeInfo = duelFlow::noticesFrom(base.at(2));
     aeraTotalInfo = crossServer::serverScoresFrom(base.at(1));
     // The last other server on the board: in a contest of two, simply the other one.
     for (const crossServer::ServerScore& row : aeraTotalInfo)
         if (row.areaType != areaType)
-            enemyAreaType = constEnemyAreaType = row.areaType;
+            state.enemyAreaType = constEnemyAreaType = row.areaType;
     getIsActivity();
 }
 
