@@ -1,5 +1,6 @@
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
+#include "engine/lists/scrollView.hpp"
 #include "engine/render/shaderProgram.hpp"
 #include "engine/text/text.hpp"
 #include "support/engineFixture.hpp"
@@ -188,6 +189,31 @@ TEST_F(Drawing, PicturesAskedForAheadAreDecodedInTheFrameAfterTheNextAndNotAgain
         EXPECT_EQ(pixelAt({200, 200}), 0x00ff00) << way;
         shown.remove();
     }
+}
+
+TEST_F(Drawing, ALargePictureBelowAListsFoldIsDecodedAheadAndNotByTheFrameThatScrollsItIn)
+{
+    const Path file = device.directories.temporary / "below.png";
+    const auto swatch = newRect(root, {0, 0, 600, 600}, red);
+    ASSERT_TRUE(renderer().save(*swatch, {0, 0, 600, 600}, file));
+    swatch.remove();
+    const auto draw = [] {
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        return renderer().stats().picturesDecoded;
+    };
+    const auto list = newScrollView(root, {.area = {0, 0, 750, 400}});
+    list->setContentSize(Size{750, 2400});
+    newImage(list->content(), file.string(), 375, 1200);
+    EXPECT_EQ(draw(), 0) << "the list's first frame decodes what it shows";
+    // Decoded on a thread of its own, and placed by the frames that find it done.
+    const auto given = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (renderer().picturesAhead() > 0 && std::chrono::steady_clock::now() < given)
+        draw();
+    EXPECT_EQ(renderer().picturesAhead(), 0);
+
+    list->setContentPosition({0, -1000});
+    EXPECT_EQ(draw(), 0);
+    EXPECT_EQ(pixelAt({375, 200}), 0xff0000);
 }
 
 TEST_F(Drawing, ASavedGroupLoadsAgainAndAMissingPictureIsReported)

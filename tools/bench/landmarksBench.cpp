@@ -84,6 +84,8 @@ void landmarksBuildFrame(benchmark::State& state)
     const auto screen = scenes().overlayView()->find("buildScreen").as<Group>();
     if (!screen || !screen->find("picker/servant1"))
         return state.SkipWithError("the build screen has no card of the first servant");
+    // Its first frame, which decodes what it shows, opens a screen and is no frame of a build.
+    landmarks.frame();
     Frames frames;
     int builds = 0;
     for ([[maybe_unused]] const auto pass : state) {

@@ -18,18 +18,23 @@ void drawStage()
 /// A first launch, so every table is downloaded. The screens' own waits pass on the virtual clock; each is drawn once.
 void launchToMansion(benchmark::State& state)
 {
+    std::optional<drive::Playthrough> game;
+    std::optional<GlWindow> window;
     for ([[maybe_unused]] const auto pass : state) {
         state.PauseTiming();
-        std::optional<GlWindow> window;
-        drive::Playthrough game{{}, drive::FigureNotes::skipped};
-        game.server().prepare("veteran");
+        // The last launch's client goes outside the time: its end waits for the threads still decoding the sheets
+        // that it keeps, which a player's launch goes on from.
+        game.reset();
+        window.reset();
+        game.emplace(std::string{}, drive::FigureNotes::skipped);
+        game->server().prepare("veteran");
         state.ResumeTiming();
 
         window.emplace(GlWindow::Kind::offscreen);
-        game.launch();
+        game->launch();
         drawStage();
         scenes().shown.connect(device(), [](const std::string&) { drawStage(); });
-        game.logIn();
+        game->logIn();
     }
 }
 

@@ -161,7 +161,7 @@ void shot(Script& script, Words& words)
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findHiddenFaces())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
-    for (const std::string& fault : findStraySigns(false))
+    for (const std::string& fault : findStraySigns())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
 }
 

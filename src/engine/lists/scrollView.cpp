@@ -2,6 +2,7 @@
 
 #include "engine/display/shapes.hpp"
 #include "engine/display/stage.hpp"
+#include "engine/render/picture.hpp"
 
 #include <cmath>
 
@@ -351,6 +352,7 @@ void ScrollView::moveTo(Point position)
         return;
     offset = position;
     pane->setPosition(offset + Point{options.padding.left, options.padding.top});
+    pictures().lookAgain();
     windowChanged();
     if (isAlive())
         tryCall(options.onScroll, offset);

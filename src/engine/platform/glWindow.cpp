@@ -16,6 +16,9 @@ constexpr float desktopShare = 0.9f;
 constexpr int mappedFromBytes = 32 << 20;
 /// Free memory at the top of the heap that is kept for the next frames rather than given back.
 constexpr int keptFreeBytes = 64 << 20;
+/// One heap for every thread. The threads that decode pictures each had one of their own, and each kept up to the
+/// free memory above of the pixels it had freed: some 400 MB resident after every screen had opened twice.
+constexpr int heaps = 1;
 
 void require(bool isMet, const char* what)
 {
@@ -54,6 +57,7 @@ GlWindow::GlWindow(Kind kind)
     // milliseconds; the heap keeps them instead.
     mallopt(M_MMAP_THRESHOLD, mappedFromBytes);
     mallopt(M_TRIM_THRESHOLD, keptFreeBytes);
+    mallopt(M_ARENA_MAX, heaps);
     const float scale = isVisible ? firstScale() : 1;
     window = SDL_CreateWindow("Vermilion", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               static_cast<int>(stageSize.width * scale), static_cast<int>(stageSize.height * scale),

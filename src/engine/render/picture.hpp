@@ -85,6 +85,8 @@ public:
     void releaseUnused();
     /// Whether any picture has been asked for since the last call: the next frame may show new ones.
     bool takeDemand() { return std::exchange(isInDemand, false); }
+    /// The next frame looks again for pictures to decode, as when a list has moved those it holds.
+    void lookAgain() { isInDemand = true; }
 
 private:
     std::unordered_map<std::string, std::shared_ptr<const Picture>> byPath;

@@ -39,22 +39,44 @@ private:
     GLuint framebuffer = 0;
 };
 
+/// Whether one of the containers that clip the object away shows in the view, and the object lies within a view's
+/// width and height of it, so that a scroll may soon bring it in.
+bool isScrolledOut(const DisplayObject& object, const Rect& view)
+{
+    const Rect near{view.left - view.width(), view.top - view.height(), view.right + view.width(),
+                    view.bottom + view.height()};
+    if (object.contentBounds().intersected(near).isEmpty())
+        return false;
+    for (auto above = object.parent(); above; above = above->parent())
+        if (above->clipsChildren() && !above->clippedToContainers(above->contentBounds()).intersected(view).isEmpty())
+            return true;
+    return false;
+}
+
 /// The pictures of the files and of new texts' glyphs that the frame will draw, for them all to be on the card before
-/// it draws anything. `placement` puts the stage in a window of that size: what lies beyond it, as the border pictures
-/// do when the window has the stage's shape, is not drawn, and decoding it would be wasted.
-std::vector<const Picture*> picturesInView(DisplayObject& root, const Matrix& placement, Size window)
+/// it draws anything, and those of the objects that a scroll may bring in, to be readied in the frames after it.
+struct FramePictures {
+    std::vector<const Picture*> inView;
+    std::vector<std::shared_ptr<const Picture>> scrolledOut;
+};
+
+/// `placement` puts the stage in a window of that size: what lies beyond it, as the border pictures do when the window
+/// has the stage's shape, is not drawn, and decoding it would be wasted.
+FramePictures picturesInView(DisplayObject& root, const Matrix& placement, Size window)
 {
     const Rect view = placement.inverted().apply(Rect::at({}, window));
     const auto isInView = [&](const DisplayObject& object) {
         return !object.clippedToContainers(object.contentBounds()).intersected(view).isEmpty();
     };
-    std::vector<const Picture*> found;
+    FramePictures found;
     forEachShown(root, [&](const DisplayObject& object) {
-        if (const auto picture = object.paintedPicture()) {
+        if (auto picture = object.paintedPicture()) {
             if (isInView(object))
-                found.push_back(picture.get());
+                found.inView.push_back(picture.get());
+            else if (isScrolledOut(object, view))
+                found.scrolledOut.push_back(std::move(picture));
         } else if (const auto* text = dynamic_cast<const Text*>(&object); text && isInView(*text)) {
-            text->prepareGlyphs(placement * text->stageMatrix(), placement.a, found);
+            text->prepareGlyphs(placement * text->stageMatrix(), placement.a, found.inView);
         }
     });
     return found;
@@ -115,8 +137,19 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     const Matrix placement = letterbox(window);
     gl.batch.driver.spent = {};
     gl.textures.decodedFiles = 0;
-    if (pictures().takeDemand())
-        gl.textures.prepare(picturesInView(*stage().root(), placement, window));
+    if (pictures().takeDemand()) {
+        FramePictures found = picturesInView(*stage().root(), placement, window);
+        gl.textures.prepare(found.inView);
+        // A list's large pictures below its fold were decoded, one at a time, by the frame that scrolled them in. The
+        // small ones are decoded together by the frame that a scroll brings them into; readied ahead, they grew the
+        // atlas for what might never be seen.
+        for (auto& picture : found.scrolledOut)
+            if (gl.textures.isOwnTexture(*picture) && !gl.textures.isOnCard(*picture) &&
+                std::ranges::find(ahead, picture) == ahead.end()) {
+                ahead.push_back(std::move(picture));
+                isAheadWaiting = true;
+            }
+    }
     clear(Color::rgb(0x000000), gl.batch.driver);
     gl.batch.begin(pixelWidth, pixelHeight, false);
     // Border pictures may fill the bands; whatever else must stay on the stage is in a container.
@@ -181,6 +214,12 @@ Bitmap Renderer::capture(const DisplayObject& object, Rect area, Color backgroun
 bool Renderer::save(const DisplayObject& object, Rect area, const Path& file)
 {
     return imageFile::save(capture(object, area), file);
+}
+
+bool Renderer::isOnCard(std::string_view path)
+{
+    const auto picture = pictures().find(path);
+    return picture && impl && impl->textures.isOnCard(*picture);
 }
 
 RenderStats Renderer::stats() const

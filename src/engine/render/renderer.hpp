@@ -49,6 +49,8 @@ public:
     /// decoded from now on, on a thread of its own, and placed a few rows a frame.
     void keep(const std::shared_ptr<const Picture>& picture);
 
+    /// Whether drawing the picture of that file would decode nothing.
+    bool isOnCard(std::string_view path);
     /// Of the last frame drawn.
     RenderStats stats() const;
 

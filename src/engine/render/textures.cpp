@@ -232,19 +232,13 @@ std::optional<Point> Textures::allocate(int width, int height)
 
 void Textures::placeAhead(std::span<const Picture* const> wanted)
 {
+    // One of a texture of its own was decoded and uploaded inside the frame: eight figures of a list took 40 ms.
     for (const Picture* picture : wanted)
-        if (const TextureSlot& slot = slotOf(*picture);
-            isLarge(*picture) && !picture->file().empty() && slot.own.texture == 0 && !slot.isInBackground)
+        if (const TextureSlot& slot = slotOf(*picture); !isForAtlas(*picture, Rect::at({}, picture->size())) &&
+                                                        !picture->file().empty() && slot.own.texture == 0 &&
+                                                        !slot.isInBackground)
             decodeInBackground(*picture);
     prepare(wanted);
-    std::vector<const Picture*> large;
-    for (const auto& [picture, pixels] : prepared)
-        if (!isForAtlas(*picture, Rect::at({}, picture->size())))
-            large.push_back(picture);
-    for (const Picture* picture : large) {
-        ownRegionOf(*picture);
-        picture->slot->lastUsedFrame = frame + framesAheadKept;
-    }
     prepared.clear();
 }
 

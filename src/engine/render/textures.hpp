@@ -51,6 +51,14 @@ public:
     }
     /// A texture that holds this picture alone, for a mask or a blur.
     const TextureRegion& ownRegionOf(const Picture& picture);
+    /// Whether drawing it would decode nothing: it is in the atlas, has a texture of its own or is being decoded apart.
+    bool isOnCard(const Picture& picture) const
+    {
+        return picture.slot && (picture.slot->atlasGeneration == generation || picture.slot->own.texture != 0 ||
+                                picture.slot->isInBackground);
+    }
+    /// Whether the whole picture is too large for the atlas and takes a texture of its own.
+    bool isOwnTexture(const Picture& picture) const { return !isForAtlas(picture, Rect::at({}, picture.size())); }
     /// An opaque white texel, for plain fills.
     const TextureRegion& white() { return regionOf(whitePicture, {}); }
 
@@ -58,6 +66,7 @@ public:
     void prepare(std::span<const Picture* const> wanted);
     /// Decodes those that are not on the card yet, on all cores, and gives them their places ahead of the frame that
     /// will show them. The atlas grows for them but is never emptied for them: what finds no room waits to be drawn.
+    /// One too large for the atlas is decoded on a thread of its own and placed a few rows a frame.
     void placeAhead(std::span<const Picture* const> wanted);
     /// Keeps the picture's texture whatever the budget, as long as the picture lives. One too large for the atlas is
     /// decoded at once on a thread of its own and placed on the card a few rows a frame, so that no frame waits for it

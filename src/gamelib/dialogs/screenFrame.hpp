@@ -7,6 +7,7 @@
 #include "engine/display/image.hpp"
 #include "engine/text/text.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"
+#include "gamelib/navigation/scenes.hpp"
 
 namespace gUI {
 
@@ -15,7 +16,7 @@ struct ScreenFrameOptions {
     /// The title.
     std::string text;
     /// Stretched over the stage; empty for none.
-    std::string path = "assets/image/widget/backdrop.jpg";
+    std::string path{sharedBackdrop};
     /// With any, there is a button named "help".
     Rules rules;
     int ruleStyle = 0;

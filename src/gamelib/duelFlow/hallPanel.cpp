@@ -50,7 +50,7 @@ void HallPanel::refresh()
                 {fmt::format("({}/{})", numlib::grouped(flow.warrantsLeft()), numlib::grouped(counters.propTimes)),
                  gColor::green}};
         break;
-    case HallState::finished: runs = {{"На сегодня не осталось дел для рассмотрения!"}}; break;
+    case HallState::finished: runs = {{"На сегодня дел для рассмотрения больше нет"}}; break;
     }
     const auto bubble =
         gUI::createBubble({.parent = this, .name = "bubble", .tail = gUI::Tail::bottom, .width = bubbleWidth});

@@ -27,6 +27,12 @@ void Scenes::add(std::string name, Factory factory)
 
 void Scenes::prepare(std::string_view name) const
 {
+    // Most screens open on it, and it was decoded in the first frame of the first of them and again after every
+    // eviction.
+    if (const auto backdrop = pictures().get(sharedBackdrop); backdrop && Renderer::exists()) {
+        renderer().keep(backdrop);
+        renderer().prepareAhead(std::array{std::string(sharedBackdrop)});
+    }
     if (const auto factory = factories.find(name); factory != factories.end() && factory->second.prepare)
         factory->second.prepare();
 }

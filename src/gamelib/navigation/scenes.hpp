@@ -15,6 +15,8 @@ class ViewModel;
 
 constexpr std::string_view homeSceneName = "home.homeView";
 constexpr std::string_view mapSceneName = "map.mapView";
+/// The backdrop of most full screens, kept on the card for the whole run once decoded.
+constexpr std::string_view sharedBackdrop = "assets/image/widget/backdrop.jpg";
 
 class Scenes : public Service<Scenes> {
 public:
@@ -27,7 +29,7 @@ public:
     void add(std::string name, Factory factory);
     bool has(std::string_view name) const { return factories.contains(name); }
     /// Called by a screen from which that one opens: from the caller's next frames on, what that one shows first is
-    /// readied.
+    /// readied, and the backdrop that most screens share.
     void prepare(std::string_view name) const;
     std::vector<std::string> names() const;
 

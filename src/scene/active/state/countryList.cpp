@@ -45,7 +45,7 @@ constexpr Millis plateFade = 100, plateShown = 1000;
 std::string numbered(const std::vector<std::string>& lines, std::size_t most)
 {
     if (lines.empty())
-        return "Нет";
+        return "нет";
     std::string text;
     for (std::size_t n = 0; n < std::min(most, lines.size()); ++n)
         text += numlib::grouped(n + 1) + ". " + lines[n] + "\n";

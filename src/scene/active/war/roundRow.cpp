@@ -166,7 +166,7 @@ void RoundRow::addOwnSide(const FightRow& row, Color label, Color value, bool is
                  .anchor = isBare ? anchor::center : anchor::left});
     if (isBare)
         return;
-    const std::string adviser = row.servantID > 0 ? getServantName(row.servantID) : "Нет";
+    const std::string adviser = row.servantID > 0 ? getServantName(row.servantID) : "нет";
     const std::pair<std::string, std::string> lines[] = {{"Участников битвы союзов: ", numlib::grouped(row.ownCount)},
                                                          {"Общая боеспособность: ", numlib::Y(row.ownTotal)},
                                                          {"Мои советники в битве союзов: ", adviser}};

@@ -125,7 +125,7 @@ public:
              }});
         const auto own = std::ranges::find(rows, userModel().userID, &DamageRow::userID);
         const bool isRanked = own != rows.end();
-        const auto value = [&](auto get) { return isRanked ? get(*own) : std::string("Нет"); };
+        const auto value = [&](auto get) { return isRanked ? get(*own) : std::string("нет"); };
         gUI::createFigureRow(
             {.parent = content,
              .name = "own",

@@ -318,7 +318,7 @@ private:
     {
         const int left = offer.limitTimes - view.data().exchangedTimes(offer.exchangeID);
         if (left <= 0) {
-            gUI::toast("Возможности обмена закончились");
+            gUI::toast("Лимит обменов исчерпан");
             return;
         }
         view.data().reqExchange(offer, whileShown([this, offer, cell, badge, icon] {

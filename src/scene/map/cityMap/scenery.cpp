@@ -75,7 +75,12 @@ void addLife(Handle<Group> layer)
 
 void prepareScenery()
 {
-    renderer().prepareAhead(std::array{std::string(farPicture), picture("middle"), picture("near")});
+    const std::array layers{std::string(farPicture), picture("middle"), picture("near")};
+    renderer().prepareAhead(layers);
+    // The hub that most screens close back to: given up under a full budget, the layers were decoded again in the
+    // first frame of every return.
+    for (const std::string& layer : layers)
+        renderer().keep(pictures().get(layer));
 }
 
 void addScenery(hud::Panorama& city)

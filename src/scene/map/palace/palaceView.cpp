@@ -45,12 +45,22 @@ const PalaceMap& mapOf()
     return userModel().isOpenNewPalace ? bigPalace : smallPalace;
 }
 
+std::string groundsOf(const PalaceMap& map)
+{
+    return fmt::format("assets/image/scene/palace/{}.jpg", map.folder);
+}
+
 std::string buildingPath(const PalaceMap& map, int index, bool isLit)
 {
     return fmt::format("assets/image/scene/palace/{}/{}{}.png", map.folder, index, isLit ? "_1" : "");
 }
 
 } // namespace
+
+std::string groundsPicture()
+{
+    return groundsOf(mapOf());
+}
 
 void PalaceView::create()
 {
@@ -75,8 +85,7 @@ void PalaceView::addMap(const PalaceMap& map)
     } else {
         ground = newGroup(this, mapArea.left, mapArea.top);
     }
-    newImageRect(ground, fmt::format("assets/image/scene/palace/{}.jpg", map.folder), {stageSize.width, height},
-                 stageSize.width / 2, height / 2);
+    newImageRect(ground, groundsOf(map), {stageSize.width, height}, stageSize.width / 2, height / 2);
     const float rowHeight = (height - 2 * mapMargin) / static_cast<float>(map.rows);
     for (int row = 1; row <= map.rows; ++row) {
         std::vector<const Hall*> inRow;

@@ -7,6 +7,9 @@
 
 namespace palace {
 
+/// The picture of the grounds of the palace that the player has.
+std::string groundsPicture();
+
 class PalaceView : public ViewOf<PalaceViewModel> {
     void create() override;
 
