@@ -413,6 +413,22 @@ TEST(WordingCheck, NamesStandWhereTheirCaseHolds)
         EXPECT_EQ(drive::namesOutOfCase(text, names), std::vector<std::string>{}) << text;
 }
 
+// After a lead that always begins a sentence, the sentence goes on in small letters; a name keeps its capital.
+TEST(WordingCheck, ASentenceAfterALeadGoesOnInSmallLetters)
+{
+    const drive::Names names{.whole = {U"Бронзовый ларец"}, .familyNames = {U"Сыма"}};
+    for (const std::string_view text :
+         {"Совет: Интеллект советников увеличивает доход от торговли.",
+          "Подсказка: Чем выше уровень, тем больше награда", "Ждите.\nПримечание: Награда придёт письмом.",
+          "Важно: Союз распустится через 3 дня"})
+        EXPECT_EQ(drive::capitalsAfterALead(text, names).size(), 1u) << text;
+    for (const std::string_view text :
+         {"Совет: интеллект советников увеличивает доход от торговли.", "Совет: Сыма Цянь любит вино.",
+          "Подсказка: Бронзовый ларец открывается ключом", "Награда: Золотой сундук ×1", "Тема: Вести из столицы",
+          "Совет: ВКонтакте", "Совет: Удача", "Советник: Ли Бо"})
+        EXPECT_EQ(drive::capitalsAfterALead(text, names), std::vector<std::string>{}) << text;
+}
+
 // Who reads the text: a lady is not called a lord, another player is named by the name.
 TEST(WordingCheck, ALadyIsNotCalledALord)
 {

@@ -16,6 +16,8 @@
 #include "model/userModel.hpp"
 #include "ui/maskLayer.hpp"
 
+#include <fstream>
+
 namespace drive {
 namespace {
 
@@ -134,6 +136,22 @@ PlayersWriting playersWritingOf(Script& script, bool withNamesGiven = false)
     return writing;
 }
 
+/// Beside a shot, the texts that it shows, one to a line in the order they are drawn, its line feeds written «\\n»: an
+/// editor reads them without the picture, and the wording of every screen can be searched.
+void writeShownTexts(const Path& file)
+{
+    std::ofstream out(file);
+    forEachShown(*stage().root(), [&](DisplayObject& object) {
+        if (const auto* text = dynamic_cast<const Text*>(&object); text && !text->text().empty()) {
+            std::string line = text->text();
+            for (std::size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at + 2))
+                line.replace(at, 1, "\\n");
+            out << line << '\n';
+        }
+    });
+    expect(out.good(), "cannot write {}", file.string());
+}
+
 void shot(Script& script, Words& words)
 {
     constexpr Millis longestWait = 3000;
@@ -146,6 +164,7 @@ void shot(Script& script, Words& words)
     const Path file = script.shotFolder / (name + ".png");
     const Bitmap picture = renderer().capture(*stage().root(), stageRect, Color::rgb(0x000000));
     expect(imageFile::save(picture, file), "cannot write {}", file.string());
+    writeShownTexts(script.shotFolder / (name + ".txt"));
     for (const std::string& fault : script.layout.faults([&] { script.game.advance(frameMillis); }))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     const PlayersWriting writing = playersWritingOf(script);

@@ -1815,6 +1815,40 @@ std::vector<std::string> namesOutOfCase(std::string_view text, const Names& name
     return faults;
 }
 
+/// Leads after which a sentence goes on, never a name or a value: "Совет: копите солдат", "Подсказка: чем выше…".
+constexpr std::array<std::string_view, 5> sentenceLeads{"совет", "подсказка", "примечание", "важно", "внимание"};
+
+std::vector<std::string> capitalsAfterALead(std::string_view text, const Names& names)
+{
+    const std::u32string characters = utf8::decoded(text);
+    const auto beginsAName = [&](std::size_t at) {
+        const auto isAt = [&](const std::u32string& name) { return characters.compare(at, name.size(), name) == 0; };
+        return std::ranges::any_of(names.whole, isAt) || std::ranges::any_of(names.familyNames, isAt);
+    };
+    std::vector<std::string> faults;
+    for (std::size_t colon = characters.find(U": "); colon != std::u32string::npos;
+         colon = characters.find(U": ", colon + 1)) {
+        const std::size_t start = colon + 2;
+        if (start >= characters.size() || !isCyrillicUpper(characters[start]) ||
+            !isOneOf(lastWord(characters, colon), sentenceLeads) || beginsAName(start))
+            continue;
+        std::size_t end = start;
+        while (end < characters.size() && isWordCharacter(characters[end]))
+            ++end;
+        // A word that the next one goes on in small letters begins a sentence; "Сыма Цянь" is a name.
+        if (end + 1 >= characters.size() || characters[end] != U' ' || !isCyrillicLower(characters[end + 1]))
+            continue;
+        std::string word;
+        for (const char32_t c : characters.substr(start, end - start))
+            utf8::append(word, c);
+        std::string lead;
+        for (const char32_t c : lastWord(characters, colon))
+            utf8::append(lead, c);
+        faults.push_back(fmt::format("a sentence after \"{}:\" goes on in small letters, not \"{}\"", lead, word));
+    }
+    return faults;
+}
+
 std::vector<std::string> brokenNames(const Text& text, const Names& names)
 {
     if (text.lineCount() < 2)
@@ -1957,6 +1991,7 @@ std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russia
             found.emplace_back("it shows an address, where a link is a captioned button");
         std::ranges::move(brokenNames(*text, namesOfTheGame()), std::back_inserter(found));
         std::ranges::move(namesOutOfCase(read, namesOfTheGame()), std::back_inserter(found));
+        std::ranges::move(capitalsAfterALead(read, namesOfTheGame()), std::back_inserter(found));
         std::ranges::move(partedLines(*text), std::back_inserter(found));
         std::ranges::move(cutShortFaults(*text), std::back_inserter(found));
         std::ranges::move(runTogetherFaults(*text), std::back_inserter(found));
