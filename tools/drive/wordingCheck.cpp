@@ -788,6 +788,17 @@ bool hasShortRankSaid(const std::u32string& characters)
     return false;
 }
 
+/// "Алая заря (Уровень: 2)": a level in brackets after a name is a label's short one, «(ур. 2)», and a label inside
+/// brackets is a label of a label.
+bool hasLevelLabelInBrackets(const std::u32string& characters)
+{
+    for (const std::u32string_view label : {U"(Уровень: "sv, U"(уровень: "sv})
+        for (std::size_t at = characters.find(label); at != std::u32string::npos; at = characters.find(label, at + 1))
+            if (at + label.size() < characters.size() && isDigit(characters[at + label.size()]))
+                return true;
+    return false;
+}
+
 /// A fault that the text as a whole shows, once however often it occurs.
 struct TextRule {
     bool (*isBroken)(const std::u32string& characters);
@@ -823,6 +834,7 @@ constexpr TextRule textRules[] = {
     {hasShortRankSaid, "a rank is cut short inside a sentence that is said"},
     {hasPiledColons, "a colon follows a colon's one word, a label of a label"},
     {hasLabelWithAStop, "a label and its figure end with a full stop, as no sentence does"},
+    {hasLevelLabelInBrackets, "a level in brackets reads «(ур. 2)», not «(Уровень: 2)»"},
 };
 
 /// "x8", "Корзина плодов x2", "2х", "X100": a multiple takes the sign ×, which no letter of either alphabet stands
