@@ -346,6 +346,8 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         {"Место в рейтинге: вы ещё не участвуете", "\"вы не участвуете в событии\""},
         {"Имя отряда — не больше 12 знаков.", "the glossary counts a length in «символов»"},
         {"Обращение (до 150 знаков)", "the glossary counts a length in «символов»"},
+        {"Название союза: Алая заря (Уровень: 2)", "a level in brackets reads «(ур. 2)»"},
+        {"Цинь Мин (уровень: 60)", "a level in brackets reads «(ур. 2)»"},
     });
     expectPlain({
         "Время забегов: с 8:00 до 23:00",
@@ -393,6 +395,7 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         "Сила: −5; Баллы рейтинга −40; Кампания: 66-1; Топ-8; Места 11–20",
         "Не больше 12 символов; 5 знаков отличия; Знак честолюбцев ×1; нельзя использовать знак «\\»",
         "Вы не участвуете в событии; Возврат с пополнения: 50 золотых слитков; Боевой дух: 120",
+        "Название союза: Алая заря (ур. 2); Уровень: 5 (макс.); (Уровень: макс.)",
     });
 }
 
@@ -411,6 +414,22 @@ TEST(WordingCheck, NamesStandWhereTheirCaseHolds)
           "Император Ли Юань приказывает:", "…с подарком «Малая печать»", "Пилюля бодрости восстанавливает энергию",
           "Советник Юань Фан вернулся", "Находка: Малая печать. Открыть?"})
         EXPECT_EQ(drive::namesOutOfCase(text, names), std::vector<std::string>{}) << text;
+}
+
+// After a lead that always begins a sentence, the sentence goes on in small letters; a name keeps its capital.
+TEST(WordingCheck, ASentenceAfterALeadGoesOnInSmallLetters)
+{
+    const drive::Names names{.whole = {U"Бронзовый ларец"}, .familyNames = {U"Сыма"}};
+    for (const std::string_view text :
+         {"Совет: Интеллект советников увеличивает доход от торговли.",
+          "Подсказка: Чем выше уровень, тем больше награда", "Ждите.\nПримечание: Награда придёт письмом.",
+          "Важно: Союз распустится через 3 дня"})
+        EXPECT_EQ(drive::capitalsAfterALead(text, names).size(), 1u) << text;
+    for (const std::string_view text :
+         {"Совет: интеллект советников увеличивает доход от торговли.", "Совет: Сыма Цянь любит вино.",
+          "Подсказка: Бронзовый ларец открывается ключом", "Награда: Золотой сундук ×1", "Тема: Вести из столицы",
+          "Совет: ВКонтакте", "Совет: Удача", "Советник: Ли Бо"})
+        EXPECT_EQ(drive::capitalsAfterALead(text, names), std::vector<std::string>{}) << text;
 }
 
 // Who reads the text: a lady is not called a lord, another player is named by the name.

@@ -788,6 +788,17 @@ bool hasShortRankSaid(const std::u32string& characters)
     return false;
 }
 
+/// "Алая заря (Уровень: 2)": a level in brackets after a name is a label's short one, «(ур. 2)», and a label inside
+/// brackets is a label of a label.
+bool hasLevelLabelInBrackets(const std::u32string& characters)
+{
+    for (const std::u32string_view label : {U"(Уровень: "sv, U"(уровень: "sv})
+        for (std::size_t at = characters.find(label); at != std::u32string::npos; at = characters.find(label, at + 1))
+            if (at + label.size() < characters.size() && isDigit(characters[at + label.size()]))
+                return true;
+    return false;
+}
+
 /// A fault that the text as a whole shows, once however often it occurs.
 struct TextRule {
     bool (*isBroken)(const std::u32string& characters);
@@ -823,6 +834,7 @@ constexpr TextRule textRules[] = {
     {hasShortRankSaid, "a rank is cut short inside a sentence that is said"},
     {hasPiledColons, "a colon follows a colon's one word, a label of a label"},
     {hasLabelWithAStop, "a label and its figure end with a full stop, as no sentence does"},
+    {hasLevelLabelInBrackets, "a level in brackets reads «(ур. 2)», not «(Уровень: 2)»"},
 };
 
 /// "x8", "Корзина плодов x2", "2х", "X100": a multiple takes the sign ×, which no letter of either alphabet stands
@@ -1815,6 +1827,40 @@ std::vector<std::string> namesOutOfCase(std::string_view text, const Names& name
     return faults;
 }
 
+/// Leads after which a sentence goes on, never a name or a value: "Совет: копите солдат", "Подсказка: чем выше…".
+constexpr std::array<std::string_view, 5> sentenceLeads{"совет", "подсказка", "примечание", "важно", "внимание"};
+
+std::vector<std::string> capitalsAfterALead(std::string_view text, const Names& names)
+{
+    const std::u32string characters = utf8::decoded(text);
+    const auto beginsAName = [&](std::size_t at) {
+        const auto isAt = [&](const std::u32string& name) { return characters.compare(at, name.size(), name) == 0; };
+        return std::ranges::any_of(names.whole, isAt) || std::ranges::any_of(names.familyNames, isAt);
+    };
+    std::vector<std::string> faults;
+    for (std::size_t colon = characters.find(U": "); colon != std::u32string::npos;
+         colon = characters.find(U": ", colon + 1)) {
+        const std::size_t start = colon + 2;
+        if (start >= characters.size() || !isCyrillicUpper(characters[start]) ||
+            !isOneOf(lastWord(characters, colon), sentenceLeads) || beginsAName(start))
+            continue;
+        std::size_t end = start;
+        while (end < characters.size() && isWordCharacter(characters[end]))
+            ++end;
+        // A word that the next one goes on in small letters begins a sentence; "Сыма Цянь" is a name.
+        if (end + 1 >= characters.size() || characters[end] != U' ' || !isCyrillicLower(characters[end + 1]))
+            continue;
+        std::string word;
+        for (const char32_t c : characters.substr(start, end - start))
+            utf8::append(word, c);
+        std::string lead;
+        for (const char32_t c : lastWord(characters, colon))
+            utf8::append(lead, c);
+        faults.push_back(fmt::format("a sentence after \"{}:\" goes on in small letters, not \"{}\"", lead, word));
+    }
+    return faults;
+}
+
 std::vector<std::string> brokenNames(const Text& text, const Names& names)
 {
     if (text.lineCount() < 2)
@@ -1957,6 +2003,7 @@ std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russia
             found.emplace_back("it shows an address, where a link is a captioned button");
         std::ranges::move(brokenNames(*text, namesOfTheGame()), std::back_inserter(found));
         std::ranges::move(namesOutOfCase(read, namesOfTheGame()), std::back_inserter(found));
+        std::ranges::move(capitalsAfterALead(read, namesOfTheGame()), std::back_inserter(found));
         std::ranges::move(partedLines(*text), std::back_inserter(found));
         std::ranges::move(cutShortFaults(*text), std::back_inserter(found));
         std::ranges::move(runTogetherFaults(*text), std::back_inserter(found));

@@ -47,7 +47,7 @@ public:
     {
         const auto header = newGroup(content, 0, 26);
         layout::row({ui::newText({.parent = header, .text = alliance.name, .size = 26, .color = gColor::deepYellow}),
-                     ui::newText({.parent = header, .text = fmt::format(" (Уровень: {})", alliance.lv)})},
+                     ui::newText({.parent = header, .text = fmt::format(" (ур. {})", alliance.lv)})},
                     {.gap = 2});
         header->shrinkToFit(area().size());
         addSummary();

@@ -130,7 +130,7 @@ private:
             {"Интеллект: ", attribute(Attribute::brains)},
             {"Политика: ", attribute(Attribute::political)},
             {"Харизма: ", attribute(Attribute::charm)},
-            {"Союз: ", player.allianceName.empty() ? "Без союза" : player.allianceName},
+            {"Союз: ", player.allianceName.empty() ? "нет" : player.allianceName},
             {"Почёт: ", numlib::grouped(player.exp)},
             {"Близость: ", numlib::grouped(player.favor)},
             {"Кампания: ", gFunc::getPointName(player.stage)}};

@@ -209,7 +209,7 @@ private:
         info->removeChildren();
         const auto next = allianceRules::nextLevelExp(serverData().tables(), card.lv);
         const std::pair<std::string, std::string> lines[] = {
-            {"Название союза: ", fmt::format("{} (Уровень: {})", card.name, card.lv)},
+            {"Название союза: ", fmt::format("{} (ур. {})", card.name, card.lv)},
             {"Глава союза: ", card.ownerNickName},
             {"Опыт союза: ", next ? fmt::format("{}/{}", numlib::grouped(card.exp), numlib::grouped(*next))
                                   : fmt::format("{} (макс. уровень)", numlib::grouped(card.exp))},
