@@ -102,7 +102,7 @@ void reqProductList(Callback<> onComplete)
 
 bool isChineseEdition()
 {
-    return runtimeData().gameID == "2003";
+    return runtimeData().isChineseEdition();
 }
 
 std::string priceText(const ProductEntry& product)
