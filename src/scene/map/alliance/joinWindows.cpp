@@ -24,13 +24,12 @@
 namespace alliance {
 namespace {
 
-constexpr std::string_view lineGameID = "2003";
 constexpr float fieldWidth = 600;
 constexpr float keyboardLift = 530;
 
 bool usesLine()
 {
-    return runtimeData().gameID == lineGameID;
+    return runtimeData().isChineseEdition();
 }
 
 std::string groupLabel()
