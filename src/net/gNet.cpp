@@ -77,6 +77,12 @@ Stat statOf(const Value& answer)
     return static_cast<Stat>(answer["stat"].int32Or(0));
 }
 
+/// What a call's `errFunc` hears of a fault of the line: a server refuses with no such `stat`, which ends the session.
+Value lineFault(const char* text)
+{
+    return {{"stat", Stat::sessionOver}, {"msg", text}};
+}
+
 bool isAsync(const Value& data)
 {
     return data["isAsyn"].integerOr(0) == 1;
@@ -154,6 +160,11 @@ void openJsonCheck(std::string text)
 }
 
 } // namespace
+
+bool isLineFault(const Value& heard)
+{
+    return statOf(heard) == Stat::sessionOver;
+}
 
 Net::Net()
 {
@@ -241,7 +252,7 @@ void Net::onTransportFault(const char* text)
 {
     NetCall failed = emptyQueue();
     const bool mayHaveActed = !commandFields::onlyReads(failed.data["cmd"].textOr());
-    const Value fault{{"stat", Stat::sessionOver}, {"msg", text}};
+    const Value fault = lineFault(text);
     if (++runtimeData().callNetError >= faultsThatEndSession)
         netDialogs().showError(backToLogin(text));
     else if (mayHaveActed)
