@@ -537,13 +537,13 @@ void BattleRankView::addDetailsHead(Handle<Group> content)
     tick();
     countdown->every(1000, tick);
     const std::string rule =
-        "Достигните ранга «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»" +
+        "достигните ранга «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»" +
         (model().config.isAli ? " и вступите в союз" : "") +
         ", и вы сможете присоединиться к отряду и принять участие в событии. Достижения отряда считаются по "
         "показателю «" +
         points + "», полученному в столице во время события; по ним по завершении события составляется рейтинг.";
     const auto rules = ui::newText({.parent = content,
-                                    .texts = {{"Правила события:\n"}, {rule}},
+                                    .texts = {{"Правила события: "}, {rule}},
                                     .size = 20,
                                     .width = ruleWidth,
                                     .x = ruleLeft,
