@@ -159,7 +159,7 @@ private:
                                        .height = room.height(),
                                        .y = room.center().y});
         if (player.ownedHonors.empty()) {
-            ui::newText({.parent = well, .text = "Нет титула", .size = 30, .color = gColor::muted});
+            ui::newText({.parent = well, .text = "Без титула", .size = 30, .color = gColor::muted});
             return;
         }
         const Rect window = well->inner(4);
