@@ -378,6 +378,39 @@ TEST_F(LayoutCheckTest, ASpotlightsLinesHideWhatIsStillSeenThroughItsDimming)
     }
 }
 
+// A spotlight's lines over a face painted on a card or a portrait hide it, with its hair and hat, where the dimming
+// still lets it be seen; beside the face, or over a face dimmed too deeply to see, they hide nothing.
+TEST_F(LayoutCheckTest, ASpotlightsLinesOverAPaintedFaceHideIt)
+{
+    play("start veteran\n");
+    // The face stands about 325 to 375 across and 350 to 450 down.
+    const auto portrait =
+        std::make_shared<Picture>("card.png", Size{200, 300}, Picture::Painted{.faces = {{50, 0, 100, 100}}});
+    const struct {
+        std::string_view name;
+        float dim, linesY;
+        bool isFault;
+    } cases[] = {
+        {"over the face", 0.5f, 420, true},
+        {"over the face dimmed too deeply to see", 0.8f, 420, false},
+        {"below the face, over the body", 0.5f, 560, false},
+    };
+    for (const auto& [name, dim, linesY, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        sheet->add<Group>()->add<Image>(Frame::whole(portrait))->setPosition({375, 500});
+        gUI::createCanTouchArea(sheet, {300, 1000, 450, 1100})->setAlpha(dim);
+        ui::newSprite9Image({.parent = sheet,
+                             .name = "lines",
+                             .path = "assets/image/widget/panel.png",
+                             .width = 500,
+                             .height = 90,
+                             .x = 375,
+                             .y = linesY});
+        EXPECT_EQ(reports("hides the face painted into", "card.png"), isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
 // A spotlight's finger hides the words it lies on: those of other controls that its dimming still lets be read, and
 // the caption of the very control that it taps; beside them it hides nothing.
 TEST_F(LayoutCheckTest, ASpotlightsFingerOverAnyTextItLetsBeReadHidesIt)

@@ -52,6 +52,8 @@ constexpr float largestControlShare = 0.1f;
 constexpr float hiddenControlShare = 0.4f;
 /// A spotlight's finger or lines that hide this share of an icon in its light hide what the step is showing.
 constexpr float hiddenLitIconShare = 0.2f;
+/// A spotlight's finger or lines over this share of a painted face hide it.
+constexpr float hiddenFaceShare = 0.2f;
 /// No larger than this, a picture in a spotlight's light is an icon of what the step speaks of, as a stat's book.
 constexpr float largestLitIcon = 128;
 /// Under a mask that lets this much through, a text can still be read, and what a popup sets over it muddles it.
@@ -140,6 +142,8 @@ struct Piece {
     /// lit, and how many in all.
     std::optional<std::pair<int, int>> litBySpotlight;
     std::vector<Draw> draws;
+    /// For a picture, the faces painted into it, with their hair and hats, on the stage as far as it shows them.
+    std::vector<Rect> faces;
     /// What it shows and where it belongs, to know it again once its screen has built it anew.
     std::string key;
     /// For a text that flies sideways: the band of the stage that it crosses on its way.
@@ -410,6 +414,9 @@ private:
     /// An icon in a spotlight's light, which the step shows the player, that the spotlight's finger or lines hide: the
     /// finger may tap its own control, but not hide another that the step lights beside it.
     void checkLitIcon(const Piece& icon, std::size_t index, std::vector<std::string>& out);
+    /// A face painted into a picture, with its hair and hat, that a spotlight's finger or lines hide where its dimming
+    /// still lets it be seen: the figure that the step speaks of, or one beside it, loses its head.
+    void checkFaces(const Piece& picture, std::size_t index, std::vector<std::string>& out);
     /// A part of a skeletal figure that a window of the screen cuts, as a frame that cuts a horse's legs off; what
     /// leaves the stage or a list's view is no fault, nor a glow laid over the scene.
     void checkFigure(const Piece& part, std::vector<std::string>& out);
@@ -692,6 +699,10 @@ void Sheet::read()
             return object.clippedToContainers(dynamic_cast<const Image&>(object).stageMatrix().apply(box))
                 .intersected(stageRect);
         };
+        if (const auto* image = dynamic_cast<const Image*>(&object))
+            for (const Rect& face : image->paintedFaces())
+                if (const Rect shown = shownOnStage(face); !shown.isEmpty())
+                    piece.faces.push_back(shown);
         pieces.push_back(std::move(piece));
         if (const auto* image = dynamic_cast<const Image*>(&object))
             for (const Rect& label : image->paintedLabels())
@@ -879,6 +890,27 @@ void Sheet::checkLabel(const Piece& label, std::size_t index, std::vector<std::s
             out.push_back(fmt::format("the words painted into {} are covered by {} at {:.0f}, {:.0f}", name,
                                       describe(*piece.object), std::max(core.left, piece.bounds.left),
                                       std::max(core.top, piece.bounds.top)));
+    }
+}
+
+void Sheet::checkFaces(const Piece& picture, std::size_t index, std::vector<std::string>& out)
+{
+    if (picture.alpha < coveringOpacity)
+        return;
+    for (const Rect& face : picture.faces) {
+        const auto samples = samplesOf(face);
+        for (std::size_t other = index + 1; other < pieces.size(); ++other) {
+            const Piece& mark = pieces[other];
+            // The frame about the hole rims what it lights, and the finger taps the control that holds the figure.
+            if (!isMarkOver(picture, mark) || mark.object->name() == "spotlight" || !mark.bounds.overlaps(face) ||
+                isDeclaredOver(*mark.object, *picture.object))
+                continue;
+            const auto hidden = std::ranges::count_if(
+                samples, [&](Point at) { return mark.bounds.contains(at) && opacityAt(mark, at) >= coveringOpacity; });
+            if (static_cast<float>(hidden) >= hiddenFaceShare * static_cast<float>(samples.size()))
+                out.push_back(fmt::format("{} hides the face painted into {}, {} of {} points", describe(*mark.object),
+                                          describe(*picture.object), hidden, samples.size()));
+        }
     }
 }
 
@@ -1277,6 +1309,7 @@ std::vector<std::string> Sheet::faults()
             checkFigure(pieces[index], out);
         if (pieces[index].kind == Kind::picture)
             checkLitIcon(pieces[index], index, out);
+        checkFaces(pieces[index], index, out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::plate)
             checkFloating(pieces[index], index, out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::label)
