@@ -86,18 +86,28 @@ eventKit::ShopRequests requestsOf(MultiActiveViewModel& model)
 {
     const int activeID = model.data.activeID;
     return {.buy =
-                [&model, activeID](const eventShop::Offer& offer, Callback<const Awards&> onDone) {
+                [&model, activeID](const eventShop::Offer& offer, Callback<const Awards&> onDone, CallOptions options) {
                     if (const auto pack = packOf(model, activeID, offer.buyID))
-                        model.reqBuyItem(*pack, onDone);
+                        model.reqBuyItem(*pack, onDone, std::move(options));
                 },
             .exchange =
-                [&model, activeID](const eventShop::Exchange& wanted, Callback<Amount, const Awards&> onDone) {
+                [&model, activeID](const eventShop::Exchange& wanted, Callback<Amount, const Awards&> onDone,
+                                   CallOptions options) {
                     for (const PointsExchange& row : model.getActiveExchageConfig(activeID))
                         if (row.exchangeID == wanted.exchangeID)
-                            model.reqExchangeItem(row, [&model, onDone](const Awards& received) {
-                                onDone(model.data.surIntegral, received);
-                            });
+                            model.reqExchangeItem(
+                                row,
+                                [&model, onDone](const Awards& received) { onDone(model.data.surIntegral, received); },
+                                std::move(options));
                 }};
+}
+
+/// Reads the event's points and counts again, for a shop whose purchase or exchange lost its answer.
+std::function<void(Callback<const eventKit::ShopCounts&>)> rereadOf(MultiActiveViewModel& model)
+{
+    return [&model](Callback<const eventKit::ShopCounts&> onRead) {
+        model.reqCounts([&model, onRead] { onRead(countsOf(model)); });
+    };
 }
 
 eventKit::RewardBand bandOf(const PlaceBand& band)
@@ -189,6 +199,7 @@ void openItemPopup(MultiActiveView& view, MultiActiveViewModel& model, ItemPopup
                                                  firstLine(propID)};
              },
          .closedText = std::string(eventKit::eventOverText),
+         .reread = rereadOf(model),
          .firstTab = options.openIndex == 2 ? std::size_t{1} : std::size_t{0},
          .storeItems = std::move(items),
          .onChoose =
@@ -224,6 +235,7 @@ void openPointsExchange(MultiActiveViewModel& model)
          .exchanges = std::move(exchanges),
          .exchangesOut = "Лимит обменов исчерпан",
          .exchangePriceOf = eventKit::flatExchangePrice,
+         .reread = rereadOf(model),
          .backLevel = exchangeLevel});
 }
 
