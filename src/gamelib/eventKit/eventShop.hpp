@@ -61,7 +61,8 @@ struct ShopRequests {
 struct RechargeTiers {
     Amount recharged = 0;
     std::function<bool(int buyID)> isClaimed;
-    std::function<void(const eventShop::Offer&, Callback<const Awards&>)> request;
+    /// Sent with the shop's options, as the event's own requests are.
+    std::function<void(const eventShop::Offer&, Callback<const Awards&>, CallOptions)> request;
 };
 
 /// A row whose count the event keeps, as the strengthening sign: its price grows with each one in force, and it

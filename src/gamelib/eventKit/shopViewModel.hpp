@@ -40,9 +40,11 @@ public:
     /// have made it, and what the shop shows is drawn anew from them.
     Signal<> renewed;
 
-private:
-    /// A purchase's or an exchange's: a refusal changes nothing, but a fault of the line reads the counts again.
+    /// A purchase's, an exchange's or a claim's: a refusal changes nothing, but a fault of the line reads the counts
+    /// again.
     CallOptions acting();
+
+private:
     /// By the shop's entry, or else by the event's `reread`.
     void reread();
     /// The event's fields, with the command.

@@ -172,17 +172,18 @@ void openItemPopup(MultiActiveView& view, MultiActiveViewModel& model, ItemPopup
     eventKit::openEventShop(
         {.title = "Предметы события",
          .tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::storehouse},
-         .source = eventKit::EventKeptShop{.counts = countsOf(model),
-                                           .requests = requestsOf(model),
-                                           .rechargeTiers = eventKit::RechargeTiers{
-                                               .recharged = model.data.chargeMoney,
-                                               .isClaimed = [&model](int packID) { return model.isHadGet(packID); },
-                                               .request =
-                                                   [&model, activeID](const eventShop::Offer& offer,
-                                                                      Callback<const Awards&> onDone) {
-                                                       if (const auto pack = packOf(model, activeID, offer.buyID))
-                                                           model.reqGetRechargeAward(*pack, onDone);
-                                                   }}},
+         .source =
+             eventKit::EventKeptShop{.counts = countsOf(model),
+                                     .requests = requestsOf(model),
+                                     .rechargeTiers = eventKit::RechargeTiers{
+                                         .recharged = model.data.chargeMoney,
+                                         .isClaimed = [&model](int packID) { return model.isHadGet(packID); },
+                                         .request =
+                                             [&model, activeID](const eventShop::Offer& offer,
+                                                                Callback<const Awards&> onDone, CallOptions options) {
+                                                 if (const auto pack = packOf(model, activeID, offer.buyID))
+                                                     model.reqGetRechargeAward(*pack, onDone, std::move(options));
+                                             }}},
          .offers = std::move(offers),
          .canBuy = [&model, activeID] { return model.getTimeStatus(activeID).state != eventPhase::Daily::over; },
          .itemLabel = "Предмет события: ",

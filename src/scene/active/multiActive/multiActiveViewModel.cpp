@@ -320,16 +320,19 @@ void MultiActiveViewModel::reqBuyItem(const Pack& pack, Callback<const Awards&> 
         std::move(options));
 }
 
-void MultiActiveViewModel::reqGetRechargeAward(const Pack& pack, Callback<const Awards&> onDone)
+void MultiActiveViewModel::reqGetRechargeAward(const Pack& pack, Callback<const Awards&> onDone, CallOptions options)
 {
     Value sent = request("091308_New");
     sent.set("packageID", pack.packID);
-    call(sent, [=, this](const Value& answer) {
-        const Awards reward = awardsFrom(answer["reward"]);
-        data.getPack.push_back(pack.packID);
-        userModel().award(reward);
-        onDone(reward);
-    });
+    call(
+        sent,
+        [=, this](const Value& answer) {
+            const Awards reward = awardsFrom(answer["reward"]);
+            data.getPack.push_back(pack.packID);
+            userModel().award(reward);
+            onDone(reward);
+        },
+        std::move(options));
 }
 
 void MultiActiveViewModel::reqExchangeItem(const PointsExchange& row, Callback<const Awards&> onDone,
