@@ -82,7 +82,7 @@ TEST(WireCommand, OnlyACommandThatReadsIsSentAgain)
 /// The command codes that the sources of `folder` spell, by file and line.
 std::multimap<std::string, std::string> codesSpelt(const std::filesystem::path& folder, bool inDefinitions)
 {
-    const std::regex code(R"re("([0-9]{6}(_[A-Z0-9]+)?|[0-9]{4}_[A-Z]+)")re");
+    const std::regex code(R"re("([0-9]{6}(_[A-Za-z0-9]+)?|[0-9]{4}_[A-Za-z]+)")re");
     std::multimap<std::string, std::string> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const auto ending = entry.path().extension();

@@ -302,7 +302,7 @@ void MultiActiveViewModel::reqClaim(RankKind kind, Callback<const Awards&> onDon
 
 void MultiActiveViewModel::reqBuyItem(const Pack& pack, Callback<const Awards&> onDone, CallOptions options)
 {
-    Value sent = request("091308_New");
+    Value sent = request(multiActive::buy.code);
     sent.set("packageID", pack.packID);
     call(
         sent,
@@ -322,7 +322,7 @@ void MultiActiveViewModel::reqBuyItem(const Pack& pack, Callback<const Awards&> 
 
 void MultiActiveViewModel::reqGetRechargeAward(const Pack& pack, Callback<const Awards&> onDone, CallOptions options)
 {
-    Value sent = request("091308_New");
+    Value sent = request(multiActive::buy.code);
     sent.set("packageID", pack.packID);
     call(
         sent,
