@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace multiActive {
 namespace {
 
@@ -93,12 +95,13 @@ eventKit::ShopRequests requestsOf(MultiActiveViewModel& model)
             .exchange =
                 [&model, activeID](const eventShop::Exchange& wanted, Callback<Amount, const Awards&> onDone,
                                    CallOptions options) {
-                    for (const PointsExchange& row : model.getActiveExchageConfig(activeID))
-                        if (row.exchangeID == wanted.exchangeID)
-                            model.reqExchangeItem(
-                                row,
-                                [&model, onDone](const Awards& received) { onDone(model.data.surIntegral, received); },
-                                std::move(options));
+                    const std::vector<PointsExchange> rows = model.getActiveExchageConfig(activeID);
+                    const auto row = std::ranges::find(rows, wanted.exchangeID, &PointsExchange::exchangeID);
+                    if (row != rows.end())
+                        model.reqExchangeItem(
+                            *row,
+                            [&model, onDone](const Awards& received) { onDone(model.data.surIntegral, received); },
+                            std::move(options));
                 }};
 }
 
