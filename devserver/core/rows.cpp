@@ -129,7 +129,7 @@ Value servantDetail(const Context& context, const Role& player, int servantID)
 void requireFreeName(const Context& context, int areaType, const std::string& name, NameSource source)
 {
     const auto escapes = std::ssize(common::split(name, escapeSign)) - 1;
-    require(name.find_first_not_of(' ') != std::string::npos, "Нужно заполнить!");
+    require(name.find_first_not_of(' ') != std::string::npos, "Заполните поле");
     require((source == NameSource::madeUp || common::ulen(name) - 2 * escapes <= maxNameLength) &&
                 common::ulen(name) <= 3 * maxNameLength,
             "Имя слишком длинное");

@@ -44,7 +44,7 @@ Value entryAnswer(const Context& context)
 
 void requireFree(const Request& request)
 {
-    require(!allianceOf(request, request.role().userID), "Вы уже вступили в союз!");
+    require(!allianceOf(request, request.role().userID), "Вы уже в союзе");
 }
 
 void requireNotCooling(const Request& request)

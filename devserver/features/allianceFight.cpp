@@ -177,7 +177,7 @@ Value usePlan(Request& request)
     const int planID = request.integer("planID", 1, bagKinds);
     FightJoin& own =
         required(ownJoin(ownJoins(request, world, alliance), request.role().userID), "Сначала отправьте советника");
-    require(allianceBattle::bagFrom(own.plan).kind == 0, "Использованный мешочек с ценностями нельзя поменять!");
+    require(allianceBattle::bagFrom(own.plan).kind == 0, "Использованный мешочек с ценностями нельзя поменять");
     const NewPlanDicRow& row = required(request.tables().find<NewPlanDicRow>(planID), "Нет такого мешочка");
     require(row.isShow, "Этот мешочек нельзя использовать");
     if (planID == static_cast<int>(BagKind::ambush)) {
@@ -234,7 +234,7 @@ Value playback(Request& request)
 FightAftermath& ownAftermath(AllianceFightWorld& world, const Alliance& alliance)
 {
     const auto found = world.aftermath.find(alliance.allianceID);
-    require(found != world.aftermath.end(), "Битва союзов ещё не началась!");
+    require(found != world.aftermath.end(), "Битва союзов ещё не началась");
     return found->second;
 }
 
@@ -257,7 +257,7 @@ Value getAward(Request& request)
     Alliance& alliance = ownAlliance(request);
     FightAftermath& after = ownAftermath(world, alliance);
     const Seconds from = openTime(after.battleTime);
-    require(request.now() > from, "Битва союзов ещё не началась!");
+    require(request.now() > from, "Битва союзов ещё не началась");
     require(request.now() <= from + claimWindow - calcResultTime, "Срок получения награды истёк");
     const int userID = request.role().userID;
     Awards awards;

@@ -38,7 +38,7 @@ Value exchange(Request& request)
         life.exchangeWeek = request.day() / daysPerWeek;
         life.exchanged.clear();
     }
-    require(life.exchanged[row.exchangeID] < row.limitTimes, "Возможности обмена закончились!");
+    require(life.exchanged[row.exchangeID] < row.limitTimes, "Лимит обменов исчерпан");
     AllianceStanding& standing = request.role().alliance;
     require(standing.contribution >= row.contribution, "Не хватает вклада");
     // Only what is left to spend goes down; all that was ever earned stays.

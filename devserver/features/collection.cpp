@@ -57,7 +57,7 @@ bool canFeed(const Context& context, const Source& source)
 
 Haul collect(const Context& context, const Source& source)
 {
-    stockOf(context, source).spend(capOf(context, source), context.now(), "Попытки закончились!");
+    stockOf(context, source).spend(capOf(context, source), context.now(), "Попытки закончились");
     require(canFeed(context, source), "Не хватает продовольствия");
 
     const int multiple = source.resource == Resource::money ? rollMiracle(context, MiracleTrigger::producing) : 1;

@@ -19,7 +19,7 @@ void spendEventPoints(const Context& context, int group, Amount points);
 template <class Reward>
 Value exchangeFor(Request& request, Amount& points, int& times, int limitTimes, Amount price, const Reward& reward)
 {
-    refuseUnless(eventShop::timesLeft(limitTimes, times) > 0, "Возможности обмена закончились!");
+    refuseUnless(eventShop::timesLeft(limitTimes, times) > 0, "Лимит обменов исчерпан");
     refuseUnless(points >= price, "Не хватает монет лавки");
     points -= price;
     ++times;

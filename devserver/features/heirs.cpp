@@ -45,7 +45,7 @@ bool train(const Context& context, Heir& heir)
     const int multiple = rollMiracle(context, MiracleTrigger::heirTraining);
     const Amount favor = context.role().wives.at(heir.mommy).favor;
     Stock vitality{heir.trainTimes, heir.trainTime};
-    vitality.spend(vitalityCap(context), context.now(), "Попытки развития закончились!");
+    vitality.spend(vitalityCap(context), context.now(), "Попытки развития закончились");
     heir.trainTimes = vitality.count;
     heir.trainTime = vitality.tick;
     heir.exp += expPerTraining * multiple;
@@ -93,7 +93,7 @@ Value trainOne(Request& request)
 {
     Heir& heir = namedHeir(request);
     require(heir.isTrainable(), "Этого наследника нельзя развивать");
-    require(heir.trainTimes > 0, "Попытки развития закончились!");
+    require(heir.trainTimes > 0, "Попытки развития закончились");
     const bool isMiracle = train(request, heir);
     Value row = trainingRow(heir);
     row.push(int{isMiracle});

@@ -120,7 +120,7 @@ const ActiveTimeDetail* findSchedule(const Context& context, int type)
 const ActiveTimeDetail& scheduleOf(const Context& context, int type)
 {
     const ActiveTimeDetail* schedule = findSchedule(context, type);
-    require(schedule && isListed(*schedule, context.now()), "Событие ещё не началось!");
+    require(schedule && isListed(*schedule, context.now()), "Событие ещё не началось");
     return *schedule;
 }
 

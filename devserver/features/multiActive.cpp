@@ -289,7 +289,7 @@ Value use(Request& request)
     const ActiveTimeDetail& schedule = scheduleOf(request);
     require(!isOver(schedule, request.now()), std::string(overText));
     const UseWindow window = useWindow(schedule, request.now());
-    require(window != UseWindow::notBegun, "Сегодняшнее событие ещё не началось!");
+    require(window != UseWindow::notBegun, "Сегодняшнее событие ещё не началось");
     require(window != UseWindow::closed, "Сегодняшнее событие завершено");
     const int propID = request.integer("propID");
     const auto& items = itemsOf(request, schedule.smallType).buy;
@@ -424,7 +424,7 @@ Value exchange(Request& request)
     const auto found = std::ranges::find(row.exchange, exchangeID, &PointsExchange::exchangeID);
     require(found != row.exchange.end(), "Обмен не найден");
     Part& part = partOf(request, schedule);
-    require(part.exchanged[exchangeID] < found->limitTimes, "Возможности обмена закончились!");
+    require(part.exchanged[exchangeID] < found->limitTimes, "Лимит обменов исчерпан");
     require(part.points >= found->integral, "Не хватает монет лавки");
     part.points -= found->integral;
     ++part.exchanged[exchangeID];

@@ -218,7 +218,7 @@ const ActiveTimeDetail* findSchedule(const Context& context, int type)
 
 const ActiveTimeDetail& scheduleOf(const Context& context, int type)
 {
-    return required(findSchedule(context, type), "Событие ещё не началось!");
+    return required(findSchedule(context, type), "Событие ещё не началось");
 }
 
 Value enter(Request& request)

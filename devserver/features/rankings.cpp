@@ -225,7 +225,7 @@ Value worshipCross(Request& request)
 {
     const auto rank = request.choice("rankType", CrossRank::influence, CrossRank::servants);
     const Role* target = request.findPlayer(request.integer("id"));
-    require(target && target->areaType == request.integer("aType"), "Некому поклониться!");
+    require(target && target->areaType == request.integer("aType"), "Некому поклониться");
     const RankRow& level = worship(request, static_cast<int>(rank));
     request.grant(Resource::exp, level.exp);
     return {{"worship",

@@ -26,7 +26,7 @@ struct Seats {
     void buy(const Context& context, SeatPrice priceOf)
     {
         const auto price = priceOf(context.tables(), count() + 1);
-        require(price, "Число мест уже достигло предела!");
+        require(price, "Свободных мест нет");
         context.pay(Resource::gold, *price);
         all.emplace_back();
     }

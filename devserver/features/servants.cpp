@@ -12,7 +12,7 @@ namespace server {
 namespace {
 
 constexpr Deed raiseServantHalo{"raiseHalo"};
-constexpr std::string_view atTheTop = "Достигнут максимальный уровень!";
+constexpr std::string_view atTheTop = "Достигнут максимальный уровень";
 
 Servant& servantOf(const Request& request)
 {

@@ -228,7 +228,7 @@ void requireEligible(const Request& request, int type)
     const Role& player = request.role();
     require(player.officeLV >= 9, "Ваш ранг пока слишком низок");
     if (configOf(request, type).isAli && player.alliance.allianceID == 0)
-        refuse("Для формирования отряда сначала вступите в союз!", Stat::eventRefused);
+        refuse("Чтобы собрать отряд, вступите в союз", Stat::eventRefused);
 }
 
 Value teamInfo(const Context& context, const Contest& contest, const Squad* squad)
@@ -264,7 +264,7 @@ Value create(Request& request)
     const Role& player = request.role();
     require(!squadOf(contest, player.userID), "Этот игрок уже в отряде");
     const std::string name = request.text("teamName", 40);
-    require(!name.empty(), "Введите название отряда!");
+    require(!name.empty(), "Введите название отряда");
     request.pay(configOf(request, type).createUse);
     Squad squad{.leaderID = player.userID,
                 .leaderArea = player.areaType,

@@ -261,7 +261,7 @@ Value enter(Request& request, Arena& arena)
 
 Value rival(Request& request, Arena& arena)
 {
-    require(!arena.hall.series, "Советник уже в бою!");
+    require(!arena.hall.series, "Советник уже в бою");
     const Role* found = pickRival(request, arena);
     arena.hall.offeredRival = found ? found->userID : 0;
     return {{"enemy", found ? Value::list(found->userID, found->nickName, found->areaType) : Value::list(0, "", 0)}};
@@ -277,7 +277,7 @@ Value ready(Request& request, Arena& arena)
 {
     Hall& hall = arena.hall;
     Day& day = arena.day();
-    require(!hall.series, "Советник уже в бою!");
+    require(!hall.series, "Советник уже в бою");
     const int type = request.integer("fightType", arrest, chase);
     const int servantID = request.integer("servantID");
     const std::vector<int> ids = fighters(request.role());
@@ -285,7 +285,7 @@ Value ready(Request& request, Arena& arena)
     int rivalID = request.integer("enemyUserID");
     if (type == arrest || type == warrant) {
         require(day.fightTimes < normalTimes + (type == warrant ? propTimes(request.role()) : 0),
-                "На сегодня не осталось дел для рассмотрения!");
+                "На сегодня дел для рассмотрения больше нет");
         if (type == arrest) {
             require(day.fightTimes < normalTimes && request.now() > hall.nextFightTime, "Зал пуст, все отдыхают…");
             require(servantID == waitingServant(request, hall), "Этот советник не на аудиенции");

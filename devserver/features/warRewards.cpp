@@ -124,7 +124,7 @@ Value admire(Request& request)
     require(!ownParticipant(request), "Ваш союз участвует в войне союзов");
     require(request.now() <= schedule.raceTime(1), "После начала войны союзов кланяться нельзя");
     WarPlayer& player = playerOf(request);
-    require(player.worshipped == 0, "Вы уже поклонились!");
+    require(player.worshipped == 0, "Вы уже поклонились");
     const Alliance& alliance =
         required(allianceFor(request, request.integer("worshipAllianceID", 1)), "Такого союза нет");
     require(takesPart(request, alliance) && alliance.areaType == request.integer("worshipAreaType"),
@@ -194,7 +194,7 @@ Value exchange(Request& request)
         required(request.table<WarExchangeRow>().find(request.integer("exchangeID", 1)), "Нет такого обмена");
     WarPlayer& player = playerOf(request);
     int& times = player.exchanged[row.exchangeID];
-    require(eventShop::timesLeft(row.limitTimes, times) > 0, "Возможности обмена закончились!");
+    require(eventShop::timesLeft(row.limitTimes, times) > 0, "Лимит обменов исчерпан");
     const Amount price = eventShop::exchangePrice(row.integral, times);
     require(player.points >= price, "Не хватает монет лавки");
     player.points -= price;

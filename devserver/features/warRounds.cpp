@@ -350,7 +350,7 @@ Value usePlan(Request& request)
     WarTournament& tournament = tournamentOf(request);
     FightJoin& own = required(ownJoin(tournament, dispatch.warID, dispatch.allianceID, request.role().userID),
                               "Сначала отправьте советника");
-    require(allianceBattle::bagFrom(own.plan).kind == 0, "Использованный мешочек с ценностями нельзя поменять!");
+    require(allianceBattle::bagFrom(own.plan).kind == 0, "Использованный мешочек с ценностями нельзя поменять");
     const int planID = request.integer("planId", 1, allianceBattle::bagKindCount);
     const PlanDicRow& row = required(request.tables().find<PlanDicRow>(planID), "Нет такого мешочка");
     require(row.isShow, "Этот мешочек нельзя использовать");

@@ -20,9 +20,9 @@ bool isBlank(std::string_view text)
 std::optional<std::string_view> checkContent(std::string_view message)
 {
     if (isBlank(message))
-        return "Нужно заполнить!";
+        return "Заполните поле";
     if (message.find('\\') != std::string_view::npos)
-        return "Нельзя использовать знак «\\»!";
+        return "Нельзя использовать знак «\\»";
     if (message.find('"') != std::string_view::npos)
         return "Нельзя использовать прямые кавычки";
     return std::nullopt;

@@ -27,9 +27,9 @@ enum class Stat {
 };
 
 constexpr const char* noConnectionText = "Ошибка сетевого подключения";
-constexpr const char* damagedText = "Проблемы с сетью, повторите снова!";
+constexpr const char* damagedText = "Проблемы с сетью. Повторите попытку";
 constexpr const char* badDataText = "Сбой данных";
-constexpr const char* restartText = "Не удалось подключиться к серверу, перезапустите игру!";
+constexpr const char* restartText = "Не удалось подключиться к серверу. Перезапустите игру";
 
 constexpr int faultsThatEndSession = 2;
 /// Stands in `hmVer` for a request that takes no place in the order of the queued ones.

@@ -56,9 +56,9 @@ std::optional<RouteData> decode(const HttpResponse& response)
 
 void offerRetry(const HttpResponse& response, const Callback<const RouteData&>& onAnswer)
 {
-    const char* fault = response.isError        ? "Ошибка сетевого подключения!"
-                        : response.body.empty() ? "Сбой данных!"
-                                                : "Ошибка данных!";
+    const char* fault = response.isError        ? "Ошибка сетевого подключения"
+                        : response.body.empty() ? "Сбой данных"
+                                                : "Ошибка данных";
     sdk().submitOlExtraEvent(ProgressCode::routeFailed, fault);
     if (!response.isError)
         netDialogs().toast(fault);

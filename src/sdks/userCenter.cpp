@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* badDataText = "Ошибка данных!";
+constexpr const char* badDataText = "Ошибка данных";
 
 Value withDeviceFields(Value data)
 {
@@ -31,12 +31,12 @@ Value withDeviceFields(Value data)
 std::variant<UserCenterAnswer, std::string> judge(const HttpResponse& response, const wire::Encoding& encoding)
 {
     if (response.isError)
-        return "Ошибка сетевого подключения!";
+        return "Ошибка сетевого подключения";
     const std::string text = encoding.decode(response.body).value_or("");
     if (text.empty())
         return netModule::isServerFault(response.status)
                    ? fmt::format("Сбой сетевого подключения [{}]", response.status)
-                   : "Сбой данных!";
+                   : "Сбой данных";
     const Value answer = Value::parse(text).value_or(Value());
     if (answer["stat"].integerOr(0) != 1)
         return answer["msg"].textOr(badDataText);

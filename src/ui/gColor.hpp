@@ -23,7 +23,7 @@ constexpr Color yellow2 = Color::rgb(0xfdf5d4);
 constexpr Color yellow3 = Color::rgb(0xe3d14f);
 constexpr Color golden = Color::rgb(0xfaf0a0);
 constexpr Color orange = Color::rgb(0xffa000);
-constexpr Color red = Color::rgb(0xdf320a);
+constexpr Color red = Color::rgb(0xf5452a);
 constexpr Color pink1 = Color::rgb(0xffa796);
 constexpr Color purple = Color::rgb(0xe400ff);
 constexpr Color green = Color::rgb(0x6cff00);
@@ -55,6 +55,10 @@ constexpr Color lacquer = Color::rgb(0x26110f);
 constexpr Color goldLine = Color::rgb(0xd9ae55);
 /// Captions and hints on a dark panel.
 constexpr Color muted = Color::rgb(0xcdb596);
+/// A name or a gain on paper, where `green` is hard to read.
+constexpr Color inkGreen = Color::rgb(0x1f7a00);
+/// A warning or a countdown on paper, where `red`, made for the dark panels, is hard to read.
+constexpr Color inkRed = Color::rgb(0xb32a0c);
 /// A warning or a shortfall on a dark panel, where `red` is hard to read.
 constexpr Color warning = Color::rgb(0xff7a5c);
 

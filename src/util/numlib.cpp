@@ -81,11 +81,14 @@ std::string grouped(std::string_view text)
     text.remove_suffix(more.size());
     const std::size_t sign = text.starts_with('-') ? 1 : 0;
     const bool isWhole = text.size() > sign && text.substr(sign).find_first_not_of("0123456789") == std::string::npos;
-    std::string digits(text);
-    if (isWhole && digits.size() - sign >= 5)
-        for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > static_cast<std::ptrdiff_t>(sign); at -= 3)
+    if (!isWhole)
+        return std::string(text) + std::string(more);
+    std::string digits(text.substr(sign));
+    if (digits.size() >= 5)
+        for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
             digits.insert(static_cast<std::size_t>(at), noBreakSpace);
-    return digits + std::string(more);
+    // A loss is written with the minus sign, not the hyphen that the digits came with.
+    return (sign ? std::string(minusSign) : "") + digits + std::string(more);
 }
 
 std::string spanned(Amount first, Amount last)
@@ -95,7 +98,7 @@ std::string spanned(Amount first, Amount last)
 
 std::string signedGrouped(Amount value)
 {
-    return value < 0 ? "−" + grouped(-value) : "+" + grouped(value);
+    return value < 0 ? std::string(minusSign) + grouped(-value) : "+" + grouped(value);
 }
 
 std::string Y(Amount value, Rounding rounding)
@@ -147,10 +150,12 @@ std::string decimalText(double number)
     const auto point = text.find('.');
     const std::string whole = text.substr(0, point);
     // A figure too large for its digits is written with its exponent, which is not grouped.
-    if (text.find_first_of("eE") != std::string::npos || whole == "-0") {
+    if (text.find_first_of("eE") != std::string::npos) {
         std::ranges::replace(text, '.', ',');
         return text;
     }
+    if (whole == "-0")
+        return std::string(minusSign) + "0" + (point == std::string::npos ? "" : ',' + text.substr(point + 1));
     return grouped(std::stoll(whole)) + (point == std::string::npos ? "" : ',' + text.substr(point + 1));
 }
 

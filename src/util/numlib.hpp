@@ -17,11 +17,14 @@ constexpr std::int64_t MaxInt = 2147483648;
 
 /// Between a figure and its unit, and between the groups of a long figure's digits.
 constexpr std::string_view noBreakSpace = "\u00a0";
+/// The sign of a loss: "−5", never a hyphen.
+constexpr std::string_view minusSign = "\u2212";
 
 /// How a shortened figure treats the hundredths that it drops.
 enum class Rounding { nearest, down, up };
 
-/// A whole number, its digits grouped by threes from five digits up: "9999", "12 480", "-1 000 000".
+/// A whole number, its digits grouped by threes from five digits up: "9999", "12 480", "−1 000 000", a loss with the
+/// minus sign.
 std::string grouped(Amount value);
 /// The same of a whole number that came written in digits, however long, or of a place beyond a ranking, "10000+";
 /// any other text stays as it is.

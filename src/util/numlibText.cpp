@@ -78,7 +78,7 @@ CheckedInput checkInput(std::string_view text, const InputRules& rules)
 {
     if (rules.len && common::ulen(text) > *rules.len)
         return {.complaint =
-                    fmt::format("Длина не может превышать {}!", russian::counted(*rules.len, russian::characters))};
+                    fmt::format("Длина не может превышать {}", russian::counted(*rules.len, russian::characters))};
     std::string clean = cleaned(text);
     if (rules.isRequired && clean.empty())
         return {.complaint = "Вы ничего не ввели"};

@@ -61,7 +61,7 @@ bool isCountedNoun(std::u32string_view word)
 bool isFigure(std::u32string_view word)
 {
     return !word.empty() && isDigit(word.back()) && std::ranges::all_of(word, [](char32_t c) {
-        return isDigit(c) || std::u32string_view(U",.:+-–\u00a0").find(c) != std::u32string_view::npos;
+        return isDigit(c) || std::u32string_view(U",.:+-−–\u00a0").find(c) != std::u32string_view::npos;
     });
 }
 
@@ -121,8 +121,10 @@ bool keepsTogether(std::u32string_view before, std::u32string_view after)
     // A label keeps with its figure: "Боеспособность: 1,23 млн", but not a time's hours with its minutes.
     if (before.ends_with(U':') && std::ranges::any_of(before, isLetter) && isFigure(word))
         return true;
-    // An amount keeps with the name that it counts: "Монеты +5000", "Корзина плодов ×2".
-    const bool isAmount = word.size() > 1 && (word.front() == U'+' || word.front() == U'×') && isFigure(word.substr(1));
+    // An amount keeps with the name that it counts: "Монеты +5000", "Монеты −4500", "Корзина плодов ×2".
+    const bool isAmount = word.size() > 1 &&
+                          std::u32string_view(U"+−×").find(word.front()) != std::u32string_view::npos &&
+                          isFigure(word.substr(1));
     if (isAmount && isLetter(bare(before).empty() ? U' ' : bare(before).back()))
         return true;
     // A capital begins a phrase of its own: "+1050\nМонеты лавки".

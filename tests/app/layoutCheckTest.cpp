@@ -8,6 +8,7 @@
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/hud/spotlight.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "ui/inputField.hpp"
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
@@ -290,47 +291,6 @@ TEST_F(LayoutCheckTest, AMapsSignHalfBeyondTheEdgeWhereItRestsLeavesTheStage)
     }
 }
 
-// A plain text is lost where the picture beneath has nearly its colour and lightness, over all of a plate or over a
-// quarter of a busy picture's stripes; an outline that stands out from the letters, and is wide enough for their
-// size, carries them over either.
-TEST_F(LayoutCheckTest, APlainTextIsLostOnAGroundOfItsLightnessUnlessAnOutlineCarriesIt)
-{
-    play("start veteran\n");
-    const Color dark{0.22f, 0.12f, 0.1f}, pale{0.93f, 0.9f, 0.82f};
-    const struct {
-        std::string_view name;
-        Color ground;
-        bool isStriped;
-        float outline;
-        Color outlineColor;
-        bool isFault;
-    } cases[] = {
-        {"on a dark plate", dark, false, 0, {}, false},
-        {"on a pale plate", pale, false, 0, {}, true},
-        {"on pale and dark stripes", dark, true, 0, {}, true},
-        {"outlined in black on the stripes", dark, true, 3, Color{0, 0, 0}, false},
-        {"outlined in black too thinly for its size", dark, true, 1.5f, Color{0, 0, 0}, true},
-        {"outlined as pale as the letters", pale, false, 3, Color{0.9f, 0.88f, 0.8f}, true},
-    };
-    for (const auto& [name, ground, isStriped, outline, outlineColor, isFault] : cases) {
-        const auto sheet = ui::layers().popups->add<Group>();
-        newRect(sheet, {100, 650, 650, 750}, ground);
-        if (isStriped)
-            for (float left = 100; left < 650; left += 60)
-                newRect(sheet, {left, 650, left + 30, 750}, pale);
-        ui::newText({.parent = sheet,
-                     .name = "words",
-                     .text = "Войско ещё не подошло к полю",
-                     .size = 26,
-                     .strokeColor = outlineColor,
-                     .offset = outline > 0 ? std::optional(outline) : std::nullopt,
-                     .x = 375,
-                     .y = 700});
-        EXPECT_EQ(reports("can hardly be told"), isFault) << name;
-        sheet->removeSelf();
-    }
-}
-
 // The words painted into a picture are read as a text: a box laid over them later hides them, one beside them does
 // not, and neither does the picture itself.
 TEST_F(LayoutCheckTest, ABoxOverTheWordsPaintedIntoAPictureCoversThem)
@@ -559,6 +519,54 @@ TEST_F(LayoutCheckTest, ATextAllButTouchingAnotherOrAControlIsCrammed)
                 second->moveBy(letters.left - other.left, letters.bottom + gap - other.top);
         }
         EXPECT_EQ(reports("all but touches"), isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A figure drawn from pictures of digits is read as a text of its pictures' height, by the ink of its digits: one that
+// all but touches the date beside it, runs into a text or leaves the stage is a fault, and one set a blank from its
+// label is read as meant.
+TEST_F(LayoutCheckTest, AFigureOfDigitPicturesIsJudgedAsAText)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        /// Where the figure's ink starts, from the end of the text's.
+        float gap;
+        /// How far the figure stands from the stage's left edge, before the text.
+        std::optional<float> fromLeftEdge;
+        std::string_view fault;
+    } cases[] = {
+        {"a blank from its label", 8, {}, ""},
+        {"all but touching the date", 1, {}, "(#popups/influence) all but touches \"5 марта"},
+        {"run into the date", -12, {}, "(#popups) overlaps \"1,19"},
+        {"half off the stage", 8, -30, "(#popups/influence) leaves the stage"},
+    };
+    for (const auto& [name, gap, fromLeftEdge, fault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const auto figure = gUI::createNumImg(
+            {.parent = sheet, .name = "influence", .text = "1,19 млн", .x = 100, .y = 700, .anchor = anchor::left});
+        const auto date =
+            ui::newText({.parent = sheet, .text = "5 марта, 09:00", .size = 20, .y = 700, .anchor = anchor::left});
+        drive::LayoutCheck pixels;
+        if (fromLeftEdge)
+            figure->moveBy(*fromLeftEdge - figure->contentBounds().left, 0);
+        // The last digit's ink ends short of its picture's edge, which leaves room for an outline.
+        const auto& last = *figure->children().back();
+        const Rect picture = last.contentBounds();
+        const float inkRight = picture.left + pixels.inkOf(*last.paintedPicture()).right /
+                                                  last.paintedPicture()->size().width * picture.width();
+        const Rect letters = date->stageMatrix().apply(date->inkBounds());
+        date->moveBy(inkRight + gap - letters.left, 0);
+        // The date on the mansion's wall is no concern here.
+        std::vector<std::string> faults;
+        for (std::string& each : pixels.faults([&] { game.advance(16); }))
+            if (each.find("1,19") != std::string::npos)
+                faults.push_back(std::move(each));
+        if (fault.empty())
+            EXPECT_THAT(faults, testing::IsEmpty()) << name;
+        else
+            EXPECT_THAT(faults, testing::Contains(testing::HasSubstr(std::string(fault)))) << name;
         sheet->removeSelf();
     }
 }

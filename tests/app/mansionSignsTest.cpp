@@ -33,14 +33,27 @@ constexpr std::string_view everythingOpen = "server switch isOpenImperial\n"
                                             "tap #openAll\n"
                                             "scene home.homeView\n";
 
-/// A plate or a bubble on the stage, and the figure it belongs to.
+/// A plate or a bubble on the stage, and the figure it belongs to. A bubble's tail may reach down between what its
+/// body keeps clear of, so each part counts on its own.
 struct Sign {
     std::string name;
     Rect area;
+    std::vector<Rect> parts;
     Rect figure;
+
+    bool overlaps(const Rect& other) const
+    {
+        return std::ranges::any_of(parts, [&](const Rect& part) { return part.overlaps(other); });
+    }
+    bool overlaps(const Sign& other) const
+    {
+        return std::ranges::any_of(other.parts, [&](const Rect& part) { return overlaps(part); });
+    }
 };
 
 constexpr float margin = 20;
+/// How far below its figure a plate may go to keep clear.
+constexpr float plateReach = 160;
 /// Of the arithmetic on the stage's coordinates.
 constexpr float slack = 0.01f;
 
@@ -52,12 +65,15 @@ protected:
     static std::vector<Sign> shownSigns()
     {
         std::vector<Sign> signs;
-        for (const mansion::ResidentSpot& spot : mansion::residents)
-            for (const std::string_view part : {"plate", "bubble"}) {
-                const std::string name = fmt::format("{}Signs/{}", spot.name, part);
-                if (const auto sign = stage().root()->find(name); sign && sign->isShown())
-                    signs.push_back({name, sign->contentBounds(), stage().root()->find(spot.name)->contentBounds()});
-            }
+        for (const mansion::ResidentSpot& spot : mansion::residents) {
+            const auto hotspot = stage().root()->find(spot.name).as<hud::Hotspot>();
+            const Rect figure = hotspot->contentBounds();
+            if (const auto plate = hotspot->shownPlate())
+                signs.push_back({fmt::format("{}Signs/plate", spot.name), *plate, {*plate}, figure});
+            if (const auto bubble = hotspot->shownBubble())
+                signs.push_back(
+                    {fmt::format("{}Signs/bubble", spot.name), bubble->bounds(), {bubble->body, bubble->tail}, figure});
+        }
         return signs;
     }
 };
@@ -77,7 +93,7 @@ TEST_F(MansionSignsTest, AtEveryOffsetSignsKeepClearOfTheColumnAndOfEachOtherWit
         for (const Sign& sign : signs) {
             everShown.insert(sign.name);
             for (const Rect& icon : icons)
-                EXPECT_FALSE(sign.area.overlaps(icon)) << sign.name << " meets an icon at " << offset;
+                EXPECT_FALSE(sign.overlaps(icon)) << sign.name << " meets an icon at " << offset;
             // A plate is read whole while its figure has room for it between the margins, and no other plate is near.
             const float half = sign.area.width() / 2;
             const bool hasRoom =
@@ -93,6 +109,11 @@ TEST_F(MansionSignsTest, AtEveryOffsetSignsKeepClearOfTheColumnAndOfEachOtherWit
             if (sign.name.ends_with("plate") && isCrowded && sign.area.overlaps(stageRect))
                 EXPECT_TRUE(sign.area.left >= stageRect.left - slack && sign.area.right <= stageRect.right + slack)
                     << sign.name << " is cut by a side at " << offset;
+            // A plate stands under its own figure, or under a side of it, not far below.
+            if (sign.name.ends_with("plate") && sign.area.overlaps(stageRect))
+                EXPECT_TRUE(sign.area.center().x >= sign.figure.left && sign.area.center().x <= sign.figure.right &&
+                            sign.area.top <= sign.figure.bottom + plateReach)
+                    << sign.name << " stands away from its figure at " << offset;
             // A bubble is read whole, or waits.
             if (sign.name.ends_with("bubble"))
                 EXPECT_TRUE(sign.area.united(stageRect) == stageRect) << sign.name << " leaves the stage at " << offset;
@@ -100,14 +121,14 @@ TEST_F(MansionSignsTest, AtEveryOffsetSignsKeepClearOfTheColumnAndOfEachOtherWit
         for (const Sign& one : signs)
             for (const Sign& other : signs)
                 if (&one != &other)
-                    EXPECT_FALSE(one.area.overlaps(other.area))
-                        << one.name << " meets " << other.name << " at " << offset;
+                    EXPECT_FALSE(one.overlaps(other)) << one.name << " meets " << other.name << " at " << offset;
     }
     // Giving way does not mean hiding for good: each finds room somewhere along the courts, the teacher and the
     // beauty too, who stand under the column's lowest row between neighbours and speak beside or under their plates,
-    // or at their feet. Five rows reach below the butler's feet: with four, as a veteran has them, he speaks too.
+    // or at their feet. Five rows reach below the butler's feet: his bubble hangs from them, where the lowest row
+    // leaves a gap for its tail.
     for (const std::string_view name : {"laundrySigns/plate", "matchmakerSigns/bubble", "heirsSigns/bubble",
-                                        "affairsSigns/bubble", "wivesSigns/bubble"})
+                                        "affairsSigns/bubble", "wivesSigns/bubble", "inLawsSigns/bubble"})
         EXPECT_TRUE(everShown.contains(std::string(name))) << name;
 }
 
@@ -155,21 +176,19 @@ TEST_F(MansionSignsTest, ASpeakerNearerTheMiddleKeepsHisBubble)
         for (const Sign& sign : shownSigns())
             if (sign.name.ends_with("plate"))
                 taken.push_back(sign.area);
+        const auto isClear = [](const std::vector<Rect>& areas, const hud::BubbleShape& shape) {
+            return std::ranges::none_of(areas, [&](const Rect& over) { return shape.overlaps(over); });
+        };
         const auto spot = stage().root()->find(bubble.substr(0, bubble.find("Signs"))).as<hud::Hotspot>();
         // A bubble beside its speaker, not above him, may not hide a neighbour's face.
         std::vector<Rect> faces;
         for (const mansion::ResidentSpot& resident : mansion::residents)
             if (const auto other = stage().root()->find(resident.name).as<hud::Hotspot>(); other && other != spot)
-                if (const auto head = other->headOnStage())
-                    faces.push_back(*head);
-        const auto isClear = [](const std::vector<Rect>& areas, Rect area) {
-            return std::ranges::none_of(areas, [&](Rect over) { return over.overlaps(area); });
-        };
+                if (const auto face = other->faceOnStage())
+                    faces.push_back(*face);
         using Place = hud::Hotspot::BubblePlace;
-        for (const Place place :
-             {Place::above, Place::right, Place::left, Place::lowRight, Place::lowLeft, Place::kneeRight,
-              Place::kneeLeft, Place::atFeet, Place::belowFeet, Place::narrowAtFeet, Place::narrowBelowFeet})
-            if (const auto area = spot->bubbleOnStage(place); area && area->united(stageRect) == stageRect &&
+        for (const Place place : hud::Hotspot::places)
+            if (const auto area = spot->bubbleOnStage(place); area && area->bounds().united(stageRect) == stageRect &&
                                                               isClear(taken, *area) &&
                                                               (place == Place::above || isClear(faces, *area)))
                 return true;

@@ -96,7 +96,7 @@ TEST_F(RewardPanelTest, AClaimStampsThePanelAndARefusalLeavesItClaimable)
 TEST_F(RewardPanelTest, TheRankingGivesWayToANoticeWhileSquadsForm)
 {
     open(2 * hour);
-    play("tap #rewardPanel/ranking\nsee #rankingPopup/own2 \"Нет\"\nshot panelRanking\nback");
+    play("tap #rewardPanel/ranking\nsee #rankingPopup/own2 \"нет\"\nshot panelRanking\nback");
     notice = std::string(squadsFormingNotice);
     play("tap #rewardPanel/ranking\nsee \"Вступите в отряд!\"");
 }

@@ -140,13 +140,12 @@ TEST_F(ShownFiguresTest, APlaceIsHeldToTheLatestEntryThatToldIt)
 TEST_F(ShownFiguresTest, AFigureIsToldOnlyByTheAnswersThatCarryIt)
 {
     play("start veteran\nclock +90000\ntap #allianceWar\nsent 010000_GC\ntap #award\ntap #warAwards/tabs/tabQualifier\n"
-         "tap #warAwards/bar/ranking\nsee #warRanking/own4 \"Текущее количество побед: 1\"\nclock +14400\n"
+         "tap #warAwards/bar/ranking\nsee #warRanking/own4 \"Побед: 1\"\nclock +14400\n"
          "tap #warRanking/ranking/rank2\nsent 010016_GC\ntap #allianceRecord/close\n"
-         "see #warRanking/own4 \"Текущее количество побед: 1\"");
+         "see #warRanking/own4 \"Побед: 1\"");
     game.check();
     play("open home.homeView\ntap #allianceWar\nsent 010004_GC\ntap #award\n"
-         "tap #warAwards/tabs/tabQualifier\ntap #warAwards/bar/ranking\nsee #warRanking/own4 \"Текущее количество "
-         "побед: 2\"");
+         "tap #warAwards/tabs/tabQualifier\ntap #warAwards/bar/ranking\nsee #warRanking/own4 \"Побед: 2\"");
 }
 
 // The pre-fight view draws the player's points from the duel's answers, and again from the standings that the hall

@@ -75,7 +75,7 @@ TEST_F(UpdateTest, APackReplacesAPictureAndATableAtTheNextStart)
             wait 300
             see "Загрузка… "
             shot progress now
-            see "Обновление завершено, запустите игру вновь после закрытия!"
+            see "Обновление завершено. Запустите игру снова после закрытия"
             tap #ok
             exited)");
     EXPECT_TRUE(isUntouched());

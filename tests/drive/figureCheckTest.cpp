@@ -1,4 +1,5 @@
 #include "drive/figureCheck.hpp"
+#include "drive/shownFigures.hpp"
 #include "engine/text/textField.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "support/engineFixture.hpp"
@@ -22,6 +23,7 @@ TEST(FigureCheck, FindsFiguresOfFiveDigitsOrMoreWrittenInOneRun)
         {"10000+: Лотос", {"10000"}},
         {"Опыт: 12345,5", {"12345"}},
         {"-12345", {"12345"}},
+        {"Монеты −12345", {"12345"}},
         // Written as the house writes them, or too short to group.
         {"Богатство: 60\u00a0000", {}},
         {"1\u00a0800\u00a0000/2\u00a0000\u00a0000", {}},
@@ -63,6 +65,27 @@ TEST(FigureCheck, FindsAShortenedFigureWithItsUnitJoined)
     };
     for (const auto& [text, joined] : cases)
         EXPECT_EQ(drive::joinedUnits(text), joined) << text;
+}
+
+// The figure that a screen shows against the server's: a loss is read below nothing, whether the number helpers wrote
+// its minus sign or a record's text put a hyphen for it, but a hyphen that joins a figure to a word takes no sign.
+TEST(FigureCheck, ReadsTheLastFigureWithItsSign)
+{
+    const struct {
+        std::string_view text;
+        std::optional<Amount> figure;
+    } cases[] = {
+        {"Баллы трибунала −4", -4},
+        {"Монеты −4\u00a0500", -4500},
+        {"−5", -5},
+        {"Счёт: -12", -12},
+        {"Баллы +64", 64},
+        {"Кампания: 66-1", 1},
+        {"Богатство: 12\u00a0480", 12480},
+        {"Без рейтинга", std::nullopt},
+    };
+    for (const auto& [text, figure] : cases)
+        EXPECT_EQ(drive::lastNumberIn(text), figure) << text;
 }
 
 using FiguresOnStage = EngineFixture;

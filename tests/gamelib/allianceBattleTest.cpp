@@ -95,7 +95,7 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
     poisoner.plan.kind = 4;
     EXPECT_EQ(commentaryText(battle, poisoner, opponent, Phase::enter),
               "[П] Глава союза Б: в бой идёт Ди Цин. Бонус должности: +10\u00a0%. Использует Ядовитый\u00a0мешочек, "
-              "боеспособность оппонента -10\u00a0%! Остаток боеспособности: 30");
+              "боеспособность оппонента \u221210\u00a0%! Остаток боеспособности: 30");
 
     FighterState ambush = member;
     ambush.isAmbush = true;

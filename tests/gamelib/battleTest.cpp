@@ -1,9 +1,12 @@
+#include "engine/display/treeWalk.hpp"
 #include "gamelib/battle/soldierBattle.hpp"
+#include "gamelib/battle/versusPanel.hpp"
 
 #include "gamelib/battle/sortieList.hpp"
 #include "gamelib/figures/sheets.hpp"
 #include "gamelib/navigation/backLevels.hpp"
 #include "support/modelFixture.hpp"
+#include "util/numlib.hpp"
 
 using namespace battle;
 using testing::ElementsAre;
@@ -111,6 +114,32 @@ TEST_F(Battle, TheWeakestServantWhoCoversTheRemainingHealthComesFirst)
     for (const int id : {1, 2, 3})
         sorties.recordSortie(id);
     EXPECT_TRUE(sorties.getNotCombat(order, 400).empty());
+}
+
+// A fighter's force reads in full while it fits the battle panel at four fifths of its size, and shortened beyond;
+// neither is squeezed past a glance. No journey gives the player a force this large.
+TEST_F(Battle, AForceReadsInFullWhileItFitsAndShortenedBeyond)
+{
+    const struct {
+        Amount force;
+        bool isInFull;
+    } cases[] = {{1'234'567, true}, {2'000'314'707, true}, {868'322'444'902, false}};
+    for (const auto& [force, isInFull] : cases) {
+        const auto panel = battle::createVersusPanel({.parent = root,
+                                                      .player = {.name = "Сыма Цянь", .force = force},
+                                                      .enemy = {.name = "Речная ведьма"},
+                                                      .npcID = 15});
+        const Text* own = nullptr;
+        forEachShown(*panel, [&](DisplayObject& object) {
+            if (const auto* text = dynamic_cast<const Text*>(&object);
+                !own && text && text->text().starts_with("Мощь: "))
+                own = text;
+        });
+        ASSERT_NE(own, nullptr) << force;
+        EXPECT_GE(own->fittedSize(), 0.8f * own->style().size) << own->text();
+        EXPECT_EQ(own->text(), "Мощь: " + (isInFull ? numlib::grouped(force) : numlib::Y(force)));
+        panel->removeSelf();
+    }
 }
 
 } // namespace

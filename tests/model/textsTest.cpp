@@ -78,8 +78,8 @@ TEST_F(Texts, Speech)
 
 TEST(InputChecks, ChatMessagesNumbersAndPasswords)
 {
-    for (const auto& [message, refusal] : Cases{{" \u3000 ", "Нужно заполнить!"},
-                                                {"\"а\\б", "Нельзя использовать знак «\\»!"},
+    for (const auto& [message, refusal] : Cases{{" \u3000 ", "Заполните поле"},
+                                                {"\"а\\б", "Нельзя использовать знак «\\»"},
                                                 {"а\"б", "Нельзя использовать прямые кавычки"},
                                                 {" привет ", ""}})
         EXPECT_EQ(checkContent(message).value_or(""), refusal);

@@ -7,8 +7,8 @@ using testing::IsEmpty;
 namespace {
 
 const std::string noConnection = "Ошибка сетевого подключения";
-const std::string damaged = "Проблемы с сетью, повторите снова!";
-const std::string restart = "Не удалось подключиться к серверу, перезапустите игру!";
+const std::string damaged = "Проблемы с сетью. Повторите попытку";
+const std::string restart = "Не удалось подключиться к серверу. Перезапустите игру";
 
 class NetTest : public NetFixture {
 protected:

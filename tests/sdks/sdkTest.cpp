@@ -101,7 +101,7 @@ TEST_F(SdkTest, EveryRouteFailureOffersARetry)
         EXPECT_EQ(dialogs.error.text, retryQuestion);
         dialogs.confirm();
     }
-    EXPECT_THAT(dialogs.toasts, ElementsAre("Сбой данных!", "Ошибка данных!"));
+    EXPECT_THAT(dialogs.toasts, ElementsAre("Сбой данных", "Ошибка данных"));
     EXPECT_THAT(bridge.progressCodes, ElementsAre(300, 304, 304, 304));
     network.respond({.isError = true});
     dialogs.onCancel();
@@ -133,11 +133,11 @@ TEST_F(SdkTest, AFailedVerificationLogsInAgainWithTheSameAccount)
     EXPECT_THAT(network.next().body.value(), testing::StartsWith("shade="));
     const wire::Encoding shade{.key = wireEncoding().key};
     for (const auto& [response, text] :
-         {std::pair{HttpResponse{.isError = true}, "Ошибка сетевого подключения!"},
+         {std::pair{HttpResponse{.isError = true}, "Ошибка сетевого подключения"},
           {{.status = 502}, "Сбой сетевого подключения [502]"},
-          {{.status = 200}, "Сбой данных!"},
-          {{.status = 200, .body = shade.encode("{")}, "Ошибка данных!"},
-          {{.status = 200, .body = shade.encode(R"({"stat":1})")}, "Ошибка данных!"},
+          {{.status = 200}, "Сбой данных"},
+          {{.status = 200, .body = shade.encode("{")}, "Ошибка данных"},
+          {{.status = 200, .body = shade.encode(R"({"stat":1})")}, "Ошибка данных"},
           {{.status = 200, .body = shade.encode(R"({"stat":0,"msg":"banned"})")}, "banned"}}) {
         network.respond(response);
         EXPECT_EQ(dialogs.error.text, text);

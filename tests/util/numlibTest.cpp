@@ -41,7 +41,7 @@ TEST(Numlib, ShortensAmounts)
                  {2'000'000'000'000, "2_трлн", "2_трлн"},
                  {123'456'000'000'000, "123,46_трлн", "123,46_трлн"},
                  {9'223'372'036'854'775'807, "9_223_372,04_трлн", "9_223_372,04_трлн"},
-                 {-5'000'000, "-5_000_000", "-5_000_000"}};
+                 {-5'000'000, "−5_000_000", "−5_000_000"}};
     for (const auto& [value, y, yw] : cases) {
         EXPECT_EQ(Y(value), spaced(y)) << value;
         EXPECT_EQ(YW(value), spaced(yw)) << value;
@@ -50,13 +50,13 @@ TEST(Numlib, ShortensAmounts)
     EXPECT_EQ(YW(1'001, Rounding::up), spaced("1,01_тыс."));
     for (const auto [value, text] : {std::pair<Amount, const char*>{9999, "9999"},
                                      {10000, "10_000"},
-                                     {-12480, "-12_480"},
+                                     {-12480, "−12_480"},
                                      {123456789, "123_456_789"},
-                                     {-100000, "-100_000"}})
+                                     {-100000, "−100_000"}})
         EXPECT_EQ(grouped(value), spaced(text)) << value;
     for (const auto [text, shown] :
          {std::pair<std::string_view, const char*>{"123456789012345678901", "123_456_789_012_345_678_901"},
-          {"-12480", "-12_480"},
+          {"-12480", "−12_480"},
           {"1234", "1234"},
           {"10000+", "10_000+"},
           {"+", "+"},
@@ -116,9 +116,9 @@ TEST(Numlib, PercentagesAreCutOnWholeNumbers)
     EXPECT_EQ(percentText(0.01), spaced("0,01_%"));
     for (const auto [number, text] : {std::pair<double, const char*>{1.5, "1,5"},
                                       {12, "12"},
-                                      {-0.5, "-0,5"},
+                                      {-0.5, "−0,5"},
                                       {12345.25, "12_345,25"},
-                                      {-1234567, "-1_234_567"},
+                                      {-1234567, "−1_234_567"},
                                       {1e15, "1e+15"}})
         EXPECT_EQ(decimalText(number), spaced(text)) << number;
 }
@@ -145,7 +145,7 @@ TEST(Numlib, ChecksTypedTexts)
         const char *text, *complaint;
     } cases[] = {{" \tа   б \n", {}, "а б", ""},
                  {"абв", {.len = 3}, "абв", ""},
-                 {"аб  ", {.len = 3}, "", "Длина не может превышать 3 символа!"},
+                 {"аб  ", {.len = 3}, "", "Длина не может превышать 3 символа"},
                  {"  ", {.isRequired = true}, "", "Вы ничего не ввели"},
                  {"Ёж 『Li-7』", {.isName = true}, "Ёж 『Li-7』", ""},
                  {"a:b", {.isName = true}, "", notAName},

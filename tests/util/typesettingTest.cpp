@@ -33,6 +33,7 @@ TEST(Typesetting, KeepsShortWordsWithTheNextAndFiguresWithTheirUnits)
         {U"", U"вам", false},
         // A label keeps with its figure, not with a word.
         {U"Боеспособность:", U"1,23", true},
+        {U"Сила:", U"−5", true},
         {U"Сила:", U"12\u00a0480.", true},
         {U"Время:", U"8:00–22:00", true},
         {U"Итог:", U"победа", false},
@@ -53,6 +54,8 @@ TEST(Typesetting, KeepsShortWordsWithTheNextAndFiguresWithTheirUnits)
         {U"сервер", U"игрока", false},
         // An amount keeps with the name that it counts: "Монеты +5000", "Корзина плодов ×2".
         {U"Монеты", U"+5000", true},
+        {U"Монеты", U"−4500", true},
+        {U"−5", U"%", true},
         {U"активности", U"+10,", true},
         {U"плодов", U"×2", true},
         {U"Знак\u00a0честолюбцев", U"×1", true},

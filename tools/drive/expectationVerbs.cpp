@@ -1,4 +1,5 @@
 // The verbs by which a journey says what it expects. Those about the screen wait a while for it to come true.
+#include "drive/contrastCheck.hpp"
 #include "drive/emptyCheck.hpp"
 #include "drive/faceCheck.hpp"
 #include "drive/failure.hpp"
@@ -146,6 +147,9 @@ void shot(Script& script, Words& words)
     const Path file = script.shotFolder / (name + ".png");
     const Bitmap picture = renderer().capture(*stage().root(), stageRect, Color::rgb(0x000000));
     expect(imageFile::save(picture, file), "cannot write {}", file.string());
+    // Measured on the stage as the picture shows it, before the layout check moves the clock.
+    for (const std::string& fault : findFaintTexts())
+        script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : script.layout.faults([&] { script.game.advance(frameMillis); }))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     const PlayersWriting writing = playersWritingOf(script);
@@ -157,7 +161,7 @@ void shot(Script& script, Words& words)
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findHiddenFaces())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
-    for (const std::string& fault : findStraySigns(false))
+    for (const std::string& fault : findStraySigns())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/painter.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/textField.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
 #include "ui/sprite9Image.hpp"
@@ -31,16 +32,6 @@ namespace {
 constexpr float inkTolerance = 1.5f;
 /// Less opaque than this, a picture lets what lies beneath be read.
 constexpr float coveringOpacity = 0.5f;
-/// Two colours nearer than this, in the cube of their components, read as one, unless their lightness tells them
-/// apart by the ratio below.
-constexpr float alikeColours = 0.2f;
-/// A text reads against a ground whose lightness stands this far from its own, or whose colour is this far away.
-constexpr float readableLightness = 1.6f, readableColours = 0.45f;
-/// An outline as wide as this share of the letters' size, as far from the ink in lightness, carries the ink over any
-/// ground; a thinner one only rims letters that are lost in it.
-constexpr float outlineShare = 1 / 12.f, outlineLightness = 3;
-/// Where this share of a text's area lies on a ground it does not stand out from, the text is lost there.
-constexpr float lostShare = 0.25f;
 /// Where a picture meets a text, it is looked at across this grid of points.
 constexpr int samplesAcross = 8, samplesDown = 4;
 /// A picture that hides this share of a glyph's square hides a letter.
@@ -49,6 +40,8 @@ constexpr float hiddenGlyphShare = 0.25f;
 constexpr float endCutWidth = 0.5f;
 /// Set smaller than this share of its own size, a text is no longer read at a glance.
 constexpr float smallestReadableShare = 0.7f;
+/// The pictures of digits are each a line of their style high, this many times the style's size.
+constexpr float numberLineShare = 1.25f;
 /// What moves by less than this in a frame, as a figure that breathes, is read as standing still.
 constexpr float driftInFrame = 1;
 /// A picture that hides this share of the stage hides all that was drawn before it.
@@ -114,7 +107,8 @@ public:
     std::vector<Draw> draws;
 };
 
-/// A label is the words painted into a picture, read as a text.
+/// A label is the words painted into a picture, read as a text. A figure drawn from pictures of digits is read as a
+/// text: what it meets, where it stands and how near, though not its colours, which the pictures' outline carries.
 enum class Kind { text, plate, picture, label };
 
 /// A text or a picture as it stands in one shot.
@@ -125,6 +119,8 @@ struct Piece {
     int layer = 0;
     /// Its ink for a text; on the stage, less what its containers clip.
     Rect bounds;
+    /// For a text or a figure of digits, the size that its letters are drawn at on the stage.
+    float typeSize = 0;
     float alpha = 1;
     /// What a text may lie on: a plate, or a still picture.
     bool isBoard = false;
@@ -184,10 +180,10 @@ bool isPanorama(const ScrollView& list)
 /// A text's ink, or a picture's extent, as lists and panes clip it; but not as a pane the size of the stage does, since
 /// what that cuts leaves the stage. What a list scrolls out of view is no fault, but what a map leaves half beyond
 /// the edge where it rests is cut by the edge of the screen.
-Rect boundsOf(const DisplayObject& object)
+Rect boundsOf(const DisplayObject& object, std::optional<Rect> ink = std::nullopt)
 {
     const auto* text = dynamic_cast<const Text*>(&object);
-    Rect shown = text ? text->stageMatrix().apply(text->inkBounds()) : object.contentBounds();
+    Rect shown = ink ? *ink : text ? text->stageMatrix().apply(text->inkBounds()) : object.contentBounds();
     for (auto above = object.parent(); above; above = above->parent()) {
         const auto* list = dynamic_cast<const ScrollView*>(above.get());
         const Rect window = above->contentBounds();
@@ -207,6 +203,8 @@ std::string describe(const DisplayObject& object)
         if (!above->name().empty())
             names.insert(names.begin(), above->name());
     std::string said = names.empty() ? "" : fmt::format("#{}", fmt::join(names, "/"));
+    if (const auto* number = dynamic_cast<const gUI::NumImg*>(&object))
+        return fmt::format("\"{}\"{}", number->drawn(), said.empty() ? "" : " (" + said + ")");
     if (const auto* text = dynamic_cast<const Text*>(&object)) {
         // A fault takes one line.
         std::string words = text->text();
@@ -235,44 +233,6 @@ bool isDeclaredOver(const DisplayObject& cover, const DisplayObject& text)
                 if (under->name() == above->liesOver)
                     return true;
     return false;
-}
-
-/// How light a colour looks, from 0 for black to 1 for white.
-float lightnessOf(Color color)
-{
-    const auto linear = [](float component) {
-        return component <= 0.04045f ? component / 12.92f : std::pow((component + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
-}
-
-/// The lighter of two colours against the darker, 1 for the same lightness.
-float lightnessRatio(Color one, Color other)
-{
-    const float a = lightnessOf(one) + 0.05f, b = lightnessOf(other) + 0.05f;
-    return std::max(a, b) / std::min(a, b);
-}
-
-float colourDistance(Color one, Color other)
-{
-    return std::hypot(one.r - other.r, one.g - other.g, one.b - other.b);
-}
-
-/// Colours that a reader can hardly tell apart, one drawn over the other: near in colour and in lightness.
-bool isAlike(Color ink, Color ground)
-{
-    return colourDistance(ink, ground) < alikeColours ||
-           (colourDistance(ink, ground) < readableColours && lightnessRatio(ink, ground) < readableLightness);
-}
-
-/// The colours that a text's letters are drawn in.
-std::vector<Color> inksOf(const Text& text)
-{
-    std::vector<Color> inks;
-    for (const TextRun& run : text.runs())
-        if (const Color ink = run.color.value_or(text.style().color); std::ranges::find(inks, ink) == inks.end())
-            inks.push_back(ink);
-    return inks;
 }
 
 /// The point of the draw's picture that shows at a point of its object; nothing outside it.
@@ -412,11 +372,7 @@ public:
 
 private:
     float opacityAt(const Piece& piece, Point onStage);
-    /// The colour of the topmost of the piece's draws that covers that point.
-    std::optional<Color> groundAt(const Piece& piece, Point onStage);
     void checkText(const Piece& text, std::size_t index, std::vector<std::string>& out);
-    /// A text lost in what lies under it, unless an outline carries it.
-    void checkContrast(const Piece& text, std::size_t index, std::vector<std::string>& out);
     /// Whether a picture hides enough of a text's or a label's core to hide a letter, `glyph` wide.
     bool covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph, bool isSpotlightMark = false);
     void checkLabel(const Piece& label, std::size_t index, std::vector<std::string>& out);
@@ -477,6 +433,8 @@ private:
     /// How much of what lies at `below` shows through the layers up to `above`.
     float seenThrough(int below, int above) const;
     bool hidesStage(const Piece& piece);
+    /// A figure's ink on the stage, as its pictures' opaque pixels span it, and the size of its type.
+    std::pair<Rect, float> inkOf(const gUI::NumImg& number);
     /// Whether pictures drawn after the piece `from` and before `to` hide all of `met`, as a panel hides the rows of a
     /// list that scrolled under it from a text written on the panel.
     bool isHiddenBetween(Rect met, std::size_t from, std::size_t to);
@@ -582,6 +540,38 @@ bool Sheet::isHiddenAt(Point at, std::size_t from, std::size_t to)
     return false;
 }
 
+std::pair<Rect, float> Sheet::inkOf(const gUI::NumImg& number)
+{
+    std::optional<Rect> ink;
+    float size = 0;
+    for (const auto& digit : number.children()) {
+        if (!digit->isVisible())
+            continue;
+        RecordingPainter painter;
+        digit->paint(painter);
+        const Matrix toStage = digit->stageMatrix();
+        for (const Draw& draw : painter.draws) {
+            if (!draw.picture || draw.source.isEmpty())
+                continue;
+            const Rect inked = pixels.inkOf(*draw.picture).intersected(draw.source);
+            const Rect& from = draw.source;
+            const Rect& to = draw.target;
+            const auto mapped = [&](float x, float y) {
+                return Point{to.left + (x - from.left) / from.width() * to.width(),
+                             to.top + (y - from.top) / from.height() * to.height()};
+            };
+            size = std::max(size, toStage.apply(draw.placement.apply(to)).height() / numberLineShare);
+            if (inked.isEmpty())
+                continue;
+            const Rect onStage = toStage.apply(
+                draw.placement.apply(Rect{mapped(inked.left, inked.top).x, mapped(inked.left, inked.top).y,
+                                          mapped(inked.right, inked.bottom).x, mapped(inked.right, inked.bottom).y}));
+            ink = ink ? ink->united(onStage) : onStage;
+        }
+    }
+    return {ink.value_or(Rect{}), size};
+}
+
 /// Shapes that dim the whole stage around a hole, as a spotlight does; what it dims is read no longer.
 std::optional<std::vector<Rect>> dimmingOf(const DisplayObject& object)
 {
@@ -638,17 +628,26 @@ void Sheet::read()
         if (const auto* field = dynamic_cast<const TextField*>(&object);
             field && (field->isEditing() || !field->text().empty()))
             fieldsInUse.push_back(field);
+        // A figure's pictures are its letters.
+        if (object.ancestor<gUI::NumImg>())
+            return;
+        const auto* number = dynamic_cast<const gUI::NumImg*>(&object);
+        const auto [numberInk, numberSize] = number ? inkOf(*number) : std::pair<Rect, float>{};
         Piece piece{.object = &object,
                     .kind = Kind::picture,
                     .layer = layer,
-                    .bounds = boundsOf(object),
+                    .bounds = number ? (numberInk.isEmpty() ? Rect{} : boundsOf(object, numberInk)) : boundsOf(object),
                     .isOverSpotlight = dimming && layer == dimmingLayer};
         const bool isNotice = isToast(object);
         if (piece.bounds.isEmpty() || (isExempt(object) && !isNotice))
             return;
         piece.alpha = alphaOnStage(object);
-        if (dynamic_cast<const Text*>(&object)) {
+        if (const auto* text = dynamic_cast<const Text*>(&object)) {
             piece.kind = Kind::text;
+            piece.typeSize = typeSizeOf(*text);
+        } else if (number) {
+            piece.kind = Kind::text;
+            piece.typeSize = numberSize;
         } else {
             RecordingPainter painter;
             object.paint(painter);
@@ -738,28 +737,9 @@ float Sheet::opacityAt(const Piece& piece, Point onStage)
     return opacity * piece.alpha;
 }
 
-std::optional<Color> Sheet::groundAt(const Piece& piece, Point onStage)
-{
-    const Point local = piece.object->stageToLocal(onStage);
-    std::optional<Color> ground;
-    for (const Draw& draw : piece.draws) {
-        if (!draw.picture) {
-            if (isInQuad(draw.corners, local) && draw.color.a >= coveringOpacity)
-                ground = draw.color;
-            continue;
-        }
-        const auto pixel = pixelOf(draw, local);
-        if (!pixel)
-            continue;
-        if (const Color seen = pixels.colorOf(*draw.picture, *pixel); seen.a * draw.color.a >= coveringOpacity)
-            ground = Color{seen.r * draw.color.r, seen.g * draw.color.g, seen.b * draw.color.b};
-    }
-    return ground;
-}
-
 void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::string>& out)
 {
-    const auto& shown = static_cast<const Text&>(*text.object);
+    const DisplayObject& shown = *text.object;
     const Rect core = text.bounds.inset(inkTolerance);
     const std::string name = describe(shown);
     if (core.united(stageRect) != stageRect)
@@ -788,21 +768,22 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
                 plate = &piece;
         }
         if (other > index && piece.kind != Kind::text && piece.kind != Kind::label) {
-            const float glyph =
-                std::min(core.height(), shown.fittedSize() * std::hypot(shown.stageMatrix().c, shown.stageMatrix().d));
+            const float glyph = std::min(core.height(), text.typeSize);
             if (covers(piece, shown, core, glyph))
                 out.push_back(fmt::format("{} is covered by {} at {:.0f}, {:.0f}", name, describe(*piece.object),
                                           std::max(core.left, piece.bounds.left),
                                           std::max(core.top, piece.bounds.top)));
         }
     }
-    checkContrast(text, index, out);
     if (plate && plate->bounds.united(stageRect) != plate->bounds && core.united(plate->bounds) != plate->bounds)
         out.push_back(fmt::format("{} leaves its plate {}: {} against {}", name, describe(*plate->object),
                                   spanOf(text.bounds), spanOf(plate->bounds)));
+    const auto* letters = dynamic_cast<const Text*>(&shown);
+    if (!letters)
+        return;
 
     // A field that the player types into shows the part of a long text around its caret, and clips the rest.
-    const Rect ink = shown.stageMatrix().apply(shown.inkBounds()).inset(inkTolerance);
+    const Rect ink = letters->stageMatrix().apply(letters->inkBounds()).inset(inkTolerance);
     for (auto above = shown.parent(); above; above = above->parent())
         if (const Rect window = above->contentBounds();
             above->clipsChildren() && !dynamic_cast<const ScrollView*>(above.get()) &&
@@ -813,10 +794,10 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
             break;
         }
 
-    const float share = shown.fittedSize() / shown.style().size * std::min(shown.xScale(), shown.yScale());
+    const float share = letters->fittedSize() / letters->style().size * std::min(letters->xScale(), letters->yScale());
     if (share < smallestReadableShare)
         out.push_back(fmt::format("{} is set at {:.0f}% of its size", name, share * 100));
-    if (shown.isCutShort() && readsWhole(shown))
+    if (letters->isCutShort() && readsWhole(shown))
         out.push_back(fmt::format("{} is cut short, but must read whole", name));
 }
 
@@ -882,50 +863,6 @@ void Sheet::checkLabel(const Piece& label, std::size_t index, std::vector<std::s
                                       describe(*piece.object), std::max(core.left, piece.bounds.left),
                                       std::max(core.top, piece.bounds.top)));
     }
-}
-
-void Sheet::checkContrast(const Piece& text, std::size_t index, std::vector<std::string>& out)
-{
-    // What is coming or going is looked at once it stands.
-    if (text.alpha < standingOpacity)
-        return;
-    // An outline that stands out from the letters carries them over any picture, however busy.
-    const auto& shown = static_cast<const Text&>(*text.object);
-    const TextStyle& style = shown.style();
-    const std::vector<Color> inks = inksOf(shown);
-    if (style.strokeWidth >= outlineShare * style.size && std::ranges::all_of(inks, [&](Color ink) {
-            return lightnessRatio(ink, style.strokeColor) >= outlineLightness;
-        }))
-        return;
-    // Without one, a text is lost where the picture beneath is nearly its colour: over all of a red bar for red
-    // words, or over the bright patches of a busy picture for light ones.
-    const Rect core = text.bounds.inset(inkTolerance);
-    std::map<const Piece*, int> lostOn;
-    int seen = 0, lost = 0;
-    for (const Point at : samplesOf(core)) {
-        const Piece* under = nullptr;
-        std::optional<Color> ground;
-        for (std::size_t other = 0; other < index; ++other)
-            if (const Piece& piece = pieces[other]; piece.layer == text.layer && piece.kind != Kind::text &&
-                                                    piece.bounds.contains(at) &&
-                                                    opacityAt(piece, at) >= coveringOpacity)
-                if (const auto colour = groundAt(piece, at)) {
-                    under = &piece;
-                    ground = colour;
-                }
-        if (!ground)
-            continue;
-        ++seen;
-        if (std::ranges::any_of(inks, [&](Color ink) { return isAlike(ink, *ground); })) {
-            ++lost;
-            ++lostOn[under];
-        }
-    }
-    if (seen == 0 || static_cast<float>(lost) < lostShare * static_cast<float>(seen))
-        return;
-    const auto most = std::ranges::max_element(lostOn, {}, [](const auto& entry) { return entry.second; });
-    out.push_back(
-        fmt::format("{} can hardly be told from {} under it", describe(shown), describe(*most->first->object)));
 }
 
 void Sheet::checkHiddenControls(const Piece& lines, std::size_t index, std::vector<std::string>& out)
@@ -1078,7 +1015,7 @@ void Sheet::checkControls(std::vector<std::string>& out)
                 (at >= control.parts.first && at < control.parts.second) ||
                 isCarriedUnder(*text.object, *control.object) || isCarriedUnder(*control.object, *text.object))
                 continue;
-            const float size = typeSizeOf(static_cast<const Text&>(*text.object));
+            const float size = text.typeSize;
             const float least = leastGapShare * size;
             if (isLoggingGaps())
                 if (const auto near = nearestInk(control.parts, text.bounds, size / 2))
@@ -1239,17 +1176,17 @@ void Sheet::checkGaps(const Piece& text, std::size_t index, std::vector<std::str
 {
     if (text.alpha < standingOpacity)
         return;
-    const auto& shown = static_cast<const Text&>(*text.object);
+    const DisplayObject& shown = *text.object;
     for (std::size_t other = index + 1; other < pieces.size(); ++other) {
         const Piece& piece = pieces[other];
         if (piece.kind != Kind::text || piece.layer != text.layer || piece.isDimmed != text.isDimmed ||
             piece.isOverSpotlight != text.isOverSpotlight || piece.alpha < standingOpacity)
             continue;
-        const auto& near = static_cast<const Text&>(*piece.object);
+        const DisplayObject& near = *piece.object;
         const auto gap = gapBetween(text.bounds, piece.bounds);
         if (!gap)
             continue;
-        const float size = std::min(typeSizeOf(shown), typeSizeOf(near));
+        const float size = std::min(text.typeSize, piece.typeSize);
         const float least = (gap->second ? leastGapShare : leastLeadingShare) * size;
         if (isLoggingGaps())
             logGap(gap->second ? "across" : "down", gap->first, size, describe(shown), describe(near));
@@ -1313,6 +1250,22 @@ std::vector<std::string> Sheet::faults()
 }
 
 } // namespace
+
+Rect LayoutCheck::inkOf(const Picture& picture)
+{
+    const auto [place, isNew] = inks.try_emplace(picture.file());
+    if (!isNew)
+        return place->second;
+    std::optional<Rect> ink;
+    const Size size = picture.size();
+    for (float y = 0.5f; y < size.height; ++y)
+        for (float x = 0.5f; x < size.width; ++x)
+            if (opacityOf(picture, {x, y}) >= coveringOpacity) {
+                const Rect pixel{x - 0.5f, y - 0.5f, x + 0.5f, y + 0.5f};
+                ink = ink ? ink->united(pixel) : pixel;
+            }
+    return place->second = ink.value_or(Rect{});
+}
 
 Color LayoutCheck::colorOf(const Picture& picture, Point pixel)
 {

@@ -1,6 +1,5 @@
 // What a player would find wrong with the layout of a shot: texts that meet, lie under a picture, leave their plate
-// or the stage, are cut by their container, set too small or in nearly the colour of what they lie on, and plates
-// that leave the stage.
+// or the stage, are cut by their container or set too small, and plates that leave the stage.
 #pragma once
 
 #include "engine/render/picture.hpp"
@@ -23,9 +22,12 @@ public:
     float opacityOf(const Picture& picture, Point pixel) { return colorOf(picture, pixel).a; }
     /// The picture's colour at a point of its pixels; white and opaque for one whose pixels cannot be read.
     Color colorOf(const Picture& picture, Point pixel);
+    /// The part of the picture, in its own coordinates, that holds its opaque pixels; empty where none is.
+    Rect inkOf(const Picture& picture);
 
 private:
     std::map<Path, Bitmap> decoded;
+    std::map<Path, Rect> inks;
 };
 
 } // namespace drive

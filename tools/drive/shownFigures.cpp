@@ -40,7 +40,6 @@ Amount held(Resource resource)
     return userModel().getCurNumber(AwardEntry::resource(resource, 0));
 }
 
-std::optional<Amount> lastNumberIn(std::string_view shown);
 std::string shownText(const Handle<DisplayObject>& object, std::string_view between = "");
 
 /// What the alliance's bar reads: short of the next level, as the bar writes a figure that heads for a goal, or
@@ -79,8 +78,8 @@ std::string shownText(const Handle<DisplayObject>& object, std::string_view betw
     return fmt::format("{}", fmt::join(textsIn(object, false), between));
 }
 
-/// The last run of digits in `text`, with the no-break spaces that group them, below nothing where a minus stands
-/// before it after a blank; nothing when it has no digit.
+} // namespace
+
 std::optional<Amount> lastNumberIn(std::string_view shown)
 {
     std::string text;
@@ -100,10 +99,16 @@ std::optional<Amount> lastNumberIn(std::string_view shown)
     const auto before = text.find_last_not_of("0123456789", end);
     const std::size_t begin = before == std::string::npos ? 0 : before + 1;
     const Amount number = std::stoll(text.substr(begin, end + 1 - begin));
-    const bool isNegative =
-        before != std::string::npos && text[before] == '-' && (before == 0 || text[before - 1] == ' ');
+    // The minus sign as the number helpers write it, or a hyphen where a record's text stands for one.
+    const std::string_view sign = std::string_view(text).substr(0, begin);
+    const std::size_t signAt = sign.ends_with(numlib::minusSign) ? begin - numlib::minusSign.size()
+                               : sign.ends_with('-')             ? begin - 1
+                                                                 : std::string::npos;
+    const bool isNegative = signAt != std::string::npos && (signAt == 0 || text[signAt - 1] == ' ');
     return isNegative ? -number : number;
 }
+
+namespace {
 
 /// As the screens shorten a figure that heads for no goal.
 std::string shortened(Amount figure)

@@ -4,7 +4,9 @@
 
 #include "devserver/server.hpp"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace drive {
@@ -42,6 +44,10 @@ struct EventFigure {
     /// counts on from what they told, so while one of them has gone unanswered since, the figure is not known.
     std::set<std::string> redrawnFrom;
 };
+
+/// The last run of digits in `shown`, with the no-break spaces that group them, below nothing where a minus stands
+/// before it after a blank ("Баллы трибунала −4"); nothing when it has no digit.
+std::optional<Amount> lastNumberIn(std::string_view shown);
 
 /// Every figure of the events that the driver compares with the server.
 const std::vector<EventFigure>& eventFigures();

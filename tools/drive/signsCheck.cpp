@@ -109,7 +109,48 @@ bool isMostlyCovered(const Rect& figure, const std::vector<Cover>& covers)
     return 2 * covered > across * down;
 }
 
-void judge(hud::Panorama& panorama, bool isNewsJudged, std::vector<std::string>& faults)
+/// What a speaker's bubble would keep clear of in a place: what stands over the panorama, as the hub declares it and
+/// as it is drawn, the plates and bubbles shown, and the others' faces and bodies.
+struct Room {
+    std::vector<Rect> taken;
+    std::vector<std::pair<const hud::Hotspot*, Rect>> people;
+};
+
+Room roomOf(const hud::Panorama& panorama, const std::vector<const hud::Hotspot*>& spots,
+            const std::vector<Cover>& covers)
+{
+    Room room{.taken = panorama.coveredAreas()};
+    for (const Cover& cover : covers)
+        room.taken.push_back(cover.area);
+    for (const hud::Hotspot* spot : spots) {
+        if (const auto plate = spot->shownPlate())
+            room.taken.push_back(*plate);
+        if (const auto bubble = spot->shownBubble()) {
+            room.taken.push_back(bubble->body);
+            room.taken.push_back(bubble->tail);
+        }
+        if (spot->isPerson())
+            for (const auto& part : {spot->faceOnStage(), spot->bodyOnStage()})
+                if (part)
+                    room.people.emplace_back(spot, *part);
+    }
+    return room;
+}
+
+/// Whether a speaker with no bubble has a place for it, whole on the stage and clear of all in `room`: a hub that
+/// leaves him silent then has not laid its bubbles out as it could.
+bool hasRoomToSpeak(const hud::Hotspot& spot, const Room& room)
+{
+    return std::ranges::any_of(hud::Hotspot::places, [&](hud::Hotspot::BubblePlace place) {
+        const auto shape = spot.bubbleOnStage(place);
+        return shape && shape->bounds().united(stageRect) == stageRect &&
+               std::ranges::none_of(room.taken, [&](const Rect& area) { return shape->overlaps(area); }) &&
+               std::ranges::none_of(
+                   room.people, [&](const auto& part) { return part.first != &spot && shape->overlaps(part.second); });
+    });
+}
+
+void judge(hud::Panorama& panorama, std::vector<std::string>& faults)
 {
     const Overlays overlays = overlaysOf(panorama);
     if (overlays.isShaded)
@@ -120,22 +161,25 @@ void judge(hud::Panorama& panorama, bool isNewsJudged, std::vector<std::string>&
             spots.push_back(spot);
     });
     const std::vector<Cover> covers = coversOf(panorama);
-    const auto coverOver = [&](const Rect& area) -> const Cover* {
-        const auto found = std::ranges::find_if(covers, [&](const Cover& cover) { return meets(cover.area, area); });
+    const auto coverOver = [&](const std::vector<Rect>& parts) -> const Cover* {
+        const auto isOver = [&](const Cover& cover) {
+            return std::ranges::any_of(parts, [&](const Rect& part) { return meets(cover.area, part); });
+        };
+        const auto found = std::ranges::find_if(covers, isOver);
         return found == covers.end() ? nullptr : &*found;
     };
     // Whose figure a plate or bubble would seem to belong to, besides its own.
-    const auto otherUnder = [&](const hud::Hotspot* own, const Rect& area) -> const hud::Hotspot* {
+    const auto otherUnder = [&](const hud::Hotspot* own, const std::vector<Rect>& parts) -> const hud::Hotspot* {
         for (const hud::Hotspot* other : spots) {
             if (other == own || !other->isPerson())
                 continue;
-            const auto head = other->headOnStage();
-            const auto body = other->bodyOnStage();
-            if ((head && meets(*head, area)) || (body && meets(*body, area)))
-                return other;
+            for (const auto& mark : {other->headOnStage(), other->bodyOnStage()})
+                if (mark && std::ranges::any_of(parts, [&](const Rect& part) { return meets(*mark, part); }))
+                    return other;
         }
         return nullptr;
     };
+    const Room room = roomOf(panorama, spots, covers);
     for (const hud::Hotspot* spot : spots) {
         const Rect figure = spot->areaOnStage();
         const bool isInView = figure.united(stageRect) == stageRect && !isMostlyCovered(figure, covers);
@@ -144,31 +188,31 @@ void judge(hud::Panorama& panorama, bool isNewsJudged, std::vector<std::string>&
         const bool isPerson = spot->isPerson();
 
         if (const auto plate = spot->shownPlate()) {
-            if (const Cover* cover = coverOver(*plate))
+            if (const Cover* cover = coverOver({*plate}))
                 faults.push_back(fmt::format("plate of #{} lies under #{}", name, cover->name));
             if (isPerson && (plate->center().x < figure.left - slack || plate->center().x > figure.right + slack ||
                              plate->top > figure.bottom + plateReach || plate->bottom < figure.top))
                 faults.push_back(fmt::format("plate of #{} stands away from its figure", name));
-            if (const hud::Hotspot* other = otherUnder(spot, *plate))
+            if (const hud::Hotspot* other = otherUnder(spot, {*plate}))
                 faults.push_back(fmt::format("plate of #{} lies across #{}", name, other->name()));
         } else if (isPerson && spot->plateOnStage() && isInView && !overlays.isLesson)
             faults.push_back(fmt::format("plate of #{} is hidden", name));
 
         if (const auto bubble = spot->shownBubble()) {
-            if (const Cover* cover = coverOver(*bubble))
+            if (const Cover* cover = coverOver({bubble->body, bubble->tail}))
                 faults.push_back(fmt::format("bubble of #{} lies under #{}", name, cover->name));
             if (const auto tip = spot->bubbleTipOnStage(); tip && !figure.inset(-slack).contains(*tip))
                 faults.push_back(fmt::format("the tail of #{}'s bubble is not over #{}", name, name));
-            if (const hud::Hotspot* other = otherUnder(spot, *bubble))
+            if (const hud::Hotspot* other = otherUnder(spot, {bubble->body, bubble->tail}))
                 faults.push_back(fmt::format("bubble of #{} stands over #{}", name, other->name()));
-        } else if (isNewsJudged && spot->hasNews() && isInView && !overlays.isLesson)
+        } else if (spot->hasNews() && isInView && !overlays.isLesson && hasRoomToSpeak(*spot, room))
             faults.push_back(fmt::format("#{} has news and no bubble", name));
     }
 }
 
 } // namespace
 
-std::vector<std::string> findStraySigns(bool isNewsJudged)
+std::vector<std::string> findStraySigns()
 {
     std::vector<hud::Panorama*> panoramas;
     forEachShown(*stage().root(), [&](DisplayObject& object) {
@@ -177,7 +221,7 @@ std::vector<std::string> findStraySigns(bool isNewsJudged)
     });
     std::vector<std::string> faults;
     for (hud::Panorama* panorama : panoramas)
-        judge(*panorama, isNewsJudged, faults);
+        judge(*panorama, faults);
     return faults;
 }
 

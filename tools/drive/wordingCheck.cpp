@@ -681,22 +681,111 @@ bool hasBracketedEnding(const std::u32string& characters)
 /// The forms in which a text tells that something is done, a status that takes no «!»: "Сохранено!", "Награда
 /// получена!", "Письмо отправлено!". What a character exclaims and a real event keep theirs: "Новая должность!",
 /// "Враг повержен!".
-constexpr std::array<std::string_view, 41> statusForms{
-    "получено",     "получена",      "получен",     "получены",    "сохранено",    "сохранён",  "сохранена",
-    "отправлено",   "отправлена",    "отправлен",   "изменено",    "изменён",      "изменена",  "добавлено",
-    "добавлен",     "отклонено",     "отклонён",    "использован", "использовано", "выполнено", "выполнены",
-    "завершено",    "завершена",     "завершён",    "закончено",   "повышено",     "повышен",   "восстановлены",
-    "восстановлен", "восстановлено", "обновлено",   "куплено",     "создано",      "создан",    "удалено",
-    "установлено",  "принято",       "скопировано", "успешно",     "дано",         "получила"};
+constexpr std::array<std::string_view, 57> statusForms{
+    "получено",     "получена",      "получен",     "получены",    "сохранено",    "сохранён",    "сохранена",
+    "отправлено",   "отправлена",    "отправлен",   "изменено",    "изменён",      "изменена",    "добавлено",
+    "добавлен",     "отклонено",     "отклонён",    "использован", "использовано", "выполнено",   "выполнены",
+    "завершено",    "завершена",     "завершён",    "закончено",   "повышено",     "повышен",     "восстановлены",
+    "восстановлен", "восстановлено", "обновлено",   "куплено",     "создано",      "создан",      "удалено",
+    "установлено",  "принято",       "скопировано", "успешно",     "дано",         "получила",    "надето",
+    "надет",        "надета",        "снято",       "снят",        "снята",        "переодет",    "переодета",
+    "пуст",         "пуста",         "пусто",       "пусты",       "закончились",  "закончилась", "закончился",
+    "кончились"};
 
-/// "Сохранено!", "Не хватает золотых слитков!": a mere status or a refusal ends with a full stop or nothing.
+/// How a refusal or a fault of the game's begins, which states and does not exclaim: "Нельзя выбрать", "Ошибка
+/// сервера", "Сбой данных", "Не удалось войти", "Не хватает золотых слитков", "Вы уже вступили в союз", "Некому
+/// поклониться".
+constexpr std::array<std::string_view, 10> refusalOpenings{"нельзя",     "невозможно",      "ошибка", "сбой",
+                                                           "не удалось", "не хватает",      "некому", "вы уже",
+                                                           "достигнут",  "проблемы с сетью"};
+
+/// What a refusal says inside its phrase: "Длина не может превышать 40 символов", "Событие ещё не началось", "Советник
+/// уже в бою", "Повышение не удалось". A warning or a character may exclaim: "Это нельзя отменить!", "Этого не может
+/// быть!".
+constexpr std::array<std::string_view, 11> refusalWords{
+    "не может превышать", "не может быть пуст", "не должно быть", "ещё не начал",         "уже в бою",  "уже есть",
+    "уже повержен",       "уже достиг",         "не удалось",     "максимальный уровень", "не осталось"};
+
+/// "Сохранено!", "Попытки закончились!", "Нельзя использовать знак!": a mere status, a refusal or a fault ends with a
+/// full stop or nothing. Each phrase that ends with «!» is read from the mark before it.
 bool hasExclamationOnAStatus(const std::u32string& characters)
 {
-    for (std::size_t at = characters.find(U'!'); at != std::u32string::npos; at = characters.find(U'!', at + 1))
+    for (std::size_t at = characters.find(U'!'); at != std::u32string::npos; at = characters.find(U'!', at + 1)) {
         if (isOneOf(lastWord(characters, at), statusForms))
             return true;
-    const std::string text = lowered(characters);
-    return text.starts_with("не хватает") && text.find('!') != std::string::npos;
+        const std::size_t mark = at == 0 ? std::u32string::npos : characters.find_last_of(U".!?…\n:", at - 1);
+        const std::size_t start = mark == std::u32string::npos ? 0 : mark + 1;
+        std::string phrase = lowered(std::u32string_view(characters).substr(start, at - start));
+        phrase.erase(0, phrase.find_first_not_of(" \u00a0"));
+        if (std::ranges::any_of(refusalOpenings,
+                                [&](std::string_view opening) {
+                                    return phrase.starts_with(opening) &&
+                                           (phrase.size() == opening.size() || phrase[opening.size()] == ' ' ||
+                                            phrase[opening.size()] == ',');
+                                }) ||
+            std::ranges::any_of(refusalWords,
+                                [&](std::string_view words) { return phrase.find(words) != std::string::npos; }))
+            return true;
+    }
+    return false;
+}
+
+/// "-5", "Баллы -4", "(-10 %)": a loss takes the minus sign, "−5", never a hyphen; a hyphen joins a figure to a word
+/// or a figure before it: "Топ-8", "66-1".
+bool hasHyphenForAMinus(const std::u32string& characters)
+{
+    for (std::size_t at = characters.find(U'-'); at != std::u32string::npos; at = characters.find(U'-', at + 1))
+        if (at + 1 < characters.size() && isDigit(characters[at + 1]) &&
+            (at == 0 || std::u32string_view(U" \u00a0(\n:[").find(characters[at - 1]) != std::u32string::npos))
+            return true;
+    return false;
+}
+
+/// "Вести союза: Поздравляем: …": one colon gives a line its label, and a word between two is a label of a label.
+bool hasPiledColons(const std::u32string& characters)
+{
+    for (std::size_t at = characters.find(U": "); at != std::u32string::npos; at = characters.find(U": ", at + 1)) {
+        std::size_t end = at + 2;
+        while (end < characters.size() && isCyrillic(characters[end]))
+            ++end;
+        if (end > at + 2 && end + 1 < characters.size() && characters[end] == U':' && characters[end + 1] == U' ' &&
+            isCyrillicUpper(characters[at + 2]))
+            return true;
+    }
+    return false;
+}
+
+/// "Всего допросов: 1.", "Осталось попыток: 3.": a label and its figure, a line of their own, are no sentence and end
+/// with no full stop.
+bool hasLabelWithAStop(const std::u32string& characters)
+{
+    constexpr std::u32string_view figure = U"0123456789 \u00a0,/×%+−{}";
+    for (std::size_t line = 0; line < characters.size();) {
+        const std::size_t next = std::min(characters.find(U'\n', line), characters.size());
+        const std::u32string_view text = std::u32string_view(characters).substr(line, next - line);
+        const std::size_t colon = text.find(U": ");
+        if (colon != std::u32string_view::npos && text.size() > colon + 3 && text.ends_with(U'.') &&
+            isCyrillicUpper(text.front()) &&
+            std::ranges::all_of(text.substr(0, colon), [](char32_t c) { return isCyrillic(c) || c == U' '; }) &&
+            std::ranges::any_of(text.substr(colon + 2), [](char32_t c) { return isDigit(c) || c == U'{'; }) &&
+            text.substr(colon + 2, text.size() - colon - 3).find_first_not_of(figure) == std::u32string_view::npos)
+            return true;
+        line = next + 1;
+    }
+    return false;
+}
+
+/// "Подумаешь, Ст. чиновник!", "Эх, Мл. чиновник IX ранга?": after a comma a short rank is a label's, as in "Лю Цзюнь,
+/// Ст. чиновник V ранга", but a label never exclaims nor asks, and the phrase that does is speech.
+bool hasShortRankSaid(const std::u32string& characters)
+{
+    for (const std::u32string_view rank : {U", Ст. "sv, U", Мл. "sv})
+        for (std::size_t at = characters.find(rank); at != std::u32string::npos; at = characters.find(rank, at + 1)) {
+            const std::size_t end = characters.find_first_of(U".!?\n«»", at + rank.size());
+            if (end != std::u32string::npos && (characters[end] == U'!' || characters[end] == U'?'))
+                return true;
+        }
+    return false;
 }
 
 /// A fault that the text as a whole shows, once however often it occurs.
@@ -730,7 +819,10 @@ constexpr TextRule textRules[] = {
     {hasPiledMarks, "marks are piled where one ends the phrase"},
     {hasPriceWithAPoint, "a price is written with a point and no currency"},
     {hasBracketedEnding, "a bracketed ending stands for the other sex"},
-    {hasExclamationOnAStatus, "a mere status ends with «!»"},
+    {hasHyphenForAMinus, "a hyphen stands for the minus sign «−»"},
+    {hasShortRankSaid, "a rank is cut short inside a sentence that is said"},
+    {hasPiledColons, "a colon follows a colon's one word, a label of a label"},
+    {hasLabelWithAStop, "a label and its figure end with a full stop, as no sentence does"},
 };
 
 /// "x8", "Корзина плодов x2", "2х", "X100": a multiple takes the sign ×, which no letter of either alphabet stands
@@ -1210,10 +1302,10 @@ constexpr std::array<std::string_view, 11> goingOnAfterAColon{"достигну�
                                                               "нужно",     "необходимо", "требуется",  "можно",
                                                               "нельзя",    "доступно",   "недоступно"};
 
-/// "Условие открытия: Достигнут", "Внимание: Вы не можете": inside the client's own lines a sentence goes on after a
-/// colon in small letters. A name or a list of names keeps its capitals: "Открыто: Прачечная"; and so does what the
-/// server sends after a label of the client's, a condition of its tables ("Потратить монеты") or a letter's subject,
-/// which the check tells by the words that begin it.
+/// "Условие открытия: Достигнут", "Внимание: Вы не можете", "Правитель: Нет", "Задание: Допросите узников": inside the
+/// client's own lines a sentence or a value goes on after a colon in small letters. A name or a list of names keeps
+/// its capitals: "Открыто: Прачечная"; and so does what the server sends after a label of the client's, a condition of
+/// its tables ("Потратить монеты") or a letter's subject, which the check tells by the words that begin it.
 bool isCapitalAfterAColon(const std::vector<Word>& words, std::size_t index)
 {
     const std::u32string& word = words[index].characters;
@@ -1221,9 +1313,13 @@ bool isCapitalAfterAColon(const std::vector<Word>& words, std::size_t index)
         !std::all_of(word.begin() + 1, word.end(), isCyrillicLower))
         return false;
     // "Рейтинг: Нет" is the glossary's "Без рейтинга", which the spelling names.
-    const bool isAnswer = isOneOf(word, std::array<std::string_view, 2>{"да", "нет"});
-    return (isOneOf(word, goingOnAfterAComma) && !isAnswer) || isOneOf(word, goingOnAfterAColon) ||
-           isOneOf(word, statusForms);
+    const bool isNoPlace = lowered(word) == "нет" && words[index].before == U": " &&
+                           isOneOf(words[index - 1].characters, std::array<std::string_view, 2>{"рейтинг", "место"});
+    // A request to the player in the plural of "вы": "Допросите", "Соберите", "Отправьте".
+    const bool isRequest =
+        word.size() >= 5 && (word.ends_with(U"ите") || word.ends_with(U"йте") || word.ends_with(U"ьте"));
+    return (isOneOf(word, goingOnAfterAComma) && !isNoPlace) || isOneOf(word, goingOnAfterAColon) ||
+           isOneOf(word, statusForms) || isRequest;
 }
 
 /// "Я — Ст. чиновник IV ранга", "Подумаешь, Ст. чиновник!": a rank in speech is said in full; its short form is a
@@ -1410,7 +1506,32 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"недостаточно", "не хватает"},
     // One left out of an event is told so, and why.
     {"вы временно не можете участвовать", "вы не участвуете в событии"},
+    {"вы ещё не участвуете", "вы не участвуете в событии"},
+    {"вы пока не участвуете", "вы не участвуете в событии"},
+    // What the player signs in with.
+    {"аккаунт", "учётная запись"},
+    {"аккаунта", "учётная запись"},
+    {"аккаунту", "учётная запись"},
+    {"аккаунтом", "учётная запись"},
+    {"аккаунте", "учётная запись"},
+    {"аккаунты", "учётная запись"},
+    {"аккаунтов", "учётная запись"},
+    // The share of a recharge given back, and what the capital's plunder spends.
+    {"кэшбэк", "возврат"},
+    {"кешбэк", "возврат"},
+    {"энтузиазм", "боевой дух"},
+    {"энтузиазма", "боевой дух"},
+    {"энтузиазму", "боевой дух"},
+    {"энтузиазмом", "боевой дух"},
 };
+
+/// "Не больше 40 знаков": a length is counted in «символов», "40 символов"; a sign of the game's stays a «знак» ("5
+/// знаков отличия", "Знак честолюбцев").
+bool hasLengthInSigns(const std::string& text)
+{
+    static const std::regex length("\\d(\\s|\u00a0)+знак(а|ов)?\\s*($|[.,;:!?)])");
+    return std::regex_search(text, length);
+}
 
 /// The glossary's name for what `text` calls otherwise, or nothing.
 std::string_view glossaryNameIn(const std::u32string& characters)
@@ -1443,6 +1564,10 @@ std::vector<std::string> spellingFaults(std::string_view text)
         faults.emplace_back("seconds are written in a word, where «с» reads as a preposition");
     if (hasHourRangeOtherwise(std::string(text)))
         faults.emplace_back("a range of hours is written otherwise than «8:00–22:00»");
+    if (hasLengthInSigns(std::string(text)))
+        faults.emplace_back("the glossary counts a length in «символов»");
+    if (hasExclamationOnAStatus(utf8::decoded(text)))
+        faults.emplace_back("a mere status ends with «!»");
     for (std::size_t index = 0; index < words.size(); ++index) {
         if (const std::string yo = yoFor(words, index); !yo.empty())
             faults.push_back(fmt::format("\"{}\" is written without its ё: \"{}\"", words[index].text(), yo));
@@ -1639,12 +1764,13 @@ namespace {
 /// Verbs after which a name would take another case, and nouns in an oblique case before a name set beside them as
 /// their apposition: "Потратить Пилюля бодрости", "отправляет на битву Цинь Мин", "советника Юань Фан", "Приказ
 /// императора Ли Юань".
-constexpr std::array<std::string_view, 40> takingACase{
+constexpr std::array<std::string_view, 47> takingACase{
     "потратить", "потратит",  "потратили",  "использовать", "использует", "отправить",  "отправляет",  "отправили",
     "послать",   "вызвать",   "вызывает",   "дарит",        "подарить",   "подарил",    "подарила",    "купить",
     "получить",  "победить",  "победил",    "победила",     "наградить",  "назначить",  "битву",       "бой",
     "советника", "советнику", "советником", "советнике",    "императора", "императору", "императором", "красавицы",
-    "красавице", "красавицу", "наследника", "наследнику",   "игрока",     "игроку",     "главы",       "главе"};
+    "красавице", "красавицу", "наследника", "наследнику",   "игрока",     "игроку",     "главы",       "главе",
+    "нашли",     "нашёл",     "нашла",      "найти",        "находите",   "находит",    "обнаружили"};
 
 /// Whether what begins at `at` follows such a word with a blank alone between.
 bool followsAWordTakingACase(const std::u32string& characters, std::size_t at)
@@ -1834,6 +1960,7 @@ std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russia
         std::ranges::move(partedLines(*text), std::back_inserter(found));
         std::ranges::move(cutShortFaults(*text), std::back_inserter(found));
         std::ranges::move(runTogetherFaults(*text), std::back_inserter(found));
+        std::ranges::move(squeezedFaults(*text), std::back_inserter(found));
         for (const std::string& fault : found)
             faults.push_back(fmt::format("\"{}\" in {}: {}", text->text(), controlOf(object), fault));
     });

@@ -34,6 +34,9 @@ struct TextStyle {
     /// A text that would be wider or higher than this is set smaller until it fits; 0 is no limit.
     float fitWidth = 0;
     float fitHeight = 0;
+    /// A fitted text that wraps shrinks to about this share of its size rather than break a word; 0 is the
+    /// typesetter's own, three fifths. A name in a narrow room breaks its one word sooner.
+    float wholeWordsShare = 0;
     /// What goes beyond this many lines is cut and ends in «…»; 0 is no limit.
     int maxLines = 0;
 

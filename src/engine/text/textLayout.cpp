@@ -256,9 +256,9 @@ private:
             size *= shareThatFits();
             return;
         }
-        while (size > smallestFittedSize &&
-               (shareThatFits() < 1 || (hasBrokenWord && size > style.size * wholeWordsShare) ||
-                (hasPartedWords && size > style.size * keptTogetherShare))) {
+        const float wordsShare = style.wholeWordsShare > 0 ? style.wholeWordsShare : wholeWordsShare;
+        while (size > smallestFittedSize && (shareThatFits() < 1 || (hasBrokenWord && size > style.size * wordsShare) ||
+                                             (hasPartedWords && size > style.size * keptTogetherShare))) {
             size *= fittingStep;
             breakLines();
         }

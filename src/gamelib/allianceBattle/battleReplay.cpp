@@ -145,14 +145,14 @@ public:
                            .name = "server",
                            .text = gFunc::getPlatString(entry.areaID),
                            .imgType = isLeft ? leftDigits : rightDigits,
-                           .y = -108});
+                           .y = -111});
         ui::newText({.parent = this,
                      .name = "name",
                      .text = entry.name,
                      .size = 24,
                      .color = isLeft ? gColor::blue5 : gColor::color3,
                      .fitWidth = panelWidth - 20,
-                     .y = -74});
+                     .y = -72});
         total = static_cast<int>(entry.members.size());
         counter = newCounter(this);
         setCounter(total);

@@ -12,7 +12,7 @@ using Follow = ChatMessageList::Follow;
 
 /// Lets the list spring back from a pull.
 constexpr Millis pullDelay = 500;
-constexpr std::string_view noHistory = "История пуста!";
+constexpr std::string_view noHistory = "Сообщений пока нет";
 
 const Settings& settings()
 {

@@ -20,7 +20,7 @@ constexpr float runOut = 100;
 constexpr const char* pieces[] = {"В последнее время недобросовестные игроки пишут в чате игры",
                                   "ложные сведения о пополнении баланса.",
                                   "Напоминаем: других способов пополнения, кроме официальных, нет.",
-                                  "За такие сообщения аккаунт будет заблокирован."};
+                                  "За такие сообщения учётную запись заблокируют."};
 
 /// As wide as a blank between two words of that style.
 float blankWidth(const TextStyle& style)

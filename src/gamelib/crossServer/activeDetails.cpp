@@ -183,7 +183,7 @@ private:
     void addOwnStanding()
     {
         if (options.isPlayer)
-            addStanding("Моё место в рейтинге: " + (ownPlace > 0 ? numlib::grouped(ownPlace) : "вы ещё не участвуете"),
+            addStanding("Моё место в рейтинге: " + (ownPlace > 0 ? numlib::grouped(ownPlace) : "не участвуете"),
                         gColor::deepYellow, standingY);
         else
             addStanding(fmt::format("У вас нет предмета «{}»:\nучаствовать в событии нельзя", passName),

@@ -257,8 +257,10 @@ private:
     void hurt(FighterDisplay& attacker, FighterDisplay& defender, const DuelBlow& blow)
     {
         defender.figure->setTint(Color::rgb(0xffffff));
-        const auto damage = gUI::createNumImg(
-            {.parent = defender.root, .text = "-" + numlib::grouped(blow.damage), .imgType = damageDigits, .y = -120});
+        const auto damage = gUI::createNumImg({.parent = defender.root,
+                                               .text = std::string(numlib::minusSign) + numlib::grouped(blow.damage),
+                                               .imgType = damageDigits,
+                                               .y = -120});
         damage->mayOverlap = true;
         animations::upToDisappera(damage, {.onComplete = [damage] { damage.remove(); }});
         const DuelFighter& fighter = duel.fighter(defender.isTop ? DuelSide::two : DuelSide::one);

@@ -39,9 +39,9 @@ struct DuelTexts {
     std::string_view challengeKind = "Вызвать ";
     std::string_view revengeKind = "Месть";
     /// Refuses a dispatch while a series runs.
-    std::string_view busy = "Советник уже в бою!";
+    std::string_view busy = "Советник уже в бою";
     /// The same, where a challenge or a revenge is chosen from a list.
-    std::string_view listBusy = "Советник уже в бою!";
+    std::string_view listBusy = "Советник уже в бою";
     /// Heads the servants that may be dispatched.
     std::string_view chooserCondition = "Нужен советник 60-го уровня";
     /// Marks a servant already sent today.

@@ -41,7 +41,7 @@ void HallPanel::refresh()
         if (const std::string name = getServantName(counters.ownServantID); name.empty())
             runs = {{russian::aroundName("Ваш советник ", name, " прибыл на аудиенцию!")}};
         else
-            runs = {{"Ваш советник "}, {name, gColor::orange}, {" прибыл на аудиенцию!"}};
+            runs = {{"Ваш советник "}, {name, gColor::inkGreen}, {" прибыл на аудиенцию!"}};
         break;
     case HallState::accepted: break;
     case HallState::coolDown: runs = {{"Зал пуст, все отдыхают…"}}; break;
@@ -50,7 +50,7 @@ void HallPanel::refresh()
                 {fmt::format("({}/{})", numlib::grouped(flow.warrantsLeft()), numlib::grouped(counters.propTimes)),
                  gColor::green}};
         break;
-    case HallState::finished: runs = {{"На сегодня не осталось дел для рассмотрения!"}}; break;
+    case HallState::finished: runs = {{"На сегодня дел для рассмотрения больше нет"}}; break;
     }
     const auto bubble =
         gUI::createBubble({.parent = this, .name = "bubble", .tail = gUI::Tail::bottom, .width = bubbleWidth});
@@ -82,8 +82,9 @@ void HallPanel::addDots(Handle<gUI::Bubble> bubble, const std::string& label)
 void HallPanel::addCountdown(Handle<gUI::Bubble> bubble, Seconds nextFightTime)
 {
     const auto show = [bubble, nextFightTime] {
-        bubble->setRuns({{"Зал пуст, все отдыхают…\n"},
-                         {"Восстановление: " + timelib::format(nextFightTime - timelib::getCurTime()), gColor::green}});
+        bubble->setRuns(
+            {{"Зал пуст, все отдыхают…\n"},
+             {"Восстановление: " + timelib::format(nextFightTime - timelib::getCurTime()), gColor::inkGreen}});
     };
     show();
     bubble->every(1000, [this, show, nextFightTime] {

@@ -73,7 +73,7 @@ public:
         const auto text = ui::newMultiText({.parent = panel,
                                             .name = "text",
                                             .texts = {{report.first, gColor::ink},
-                                                      {opponentName(flow, isFightEnd), gColor::green1},
+                                                      {opponentName(flow, isFightEnd), gColor::inkGreen},
                                                       {report.last, gColor::ink}},
                                             .size = 24,
                                             .strokeColor = Color::rgb(0, 0),

@@ -303,7 +303,7 @@ void SearchHub::buildObserverPlate()
     plate->setName("observer");
     newImageRect(plate, "assets/enemyHunt/questionFrame.png", {600, 170});
     ui::newText({.parent = plate,
-                 .texts = {{"Вы пока не участвуете в событии.\n"},
+                 .texts = {{"Вы не участвуете в событии.\n"},
                            {"Но награду сервера получить можно: участники ждут вашей поддержки!"}},
                  .size = 22,
                  .width = 560,

@@ -135,7 +135,7 @@ struct ShopOptions {
     std::string pointsShort = "Не хватает монет лавки";
     /// What a refused purchase says while `canBuy` is false.
     std::string closedText = "Можно приобрести только во время события";
-    std::string exchangesOut = "Возможности обмена закончились!";
+    std::string exchangesOut = "Лимит обменов исчерпан";
     /// Before the points in the exchange tab.
     std::string pointsLabel = "Монеты лавки: ";
     /// Cards on shelves, or a list of rows, each with its reward's name, price and exchanges left.

@@ -51,7 +51,7 @@ struct RankingLine {
 /// A line of the player's own below the ranking: "Рейтинг: 5".
 struct OwnLine {
     std::string heading;
-    /// "Нет" when empty.
+    /// "нет" when empty.
     std::string value;
     bool isGreen = false;
     /// By default "own" and its place from 1.

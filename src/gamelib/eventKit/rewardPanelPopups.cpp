@@ -91,7 +91,7 @@ void addOwnLines(Handle<Group> parent, Rect area, float top, const std::vector<O
         gUI::createValueLine({.parent = parent,
                               .name = own[index].name.empty() ? fmt::format("own{}", index + 1) : own[index].name,
                               .text = own[index].heading + ": ",
-                              .value = own[index].value.empty() ? "Нет" : own[index].value,
+                              .value = own[index].value.empty() ? "нет" : own[index].value,
                               .valueColor = own[index].isGreen ? gColor::green : gColor::lightWhite,
                               .width = area.width() / 2 - 20,
                               .x = area.left + 10 + static_cast<float>(index % 2) * area.width() / 2,

@@ -9,8 +9,9 @@ namespace eventPanels {
 
 /// The words of one event around the chest's name and the opener's label.
 struct ChestTexts {
+    /// The name stands after a colon, where its case holds.
     std::function<std::string(const std::string& name)> question = [](const std::string& name) {
-        return "Вы нашли " + name + ". Открыть?";
+        return "Находка: " + name + ". Открыть?";
     };
     /// Before and after the label of whoever opened it first.
     std::string takenBefore = "Тайник уже открыт игроком ";

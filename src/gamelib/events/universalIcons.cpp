@@ -64,7 +64,7 @@ void UniversalIcons::fetch(const UniversalEvent& event)
     if (!isQueued)
         return;
     *listener = bar->follow(*listener);
-    gUI::toast(event.name + ": подготовка к скачиванию!");
+    gUI::toast(event.name + ": готовится загрузка");
     column->refresh();
 }
 
@@ -72,7 +72,7 @@ void UniversalIcons::hear(const UniversalEvent& event, DownloadEvent::Phase phas
 {
     using enum DownloadEvent::Phase;
     switch (phase) {
-    case began: gUI::toast(event.name + ": начинаем скачивание!"); break;
+    case began: gUI::toast(event.name + ": загрузка началась"); break;
     case progress: break;
     case ended: gUI::toast(event.name + ": скачивание завершено"); break;
     case complete:

@@ -68,6 +68,7 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
                                 const std::string& text)
 {
     hotspot->ancestor<hud::Panorama>()->scrollTo(hotspot->name());
+    hotspot->ancestor<hud::Panorama>()->readyToLight(hotspot);
     const Rect hole = holeFor(*hotspot);
 
     const auto prompt = newGroup(hub);

@@ -26,11 +26,15 @@ constexpr float bubbleTextSize = 18;
 /// Where the words of a bubble beside the figure wrap, in the narrower gap between neighbours, and of the narrow form
 /// at the feet.
 constexpr float besideWidth = 116;
+/// A hanging bubble wraps narrower still, so that two neighbours' can hang side by side.
+constexpr float hangingWidth = 116;
 constexpr float besideTextSize = 16;
 /// Above the bottom of the tap area, the tip of a bubble at the feet: it may stand over the speaker's own shins.
 constexpr float feetInset = 40, underFeetInset = 6;
 /// Of the tap area: the head stands at its top, in the middle, and the body below it.
 constexpr Size headShare{0.3f, 0.25f};
+/// About the head: a plate or a bubble nearer than this seems to lie on the face.
+constexpr float faceRoom = 16;
 constexpr float bodyShare = 0.34f;
 /// A plate that must move clear of something goes down in steps, as far as this below its place.
 constexpr float plateStep = 12, plateReach = 144;
@@ -110,27 +114,40 @@ void Hotspot::setBubble(const std::string& text)
 {
     bubbleText = text;
     bubble.remove();
-    // How large it is in each width, measured once for the places to be weighed.
-    for (const bool narrow : {false, true})
+    // How large it is in each form, measured once for the places to be weighed.
+    for (const Form form : {Form::wide, Form::narrow, Form::hanging})
         if (!text.empty()) {
             const auto measured = gUI::createBubble({.parent = ownSigns,
                                                      .text = text,
-                                                     .size = narrow ? besideTextSize : bubbleTextSize,
-                                                     .width = bubbleWidth(narrow)});
-            bubbleSizes[narrow ? 1 : 0] = measured->bodySize();
+                                                     .size = form == Form::wide ? bubbleTextSize : besideTextSize,
+                                                     .width = bubbleWidth(form)});
+            bubbleSizes[static_cast<std::size_t>(form)] = measured->bodySize();
             measured.remove();
         }
     placeBubble(bubblePlace);
 }
 
-float Hotspot::bubbleWidth(bool narrow) const
+float Hotspot::bubbleWidth(Form form) const
 {
-    return narrow ? std::min(options.bubbleWidth, besideWidth) : options.bubbleWidth;
+    switch (form) {
+    case Form::narrow: return std::min(options.bubbleWidth, besideWidth);
+    case Form::hanging: return std::min(options.bubbleWidth, hangingWidth);
+    case Form::wide: break;
+    }
+    return options.bubbleWidth;
 }
 
-bool Hotspot::isNarrow(BubblePlace place)
+Hotspot::Form Hotspot::formOf(BubblePlace place)
 {
-    return place != BubblePlace::above && place != BubblePlace::atFeet && place != BubblePlace::belowFeet;
+    switch (place) {
+    case BubblePlace::above:
+    case BubblePlace::atFeet:
+    case BubblePlace::belowFeet: return Form::wide;
+    case BubblePlace::hangBelowRight:
+    case BubblePlace::hangBelowLeft: return Form::hanging;
+    default: break;
+    }
+    return Form::narrow;
 }
 
 std::optional<Rect> Hotspot::headOnStage() const
@@ -142,6 +159,12 @@ std::optional<Rect> Hotspot::headOnStage() const
     return Rect::at({figure.center().x - head.width / 2, figure.top}, head);
 }
 
+std::optional<Rect> Hotspot::faceOnStage() const
+{
+    const auto head = headOnStage();
+    return head ? std::optional(head->inset(-faceRoom)) : std::nullopt;
+}
+
 std::optional<Rect> Hotspot::bodyOnStage() const
 {
     if (!isShown())
@@ -151,11 +174,11 @@ std::optional<Rect> Hotspot::bodyOnStage() const
     return Rect{figure.center().x - half, figure.top, figure.center().x + half, figure.bottom};
 }
 
-std::optional<Rect> Hotspot::shownBubble() const
+std::optional<BubbleShape> Hotspot::shownBubble() const
 {
     if (!bubble || !bubble->isShown())
         return {};
-    return bubble->contentBounds();
+    return BubbleShape{bubble->bodyOnStage(), bubble->tailOnStage()};
 }
 
 std::optional<Point> Hotspot::bubbleTipOnStage() const
@@ -221,18 +244,21 @@ void Hotspot::movePlate(Point by)
     plate->setPosition(plate->x() + by.x, plate->y() + by.y);
 }
 
-std::optional<Rect> Hotspot::bubbleOnStage(BubblePlace place) const
+std::optional<BubbleShape> Hotspot::bubbleOnStage(BubblePlace place) const
 {
     if (bubbleText.empty() || !ownSigns->isShown())
         return {};
     // Beside the figure the words wrap narrower. The tip of the tail is at the bubble's origin.
-    const Size size = bubbleSizes[isNarrow(place) ? 1 : 0];
+    const Size size = bubbleSizes[static_cast<std::size_t>(formOf(place))];
     const auto [tip, tail] = bubbleTip(place);
     const Point tipOnStage = ownSigns->stageMatrix().apply(tip);
-    // With its tail, and over the whole of its bobbing.
-    const Rect area = gUI::bubbleArea(tipOnStage, tail, size).united(Rect::at(tipOnStage, {}));
+    // Over the whole of its bobbing.
     const float bob = place == BubblePlace::above ? animations::upDownReach : 0;
-    return Rect{area.left, area.top - bob, area.right, area.bottom + bob};
+    const auto bobbing = [bob](const Rect& area) {
+        return Rect{area.left, area.top - bob, area.right, area.bottom + bob};
+    };
+    return BubbleShape{bobbing(gUI::bubbleArea(tipOnStage, tail, size)),
+                       bobbing(gUI::bubbleTailArea(tipOnStage, tail))};
 }
 
 std::pair<Point, gUI::Tail> Hotspot::bubbleTip(BubblePlace place) const
@@ -254,6 +280,8 @@ std::pair<Point, gUI::Tail> Hotspot::bubbleTip(BubblePlace place) const
     case BubblePlace::narrowAtFeet: return {{figure.center().x, figure.bottom - feetInset}, gUI::Tail::top};
     case BubblePlace::belowFeet:
     case BubblePlace::narrowBelowFeet: return {{figure.center().x, figure.bottom - underFeetInset}, gUI::Tail::top};
+    case BubblePlace::hangBelowRight: return {{figure.center().x, figure.bottom - underFeetInset}, gUI::Tail::topLeft};
+    case BubblePlace::hangBelowLeft: return {{figure.center().x, figure.bottom - underFeetInset}, gUI::Tail::topRight};
     }
     return {options.bubbleAt, options.bubbleTail};
 }
@@ -277,8 +305,8 @@ void Hotspot::placeBubble(std::optional<BubblePlace> place)
     bubble = gUI::createBubble({.parent = ownSigns,
                                 .text = bubbleText,
                                 .tail = tail,
-                                .size = isNarrow(bubblePlace) ? besideTextSize : bubbleTextSize,
-                                .width = bubbleWidth(isNarrow(bubblePlace)),
+                                .size = formOf(bubblePlace) == Form::wide ? bubbleTextSize : besideTextSize,
+                                .width = bubbleWidth(formOf(bubblePlace)),
                                 .x = tip.x,
                                 .y = tip.y});
     // Beside a figure it stands in a narrower gap, and keeps still.

@@ -9,6 +9,15 @@
 
 namespace hud {
 
+/// What a bubble takes on the stage: its body, and its tail, which may pass through a gap too narrow for the body.
+struct BubbleShape {
+    Rect body;
+    Rect tail;
+
+    bool overlaps(const Rect& area) const { return body.overlaps(area) || tail.overlaps(area); }
+    Rect bounds() const { return body.united(tail); }
+};
+
 struct HotspotOptions {
     /// That of `gates::factsOf` for a feature with a gate.
     std::string name;
@@ -59,6 +68,9 @@ public:
     /// to; none while not shown.
     std::optional<Rect> bodyOnStage() const;
     bool isPerson() const { return options.isPerson; }
+    /// The face with the room about it that no one else's plate or bubble takes, lest it seem to lie on it; none while
+    /// not shown.
+    std::optional<Rect> faceOnStage() const;
     /// Where its plate lies on the stage, while it has one, whether or not it gives way just now.
     std::optional<Rect> plateOnStage() const;
     /// Where its plate lies on the stage while it is shown.
@@ -75,8 +87,10 @@ public:
     void movePlate(Point by);
 
     /// A bubble stands above the speaker, as the options have it, or else beside the head, the chest or the knees, to
-    /// the right or the left, or else at the shins or under the feet, over the plate, wide or in the narrow form of the
-    /// side: wherever it is, its tail points at the speaker.
+    /// the right or the left, or else stands at the shins or under the feet, over the plate, wide or in the narrow
+    /// form of the side, or hangs from the feet to either side: wherever it is, its tail points at the speaker. A
+    /// hanging bubble's tail is at one end of its top edge, so that it can reach up between what stands about the
+    /// speaker's feet.
     enum class BubblePlace {
         above,
         right,
@@ -88,14 +102,23 @@ public:
         atFeet,
         belowFeet,
         narrowAtFeet,
-        narrowBelowFeet
+        narrowBelowFeet,
+        hangBelowRight,
+        hangBelowLeft
     };
+    static constexpr std::array places{
+        BubblePlace::above,        BubblePlace::right,           BubblePlace::left,
+        BubblePlace::lowRight,     BubblePlace::lowLeft,         BubblePlace::kneeRight,
+        BubblePlace::kneeLeft,     BubblePlace::atFeet,          BubblePlace::belowFeet,
+        BubblePlace::narrowAtFeet, BubblePlace::narrowBelowFeet, BubblePlace::hangBelowRight,
+        BubblePlace::hangBelowLeft};
     /// Where the bubble would lie on the stage in that place; none while there is no bubble.
-    std::optional<Rect> bubbleOnStage(BubblePlace place) const;
+    std::optional<BubbleShape> bubbleOnStage(BubblePlace place) const;
     /// Whether it has something to say, shown or not.
     bool hasNews() const { return !bubbleText.empty(); }
+    const std::string& news() const { return bubbleText; }
     /// Where its bubble lies on the stage while it is shown.
-    std::optional<Rect> shownBubble() const;
+    std::optional<BubbleShape> shownBubble() const;
     /// The tip of the shown bubble's tail, on the stage.
     std::optional<Point> bubbleTipOnStage() const;
     /// Moves the bubble there, or hides it for now with none.
@@ -107,8 +130,10 @@ private:
     void makeTappable(Handle<DisplayObject> part);
     /// Where the tip of the bubble's tail stands in that place, and which way the tail points.
     std::pair<Point, gUI::Tail> bubbleTip(BubblePlace place) const;
-    float bubbleWidth(bool narrow) const;
-    static bool isNarrow(BubblePlace place);
+    /// Above or under the speaker a bubble is wide; beside him narrow, and hanging narrower still.
+    enum class Form { wide, narrow, hanging };
+    float bubbleWidth(Form form) const;
+    static Form formOf(BubblePlace place);
 
     HotspotOptions options;
     Handle<Image> silhouette;
@@ -118,8 +143,8 @@ private:
     bool hasPlate = true;
     Handle<gUI::Bubble> bubble;
     std::string bubbleText;
-    /// Of the body, wrapped above or at the feet, and beside.
-    std::array<Size, 2> bubbleSizes{};
+    /// Of the body, in each form.
+    std::array<Size, 3> bubbleSizes{};
     BubblePlace bubblePlace = BubblePlace::above;
 };
 

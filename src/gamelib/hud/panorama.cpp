@@ -87,9 +87,7 @@ void Panorama::keepSignsClearOf(std::vector<Rect> areas)
 namespace {
 
 using Place = Hotspot::BubblePlace;
-constexpr std::array places{Place::above,     Place::right,        Place::left,           Place::lowRight,
-                            Place::lowLeft,   Place::kneeRight,    Place::kneeLeft,       Place::atFeet,
-                            Place::belowFeet, Place::narrowAtFeet, Place::narrowBelowFeet};
+constexpr auto places = Hotspot::places;
 /// Between a bubble and the plate that goes down under it.
 constexpr float plateUnderBubble = 4;
 /// No further than this below the figure.
@@ -98,11 +96,11 @@ constexpr float plateReach = 150;
 /// The bubbles in view, each with the areas that its places would take (none where it would leave the stage).
 struct Speaker {
     Hotspot* spot = nullptr;
-    std::array<std::optional<Rect>, places.size()> areas;
+    std::array<std::optional<BubbleShape>, places.size()> areas;
     /// Its plate, where it shows, which a bubble in its way sends down under it, by so much for each place, and where
     /// it then stands.
     std::optional<Rect> plate;
-    std::array<float, places.size()> plateDrops{};
+    std::array<Point, places.size()> plateDrops{};
     std::array<std::optional<Rect>, places.size()> lowered;
     /// Neighbours' plates in the way of each place that can move aside for it, lower or under a side of their figure.
     std::array<std::vector<Rect>, places.size()> movable;
@@ -115,8 +113,9 @@ struct Speaker {
 struct BubbleLayout {
     std::vector<Speaker> speakers;
     std::vector<Rect> taken;
-    /// The people's faces and bodies, none of which a bubble hides but its speaker's.
-    std::vector<std::pair<const Hotspot*, Rect>> faces, bodies;
+    /// The people's faces with the room about them and their bodies, none of which a bubble hides but its speaker's;
+    /// their heads, which no plate hides.
+    std::vector<std::pair<const Hotspot*, Rect>> faces, bodies, heads;
     std::vector<std::optional<std::size_t>> choice, best;
     /// The plates that the speakers placed so far send down under their bubbles, each with its speaker's index.
     std::vector<std::pair<std::size_t, Rect>> loweredTaken;
@@ -125,11 +124,20 @@ struct BubbleLayout {
     std::function<bool(std::size_t owner, std::size_t ownerPlace, std::size_t index, std::size_t place)> canMoveLowered;
     /// A bit for each speaker shown, the highest for the one nearest the middle.
     std::uint64_t bestShown = 0;
-    int bestAbove = -1;
+    /// One for each bubble above its speaker, less one for each that hangs from his feet: the last resort.
+    int bestAbove = std::numeric_limits<int>::min();
     int bestMoved = std::numeric_limits<int>::max();
 
     void search(std::size_t index, std::uint64_t shown, int above, int moved)
     {
+        // Nothing from here on can beat the best so far: not by those shown, even were all the rest heard, and not by
+        // the plates moved, which only grow, nor by bubbles above, one at most for each of the rest.
+        const std::size_t rest = speakers.size() - index;
+        const std::uint64_t atMost = shown | ((std::uint64_t{1} << rest) - 1);
+        if (atMost < bestShown ||
+            (atMost == bestShown &&
+             (moved > bestMoved || (moved == bestMoved && above + static_cast<int>(rest) <= bestAbove))))
+            return;
         if (index == speakers.size()) {
             if (shown > bestShown || (shown == bestShown && moved < bestMoved) ||
                 (shown == bestShown && moved == bestMoved && above > bestAbove))
@@ -139,7 +147,7 @@ struct BubbleLayout {
         const std::uint64_t heard = std::uint64_t{1} << (speakers.size() - 1 - index);
         for (std::size_t place = 0; place < places.size(); ++place) {
             const auto& area = speakers[index].areas[place];
-            const auto overlaps = [&](const Rect& other) { return other.overlaps(*area); };
+            const auto overlaps = [&](const Rect& other) { return area->overlaps(other); };
             const auto hidesAnother = [&](const auto& part) {
                 return part.first != speakers[index].spot && overlaps(part.second);
             };
@@ -162,13 +170,13 @@ struct BubbleLayout {
                 return part.first != speakers[index].spot && part.second.overlaps(*lowered);
             };
             if (lowered &&
-                (std::ranges::any_of(taken, meetsLowered) || std::ranges::any_of(faces, hidesAnotherLowered) ||
+                (std::ranges::any_of(taken, meetsLowered) || std::ranges::any_of(heads, hidesAnotherLowered) ||
                  std::ranges::any_of(bodies, hidesAnotherLowered) ||
                  std::ranges::any_of(loweredTaken, [&](const auto& other) { return other.second.overlaps(*lowered); })))
                 continue;
             int movedOthers = 0;
             const auto meetsUnmovable = [&](const std::pair<std::size_t, Rect>& other) {
-                if (!other.second.overlaps(*area))
+                if (!area->overlaps(other.second))
                     return false;
                 ++movedOthers;
                 return !canMoveLowered(other.first, *choice[other.first], index, place);
@@ -176,16 +184,18 @@ struct BubbleLayout {
             if (std::ranges::any_of(loweredTaken, meetsUnmovable))
                 continue;
             choice[index] = place;
-            taken.push_back(*area);
+            taken.push_back(area->body);
+            taken.push_back(area->tail);
             if (lowered)
                 loweredTaken.emplace_back(index, *lowered);
             const auto& toMove = speakers[index].movable[place];
-            const auto isInWay = [&](const Rect& plate) { return plate.overlaps(*area); };
-            search(index + 1, shown | heard, above + (place == 0 ? 1 : 0),
+            const auto isInWay = [&](const Rect& plate) { return area->overlaps(plate); };
+            const bool hangs = places[place] == Place::hangBelowRight || places[place] == Place::hangBelowLeft;
+            search(index + 1, shown | heard, above + (place == 0 ? 1 : 0) - (hangs ? 1 : 0),
                    moved + movedOthers + static_cast<int>(std::ranges::count_if(toMove, isInWay)));
             if (lowered)
                 loweredTaken.pop_back();
-            taken.pop_back();
+            taken.resize(taken.size() - 2);
         }
         choice[index].reset();
         search(index + 1, shown, above, moved);
@@ -270,7 +280,7 @@ void placePlates(const std::vector<Hotspot*>& spots, const std::vector<const Hot
             const auto meetsFace = [&](const auto& face) { return face.second.overlaps(at); };
             return std::ranges::none_of(layout.taken.begin(), layout.taken.begin() + keptCount, meets) &&
                    std::ranges::none_of(spot == lit ? passingLit : passing, meets) &&
-                   std::ranges::none_of(plates, meets) && std::ranges::none_of(layout.faces, meetsFace) &&
+                   std::ranges::none_of(plates, meets) && std::ranges::none_of(layout.heads, meetsFace) &&
                    std::ranges::none_of(layout.bodies, meetsAnother);
         };
         bool fits = isClear(*plate);
@@ -279,7 +289,7 @@ void placePlates(const std::vector<Hotspot*>& spots, const std::vector<const Hot
             const auto meets = [&](const Rect& area) { return area.overlaps(*plate); };
             fits = std::ranges::none_of(layout.taken.begin(), layout.taken.begin() + keptCount, meets) &&
                    std::ranges::none_of(spot == lit ? passingLit : passing, meets) &&
-                   std::ranges::none_of(layout.faces, [&](const auto& face) { return meets(face.second); });
+                   std::ranges::none_of(layout.heads, [&](const auto& face) { return meets(face.second); });
         } else if (!fits && plate->overlaps(stageRect))
             for (const Point by : spot->plateMoves(margins))
                 if (isClear(plate->moved(by))) {
@@ -295,17 +305,40 @@ void placePlates(const std::vector<Hotspot*>& spots, const std::vector<const Hot
     layout.taken.insert(layout.taken.end(), plates.begin(), plates.end());
 }
 
+/// Where a speaker's plate goes from under his bubble: straight down to just below it, clear of what stands over the
+/// picture, of the plates placed, of the heads and of others' bodies; none where that is too far below him.
+std::optional<Point> plateFrom(const Hotspot& spot, const Rect& plate, const BubbleShape& bubble,
+                               const BubbleLayout& layout)
+{
+    const float lowest = spot.areaOnStage().bottom + plateReach;
+    const BubbleShape apart{bubble.body.inset(-plateUnderBubble), bubble.tail.inset(-plateUnderBubble)};
+    const auto isClear = [&](const Rect& at) {
+        const auto meets = [&](const Rect& other) { return other != plate && other.overlaps(at); };
+        const auto meetsPart = [&](const auto& part) { return part.first != &spot && part.second.overlaps(at); };
+        return at.top <= lowest && !apart.overlaps(at) && std::ranges::none_of(layout.taken, meets) &&
+               std::ranges::none_of(layout.heads, [&](const auto& head) { return head.second.overlaps(at); }) &&
+               std::ranges::none_of(layout.bodies, meetsPart);
+    };
+    if (const Point below{0, bubble.bounds().bottom + plateUnderBubble - plate.top}; isClear(plate.moved(below)))
+        return below;
+    return {};
+}
+
 /// Where else a neighbour's plate may stand, clear of `area` and of all but itself in `signs`, of what stands over the
 /// picture, of the faces and of other people's bodies; none where it cannot move.
-std::optional<Point> asideFor(const Hotspot& owner, const Rect& plate, const Rect& area, const std::vector<Rect>& signs,
-                              const BubbleLayout& layout, const std::vector<Rect>& covers)
+std::optional<Point> asideFor(const Hotspot& owner, const Rect& plate, const BubbleShape& area,
+                              const std::vector<Rect>& signs, const BubbleLayout& layout,
+                              const std::vector<Rect>& covers)
 {
     const Rect margins{plateMargin, stageRect.top, stageRect.right - plateMargin, stageRect.bottom};
+    // However far it went down before, whether to keep clear or under its own bubble, it goes no further than that.
+    const float lowest = owner.areaOnStage().bottom + plateReach;
     const auto isClear = [&](const Rect& at) {
         const auto meets = [&](const Rect& other) { return other != plate && other.overlaps(at); };
         const auto meetsPart = [&](const auto& part) { return part.first != &owner && part.second.overlaps(at); };
-        return !at.overlaps(area) && std::ranges::none_of(signs, meets) && std::ranges::none_of(covers, meets) &&
-               std::ranges::none_of(layout.faces, meetsPart) && std::ranges::none_of(layout.bodies, meetsPart);
+        return at.top <= lowest && !area.overlaps(at) && std::ranges::none_of(signs, meets) &&
+               std::ranges::none_of(covers, meets) && std::ranges::none_of(layout.heads, meetsPart) &&
+               std::ranges::none_of(layout.bodies, meetsPart);
     };
     for (const Point by : owner.plateMoves(margins))
         if (isClear(plate.moved(by)))
@@ -322,11 +355,13 @@ void movePlatesAside(const std::vector<Hotspot*>& spots, const BubbleLayout& lay
         const auto& chosen = layout.best[index];
         if (!chosen)
             continue;
-        const Rect area = *speaker.areas[*chosen];
+        const BubbleShape area = *speaker.areas[*chosen];
         std::vector<Rect> signs;
         for (const Speaker& other : layout.speakers)
-            if (const auto bubble = other.spot->shownBubble(); bubble && other.spot != speaker.spot)
-                signs.push_back(*bubble);
+            if (const auto bubble = other.spot->shownBubble(); bubble && other.spot != speaker.spot) {
+                signs.push_back(bubble->body);
+                signs.push_back(bubble->tail);
+            }
         // The speaker's own plate among them, where its bubble sent it down.
         for (const Hotspot* spot : spots)
             if (const auto plate = spot->shownPlate())
@@ -334,7 +369,7 @@ void movePlatesAside(const std::vector<Hotspot*>& spots, const BubbleLayout& lay
         bool isClear = true;
         for (Hotspot* owner : spots) {
             const auto plate = owner->shownPlate();
-            if (owner == speaker.spot || !plate || !plate->overlaps(area))
+            if (owner == speaker.spot || !plate || !area.overlaps(*plate))
                 continue;
             const auto by = asideFor(*owner, *plate, area, signs, layout, covers);
             if (!by) {
@@ -347,12 +382,103 @@ void movePlatesAside(const std::vector<Hotspot*>& spots, const BubbleLayout& lay
         if (isClear)
             continue;
         speaker.spot->placeBubble(std::nullopt);
-        if (speaker.plateDrops[*chosen] > 0)
-            speaker.spot->movePlate({0, -speaker.plateDrops[*chosen]});
+        if (const Point drop = speaker.plateDrops[*chosen]; drop != Point{})
+            speaker.spot->movePlate({-drop.x, -drop.y});
     }
 }
 
 } // namespace
+
+namespace {
+
+/// The room, in units of scroll, that is scarce: a speaker who has less has the floor over those who have more.
+constexpr float scarceRoom = 120;
+
+/// Offsets of the picture, from the first to the second.
+using Span = std::pair<float, float>;
+
+/// Of the offsets in `spans`, those at which a part of a bubble keeps clear of `cover`, which stands still on the
+/// stage while the bubble moves with the picture: both as they stand at offset 0.
+void cutOut(std::vector<Span>& spans, const Rect& part, const Rect& cover, Span coverShows)
+{
+    if (part.top >= cover.bottom || part.bottom <= cover.top)
+        return;
+    const Span cut{std::max(cover.left - part.right, coverShows.first),
+                   std::min(cover.right - part.left, coverShows.second)};
+    if (cut.first >= cut.second)
+        return;
+    std::vector<Span> kept;
+    for (const Span& span : spans) {
+        if (span.first < cut.first)
+            kept.emplace_back(span.first, std::min(span.second, cut.first));
+        if (span.second > cut.second)
+            kept.emplace_back(std::max(span.first, cut.second), span.second);
+    }
+    spans = std::move(kept);
+}
+
+/// How long the union of those spans is.
+float lengthOf(std::vector<Span> spans)
+{
+    std::ranges::sort(spans);
+    float length = 0, reached = -std::numeric_limits<float>::infinity();
+    for (const auto& [from, to] : spans) {
+        length += std::max(0.f, to - std::max(from, reached));
+        reached = std::max(reached, to);
+    }
+    return length;
+}
+
+} // namespace
+
+void Panorama::measureRoom(const std::vector<Hotspot*>& spots)
+{
+    RoomKey key{.covers = *signsKeepClearOf, .arrowY = options.arrowY};
+    for (const Hotspot* spot : spots)
+        if (spot->isShown() && spot->hasNews())
+            key.speakers.emplace_back(spot, spot->news());
+    if (key == roomKey)
+        return;
+    roomKey = std::move(key);
+    room.clear();
+    // Each as it would stand at offset 0; the arrows, which show at some offsets only.
+    const float now = offset(), end = view->endPosition().x;
+    constexpr float far = std::numeric_limits<float>::infinity();
+    std::vector<std::pair<Rect, Span>> covers;
+    for (const Rect& area : roomKey.covers)
+        covers.emplace_back(area, Span{-far, far});
+    covers.emplace_back(leftArrow->contentBounds(), Span{-far, options.leftArrowBelow});
+    covers.emplace_back(rightArrow->contentBounds(), Span{options.rightArrowAbove.value_or(end + 20), far});
+    std::vector<std::pair<const Hotspot*, Rect>> people;
+    for (const Hotspot* spot : spots)
+        if (const auto face = spot->faceOnStage(); face && spot->isPerson()) {
+            people.emplace_back(spot, *face);
+            people.emplace_back(spot, *spot->bodyOnStage());
+        }
+    for (const auto& [spot, news] : roomKey.speakers) {
+        std::vector<Span> free;
+        for (const Place place : places) {
+            const auto shape = spot->bubbleOnStage(place);
+            const auto hidesAnother = [&](const auto& part) {
+                return part.first != spot && shape->overlaps(part.second);
+            };
+            // Another's face or body moves with the picture, and is in the way at every offset or at none.
+            if (!shape || std::ranges::any_of(people, hidesAnother))
+                continue;
+            const Rect body = shape->body.moved({-now, 0}), tail = shape->tail.moved({-now, 0});
+            const Rect whole = body.united(tail);
+            const Span inView{std::max(end, stageRect.left - whole.left), std::min(0.f, stageRect.right - whole.right)};
+            if (whole.top < stageRect.top || whole.bottom > stageRect.bottom || inView.first >= inView.second)
+                continue;
+            std::vector<Span> spans{inView};
+            for (const auto& [cover, shows] : covers)
+                for (const Rect& part : {body, tail})
+                    cutOut(spans, part, cover, shows);
+            free.insert(free.end(), spans.begin(), spans.end());
+        }
+        room[spot] = lengthOf(std::move(free));
+    }
+}
 
 bool Panorama::isAcrossTheFrame(const Rect& area) const
 {
@@ -387,8 +513,9 @@ void Panorama::arrangeSigns()
     layout.taken.insert(layout.taken.end(), passing.begin(), passing.end());
     // No plate nor bubble hides a face, nor lies over another's body, where it would seem to be his.
     for (const Hotspot* spot : spots)
-        if (const auto head = spot->headOnStage(); head && spot->isPerson()) {
-            layout.faces.emplace_back(spot, *head);
+        if (const auto face = spot->faceOnStage(); face && spot->isPerson()) {
+            layout.faces.emplace_back(spot, *face);
+            layout.heads.emplace_back(spot, *spot->headOnStage());
             layout.bodies.emplace_back(spot, *spot->bodyOnStage());
         }
     placePlates(spots, cut, layout, passing, passingLit, litByCovers.get());
@@ -398,6 +525,9 @@ void Panorama::arrangeSigns()
     for (const Hotspot* spot : spots)
         if (const auto plate = spot->shownPlate())
             platesShown.push_back(*plate);
+    // The plate that a prompt lights stays in its light.
+    const Hotspot* keepsPlate =
+        isLightingSoon || (passingFrame && passingFrame->isShown()) ? litByCovers.get() : nullptr;
     for (Hotspot* spot : spots) {
         Speaker speaker{spot};
         speaker.plate = spot->shownPlate();
@@ -406,16 +536,16 @@ void Panorama::arrangeSigns()
             if (auto area = spot->bubbleOnStage(places[place])) {
                 isNear = isNear || area->overlaps(stageRect);
                 if (speaker.plate && area->overlaps(*speaker.plate)) {
-                    const float drop = area->bottom + plateUnderBubble - speaker.plate->top;
-                    const Rect lowered = speaker.plate->moved({0, drop});
-                    if (lowered.top > spot->areaOnStage().bottom + plateReach)
+                    const auto drop = plateFrom(*spot, *speaker.plate, *area, layout);
+                    if (!drop || spot == keepsPlate)
                         continue;
-                    speaker.plateDrops[place] = drop;
-                    speaker.lowered[place] = lowered;
+                    speaker.plateDrops[place] = *drop;
+                    speaker.lowered[place] = speaker.plate->moved(*drop);
                 }
                 // A bubble is read whole: one that the edge would cut waits for the speaker to come further in. That
                 // of the one lit stands wholly in the light or out of it.
-                const Rect whole = speaker.lowered[place] ? area->united(*speaker.lowered[place]) : *area;
+                const Rect whole =
+                    speaker.lowered[place] ? area->bounds().united(*speaker.lowered[place]) : area->bounds();
                 if (whole.united(stageRect) != stageRect || (spot == litByCovers.get() && isAcrossTheFrame(whole)))
                     continue;
                 speaker.areas[place] = area;
@@ -423,7 +553,7 @@ void Panorama::arrangeSigns()
                 if (speaker.lowered[place])
                     signs.push_back(*speaker.lowered[place]);
                 for (const Hotspot* other : spots)
-                    if (const auto plate = other->shownPlate(); other != spot && plate && plate->overlaps(*area) &&
+                    if (const auto plate = other->shownPlate(); other != spot && plate && area->overlaps(*plate) &&
                                                                 asideFor(*other, *plate, *area, signs, layout, covers))
                         speaker.movable[place].push_back(*plate);
             }
@@ -435,7 +565,15 @@ void Panorama::arrangeSigns()
     const auto fromMiddle = [](const Speaker& speaker) {
         return std::abs(speaker.spot->areaOnStage().center().x - stageCenter.x);
     };
+    // One who has room to speak at few offsets has the floor there over those who have more; of the others, the one
+    // nearer the middle.
+    measureRoom(spots);
+    const auto scarcity = [&](const Speaker& speaker) {
+        const auto own = room.find(speaker.spot);
+        return own == room.end() ? scarceRoom : std::min(own->second, scarceRoom);
+    };
     std::ranges::stable_sort(layout.speakers, {}, fromMiddle);
+    std::ranges::stable_sort(layout.speakers, {}, scarcity);
     layout.choice.resize(layout.speakers.size());
     std::map<std::array<std::size_t, 4>, bool> movesOn;
     layout.canMoveLowered = [&](std::size_t owner, std::size_t ownerPlace, std::size_t index, std::size_t place) {
@@ -448,7 +586,8 @@ void Panorama::arrangeSigns()
             for (const Rect& plate : platesShown)
                 if (plate != moving.plate && (plate != asking.plate || !asking.lowered[place]))
                     signs.push_back(plate);
-            signs.push_back(*moving.areas[ownerPlace]);
+            signs.push_back(moving.areas[ownerPlace]->body);
+            signs.push_back(moving.areas[ownerPlace]->tail);
             if (asking.lowered[place])
                 signs.push_back(*asking.lowered[place]);
             found->second = asideFor(*moving.spot, *moving.lowered[ownerPlace], *layout.speakers[index].areas[place],
@@ -462,8 +601,8 @@ void Panorama::arrangeSigns()
         const Speaker& speaker = layout.speakers[index];
         const auto& chosen = layout.best[index];
         speaker.spot->placeBubble(chosen ? std::optional(places[*chosen]) : std::nullopt);
-        if (chosen && speaker.plateDrops[*chosen] > 0)
-            speaker.spot->movePlate({0, speaker.plateDrops[*chosen]});
+        if (chosen && speaker.plateDrops[*chosen] != Point{})
+            speaker.spot->movePlate(speaker.plateDrops[*chosen]);
     }
     movePlatesAside(spots, layout, covers);
     if (const auto plate = litByCovers && litPlate && passingFrame && passingFrame->isShown()
@@ -486,6 +625,7 @@ void Panorama::keepSignsClearOfWhileShown(Handle<DisplayObject> frame, Handle<Di
     passingFrame = std::move(frame);
     passingLines = std::move(lines);
     litByCovers = std::move(lit);
+    isLightingSoon = false;
     litPlate.reset();
     if (const auto plate = litByCovers ? litByCovers->shownPlate() : std::nullopt)
         litPlate = {*plate, offset()};
@@ -500,6 +640,16 @@ void Panorama::keepSignsClearOfWhileShown(Handle<DisplayObject> frame, Handle<Di
                 self->arrangeSigns();
             }
         });
+}
+
+void Panorama::readyToLight(Handle<Hotspot> lit)
+{
+    passingFrame = {};
+    passingLines = {};
+    litByCovers = std::move(lit);
+    litPlate.reset();
+    isLightingSoon = true;
+    arrangeSigns();
 }
 
 void Panorama::scrollTo(std::string_view hotspot, Millis time)

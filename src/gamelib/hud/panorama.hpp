@@ -11,6 +11,12 @@
 #include "gamelib/hud/hotspot.hpp"
 #include "util/signal.hpp"
 
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace hud {
 
 struct PanoramaOptions {
@@ -55,6 +61,9 @@ public:
     /// plate of `lit`, which the frame lights, gives way to the lines only, and its bubble stands wholly within the
     /// frame or out of it. Either may be none.
     void keepSignsClearOfWhileShown(Handle<DisplayObject> frame, Handle<DisplayObject> lines, Handle<Hotspot> lit);
+    /// Before a prompt lights that hotspot: from now until its frame goes, the hotspot's bubble sends its plate
+    /// nowhere, so that the light falls where the plate stands of itself and the plate stays in it.
+    void readyToLight(Handle<Hotspot> lit);
     /// Moves both arrows to that height, as when what stands over the picture has grown to where they were.
     void setArrowY(float y);
     /// Where the plates and bubbles are, which give way to what covers them.
@@ -74,6 +83,10 @@ private:
     Handle<Group> addArrow(std::string name, float x, float direction);
     /// Into the margins, those cut by the sides; gives those that stay cut, which give way.
     static std::vector<const Hotspot*> slidePlatesIn(std::vector<Hotspot*> spots);
+    /// For each speaker shown, over how many units of scroll some place of his bubble lies whole on the stage, clear
+    /// of what stands over the picture there and of other people: measured again only when the speakers or what
+    /// stands over the picture change.
+    void measureRoom(const std::vector<Hotspot*>& spots);
     /// Whether that area crosses the edge of the frame of a prompt or a lesson.
     bool isAcrossTheFrame(const Rect& area) const;
     void follow();
@@ -88,9 +101,21 @@ private:
     Handle<DisplayObject> passingFrame;
     Handle<DisplayObject> passingLines;
     Handle<Hotspot> litByCovers;
+    /// Between `readyToLight` and the frame that it readies for.
+    bool isLightingSoon = false;
     /// Where the lit plate stood when the light was put about it, and the picture's offset then: it stays there, as
     /// the picture moves, whatever becomes of its bubble.
     std::optional<std::pair<Rect, float>> litPlate;
+    /// What the speakers' room was measured for, and the room.
+    struct RoomKey {
+        std::vector<Rect> covers;
+        float arrowY = 0;
+        std::vector<std::pair<const Hotspot*, std::string>> speakers;
+
+        bool operator==(const RoomKey&) const = default;
+    };
+    RoomKey roomKey;
+    std::map<const Hotspot*, float> room;
 };
 
 } // namespace hud

@@ -29,6 +29,9 @@ constexpr float counterWidth = 224;
 /// The name takes the headline's widest room: the longest a player may choose stays on one line, and a longer one that
 /// a server sends, in words, goes on to a second line above the counters.
 constexpr float nameWidth = 236, nameHeight = 50;
+/// A name of one word too long for a line breaks inside it rather than shrink past four fifths of its size: the
+/// typesetter's step past this share is its last above 80 %.
+constexpr float nameWholeWordShare = 0.82f;
 /// The influence follows the name, and its figure ends well short of the clock, which stands against the bar's right
 /// edge: the widest date with its time takes 116.
 constexpr float influenceLeft = 420, influenceWidth = 100, clockRight = 740, clockWidth = 120;
@@ -106,6 +109,9 @@ private:
                                 .x = leftColumn + 4,
                                 .y = headlineY,
                                 .anchor = anchor::left});
+        TextStyle style = nickName->style();
+        style.wholeWordsShare = nameWholeWordShare;
+        nickName->setStyle(style);
         const auto caption = ui::newText({.parent = this,
                                           .text = "Влияние",
                                           .size = 20,

@@ -113,7 +113,7 @@ Handle<Group> QuestWindow::addTask(const MainQuest& quest)
     const auto well = gUI::createPlate({.parent = content, .kind = gUI::PlateKind::well, .width = contentWidth});
     const Rect lines =
         layout::column({ui::newText({.parent = well,
-                                     .text = "Задание: " + quest.text,
+                                     .text = "Задание:\n" + quest.text,
                                      .color = textColor,
                                      .align = Align::left,
                                      .maxLines = 6,

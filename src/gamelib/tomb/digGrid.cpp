@@ -166,7 +166,7 @@ void DigGrid::buildNotice()
     plate->setPosition({stageCenter.x, listBottom() - noticeHeight / 2 - 4});
     newImageRect(plate, noticePicture, {640, noticeHeight});
     ui::newText({.parent = plate,
-                 .text = "Вы пока не участвуете в событии.",
+                 .text = "Вы не участвуете в событии.",
                  .size = 26,
                  .color = gColor::yellow,
                  .width = 580,

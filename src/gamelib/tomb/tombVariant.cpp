@@ -29,11 +29,10 @@ const TombVariant localTomb{
     .scene = "map.imperialView",
     .title = "Гробница императора",
     .npc = rowAs<ImperialConfigRow, TombNpc>,
-    .chestTexts = {
-        .question = [](const std::string& name) { return "Вы нашли " + name + ". Открыть?"; },
-        .takenBefore = "Вас опередили: тайник уже открыт игроком ",
-        .takenAfter = "",
-        .rewardLine = [](const std::string& name) { return "Поздравляем! Открыто: " + name + ". Получено:"; }},
+    .chestTexts = {.takenBefore = "Вас опередили: тайник уже открыт игроком ",
+                   .takenAfter = "",
+                   .rewardLine =
+                       [](const std::string& name) { return "Поздравляем! Открыто: " + name + ". Получено:"; }},
     .fightLook = {.chooseText = "В сражение",
                   .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::titled},

@@ -72,7 +72,7 @@ void fullUpdateDialog(const std::string& url)
 
 void overTip()
 {
-    showBootDialog({"Обновление завершено, запустите игру вновь после закрытия!"}, [] { device().requestExit(); });
+    showBootDialog({"Обновление завершено. Запустите игру снова после закрытия"}, [] { device().requestExit(); });
 }
 
 std::string tooLargeText()

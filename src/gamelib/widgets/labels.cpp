@@ -112,16 +112,33 @@ Handle<Group> createEmptyNotice(const NoticeOptions& options)
     return notice;
 }
 
+namespace {
+
+/// How far the tail's tip stands from the body's edge, and from the end of an edge when it stands at one.
+constexpr float tailReach = 14;
+constexpr float tailFromCorner = 44;
+/// The tail's picture, pointing down.
+constexpr Size tailSize{28, 20};
+
+bool isAtTop(Tail tail)
+{
+    return tail == Tail::top || tail == Tail::topLeft || tail == Tail::topRight;
+}
+
+} // namespace
+
 Point bubbleCenter(Tail tail, Size size)
 {
-    constexpr float reach = 14;
-    constexpr float fromCorner = 44;
+    constexpr float reach = tailReach;
+    constexpr float fromCorner = tailFromCorner;
     switch (tail) {
     case Tail::left: return {reach + size.width / 2, 0};
     case Tail::right: return {-reach - size.width / 2, 0};
     case Tail::bottomLeft: return {size.width / 2 - fromCorner, -reach - size.height / 2};
     case Tail::bottomRight: return {fromCorner - size.width / 2, -reach - size.height / 2};
     case Tail::top: return {0, reach + size.height / 2};
+    case Tail::topLeft: return {size.width / 2 - fromCorner, reach + size.height / 2};
+    case Tail::topRight: return {fromCorner - size.width / 2, reach + size.height / 2};
     case Tail::bottom: break;
     }
     return {0, -reach - size.height / 2};
@@ -130,6 +147,18 @@ Point bubbleCenter(Tail tail, Size size)
 Rect bubbleArea(Point tip, Tail tail, Size size)
 {
     return Rect::around(tip + bubbleCenter(tail, size), size);
+}
+
+Rect bubbleTailArea(Point tip, Tail tail)
+{
+    const float half = tailSize.width / 2;
+    switch (tail) {
+    case Tail::left: return {tip.x, tip.y - half, tip.x + tailSize.height, tip.y + half};
+    case Tail::right: return {tip.x - tailSize.height, tip.y - half, tip.x, tip.y + half};
+    default: break;
+    }
+    return isAtTop(tail) ? Rect{tip.x - half, tip.y, tip.x + half, tip.y + tailSize.height}
+                         : Rect{tip.x - half, tip.y - tailSize.height, tip.x + half, tip.y};
 }
 
 Bubble::Bubble(BubbleOptions options) : options(std::move(options))
@@ -165,14 +194,26 @@ void Bubble::setRuns(std::vector<TextRun> runs)
     // The tail's picture points down, with its tip at the bottom; its root covers the body's outline.
     const float rotation = options.tail == Tail::left    ? 90.f
                            : options.tail == Tail::right ? -90.f
-                           : options.tail == Tail::top   ? 180.f
+                           : isAtTop(options.tail)       ? 180.f
                                                          : 0.f;
-    add<ui::Sprite9Image>("assets/image/widget/bubble.png", size, ui::Edge::all(20))->setPosition(center);
+    bodyPicture = add<ui::Sprite9Image>("assets/image/widget/bubble.png", size, ui::Edge::all(20));
+    bodyPicture->setPosition(center);
     const auto tail = newImage(this, "assets/image/widget/bubbleTail.png");
     tail->setAnchor(anchor::bottom);
     tail->setRotation(rotation);
+    tailPicture = tail;
     words->setPosition(center);
     words->toFront();
+}
+
+Rect Bubble::bodyOnStage() const
+{
+    return bodyPicture ? bodyPicture->contentBounds() : Rect{};
+}
+
+Rect Bubble::tailOnStage() const
+{
+    return tailPicture ? tailPicture->contentBounds() : Rect{};
 }
 
 void Bubble::say(std::string text, Millis time)

@@ -89,8 +89,8 @@ struct NoticeOptions {
 /// What stands in the middle of a list that has no rows: a picture of an empty scroll over a muted line.
 Handle<Group> createEmptyNotice(const NoticeOptions& options);
 
-/// Where a bubble's tail is.
-enum class Tail { left, right, bottom, bottomLeft, bottomRight, top };
+/// Where a bubble's tail is: at a side, or at the middle or an end of the bottom or the top edge.
+enum class Tail { left, right, bottom, bottomLeft, bottomRight, top, topLeft, topRight };
 
 struct BubbleOptions {
     Handle<Group> parent;
@@ -110,6 +110,9 @@ struct BubbleOptions {
 Point bubbleCenter(Tail tail, Size size);
 /// The body's area, with the tail's tip at `tip`.
 Rect bubbleArea(Point tip, Tail tail, Size size);
+/// The tail's area, from its tip to where it joins the body: narrow enough to pass between two things that the body
+/// must keep clear of.
+Rect bubbleTailArea(Point tip, Tail tail);
 
 /// A speech bubble, which grows away from its speaker with its text.
 class Bubble : public Group {
@@ -123,10 +126,15 @@ public:
     void say(std::string text, Millis time = 3000);
     /// Without the tail, whose reach turns with it: the same wherever the tail points.
     Size bodySize() const { return body; }
+    /// Where the body and the tail are drawn on the stage now; nothing while there is no text.
+    Rect bodyOnStage() const;
+    Rect tailOnStage() const;
 
 private:
     BubbleOptions options;
     Size body;
+    Handle<DisplayObject> bodyPicture;
+    Handle<DisplayObject> tailPicture;
 };
 Handle<Bubble> createBubble(const BubbleOptions& options);
 

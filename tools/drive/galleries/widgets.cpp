@@ -168,7 +168,7 @@ void showDialogs(Handle<Group> page)
                        .btnType = Btn::gold});
     };
     const std::pair<const char*, Callback<>> openers[] = {
-        {"Сообщение", [] { toast("Достигнут лимит мест!"); }},
+        {"Сообщение", [] { toast("Достигнут лимит мест"); }},
         {"Вопрос", [] { showTextOption({.text = "Не хватает золотых слитков. Пополнить счёт?"}); }},
         {"Предупреждение",
          [] {

@@ -153,8 +153,7 @@ void RankPage::buildNotice()
 std::array<std::string, 2> RankPage::getTextHint() const
 {
     if (!isEnded)
-        return {"Вы пока не участвуете в событии.",
-                "Но награду сервера получить можно: участники ждут вашей поддержки!"};
+        return {"Вы не участвуете в событии.", "Но награду сервера получить можно: участники ждут вашей поддержки!"};
     const std::string_view name = contestOf(type()).resultName;
     std::string result = fmt::format("{}{}Событие закончено", name, name.empty() ? "" : ". ");
     if (!standings.score.empty())

@@ -9,7 +9,7 @@
 namespace elimination {
 
 constexpr Color safeColor = Color::rgb(0x00ff0c);
-constexpr Color zoneColor = Color::rgb(0xff0000);
+constexpr Color zoneColor = Color::rgb(0xff4a3a);
 constexpr Color eliminatedColor = Color::rgb(0xababaa);
 
 /// Standing in the score's place once a player or an alliance is out.

@@ -136,7 +136,7 @@ eventKit::RewardBoard boardOf(MultiActiveViewModel& model, RankKind kind)
                         for (const RankRow& row : model.data.rankList)
                             ranking.lines.push_back({{row.name, numlib::grouped(row.score)}});
                         const MyRankInfo& mine = model.data.ownRank;
-                        ranking.own = {{isPersonal ? "Игрок" : "Мой союз", mine.name.empty() ? "Нет" : mine.name},
+                        ranking.own = {{isPersonal ? "Игрок" : "Мой союз", mine.name.empty() ? "нет" : mine.name},
                                        {"Рейтинг", mine.place.text.empty() ? "Без рейтинга" : mine.place.text},
                                        {"Баллы рейтинга", numlib::grouped(mine.score)}};
                         ranking.place = eventKit::Place{mine.place.number, mine.place.text};
@@ -221,7 +221,7 @@ void openPointsExchange(MultiActiveViewModel& model)
          .tabs = {eventKit::ShopTab::exchange},
          .source = eventKit::EventKeptShop{.counts = countsOf(model), .requests = requestsOf(model)},
          .exchanges = std::move(exchanges),
-         .exchangesOut = "Возможности обмена закончились!",
+         .exchangesOut = "Лимит обменов исчерпан",
          .exchangePriceOf = eventKit::flatExchangePrice,
          .backLevel = exchangeLevel});
 }

@@ -138,12 +138,13 @@ void playUseAnimation(UseAnimationOptions options)
                          target->tween({.y = target->y() - jump, .time = pace.jumpUp});
                          target->tween({.y = target->y(), .time = pace.jumpBack, .delay = pace.jumpUp});
                      }
-                     const auto damage = gUI::createNumImg({.parent = effects,
-                                                            .name = "damage",
-                                                            .text = "-" + numlib::grouped(options.points),
-                                                            .imgType = gUI::digits::damage,
-                                                            .x = damageAt.x,
-                                                            .y = damageAt.y});
+                     const auto damage =
+                         gUI::createNumImg({.parent = effects,
+                                            .name = "damage",
+                                            .text = std::string(numlib::minusSign) + numlib::grouped(options.points),
+                                            .imgType = gUI::digits::damage,
+                                            .x = damageAt.x,
+                                            .y = damageAt.y});
                      damage->tween({.y = damageAt.y - damageRise, .alpha = 0, .time = pace.damage});
                      tryCall(options.onArrival);
                  }});

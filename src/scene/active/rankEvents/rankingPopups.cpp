@@ -101,7 +101,7 @@ private:
                                   .x = x,
                                   .y = y});
         };
-        fact(std::string(twin.ownCaption), ranking.ownName.empty() ? "Нет" : ranking.ownName, left, -22);
+        fact(std::string(twin.ownCaption), ranking.ownName.empty() ? "нет" : ranking.ownName, left, -22);
         if (model.family == Family::personal)
             fact("Рейтинг: ", ranking.ownRank > 0 ? numlib::grouped(ranking.ownRank) : "Без рейтинга", left + half,
                  -22);

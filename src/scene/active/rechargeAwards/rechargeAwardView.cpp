@@ -16,7 +16,7 @@ struct TabFacts {
 
 const TabFacts tabFacts[] = {
     {Tab::daily, "daily", "Пополнение дня"},
-    {Tab::rebate, "rebate", "Кэшбэк"},
+    {Tab::rebate, "rebate", "Возврат"},
     {Tab::days, "days", "Дни пополнений"},
 };
 

@@ -24,7 +24,7 @@ constexpr Rect area = gUI::ScreenFrame::area;
 constexpr float headerTop = area.top + 80;
 constexpr Rect listArea{area.left, headerTop + 110, area.right, area.bottom};
 constexpr float cardGap = 10;
-constexpr std::string_view newTierNotice = "Поздравляем: открыт новый уровень наград!";
+constexpr std::string_view newTierNotice = "Открыт новый уровень наград!";
 
 std::string dates(const ActiveTimeDetail& window)
 {
@@ -164,7 +164,7 @@ std::vector<TextRun> rebateLine(const RebateRow& tier, Amount recharged, bool is
     std::vector<TextRun> runs;
     if (isGoldAlone) {
         const Amount back = tier.isList ? (tier.rewards.empty() ? 0 : tier.rewards.front().amount) : tier.goldBack;
-        runs = {{"Кэшбэк с пополнения: "}, {russian::counted(back, russian::goldIngots), gColor::deepYellow}};
+        runs = {{"Возврат с пополнения: "}, {russian::counted(back, russian::goldIngots), gColor::deepYellow}};
     }
     runs.push_back({runs.empty() ? "Текущее пополнение: " : "; текущее пополнение: "});
     runs.push_back({fmt::format("{}/{}", numlib::grouped(recharged), russian::counted(tier.RMB, russian::ingots)),
@@ -260,7 +260,7 @@ void buildRebatePage(Handle<Group> page, RechargeAwardViewModel& model, Callback
                              model.rebatesTaken.contains(tiers[position - 1].RMB);
         const auto card = list->view->content()->add<gUI::TierCard>(
             gUI::TierCardOptions{.name = tierName(position),
-                                 .title = "Кэшбэк за пополнение на " + russian::counted(tier.RMB, russian::ingots),
+                                 .title = "Возврат за пополнение на " + russian::counted(tier.RMB, russian::ingots),
                                  .awards = tier.paid(),
                                  .progress = model.rebateRMB,
                                  .goal = tier.RMB,

@@ -36,6 +36,8 @@ constexpr Size cardSize{710, 540};
 constexpr float cardGap = 20;
 constexpr float infoLeft = -40;
 constexpr float infoWidth = 370, bookColumn = infoWidth / 2, bookGap = 12;
+/// A book's name is not set smaller than this share of its size.
+constexpr float smallestBookScale = 0.8f;
 constexpr Point buttonAt{245, 200};
 /// What a recruitment takes is written to the left of its button.
 constexpr float costWidth = buttonAt.x - 90 - 12 - infoLeft;
@@ -75,11 +77,19 @@ std::vector<TextRun> timeLeft(Seconds end)
 
 /// Two books to a line, each in its half while it fits there; a longer name takes the room its neighbour leaves, and
 /// only a line too short for both shrinks the two alike.
+/// The scale at which a line of one or two books fits the card.
+float pairScale(const std::vector<Handle<Text>>& books)
+{
+    const float left = books.front()->width();
+    const float right = books.size() > 1 ? books.back()->width() : 0;
+    return std::min(1.f, (infoWidth - (books.size() > 1 ? bookGap : 0)) / (left + right));
+}
+
 void placeBookPair(const std::vector<Handle<Text>>& books)
 {
     const float left = books.front()->width();
     const float right = books.size() > 1 ? books.back()->width() : 0;
-    const float scale = std::min(1.f, (infoWidth - (books.size() > 1 ? bookGap : 0)) / (left + right));
+    const float scale = pairScale(books);
     for (const auto& book : books)
         book->setScale(scale);
     if (books.size() > 1)
@@ -145,7 +155,8 @@ void RecruitingView::addCard(Handle<Group> card, const ActiveTimeDetail& offer)
                      .texts = {{"Сумма способностей: "},
                                {numlib::grouped(getBookAttrs(tables, servant.books).total()), gColor::deepYellow}},
                      .size = 22})};
-    for (std::size_t first = 0; first < servant.books.size(); first += 2) {
+    // Two books share a line while both read at four fifths of their size or more; a longer one has its own.
+    for (std::size_t first = 0; first < servant.books.size();) {
         const auto pair = newGroup(card);
         pair->setName("books");
         std::vector<Handle<Text>> books;
@@ -157,6 +168,11 @@ void RecruitingView::addCard(Handle<Group> card, const ActiveTimeDetail& offer)
                              .size = 18,
                              .anchor = anchor::left}));
         }
+        if (books.size() > 1 && pairScale(books) < smallestBookScale) {
+            books.back()->removeSelf();
+            books.pop_back();
+        }
+        first += books.size();
         placeBookPair(books);
         lines.push_back(pair);
     }

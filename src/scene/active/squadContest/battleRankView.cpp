@@ -29,7 +29,7 @@ namespace squadContest {
 namespace {
 
 constexpr float slotHeight = 104, listTop = 235, slotsTop = listTop + 20, linePitch = 20;
-constexpr Color ownColor = Color::rgb(0x454dee), otherColor = Color::rgb(0xd1d1d1), pointsColor = Color::rgb(0x00ff0c);
+constexpr Color ownColor = Color::rgb(0x7f8cff), otherColor = Color::rgb(0xd1d1d1), pointsColor = Color::rgb(0x00ff0c);
 constexpr Color ownRow = Color::rgb(0x00ff12);
 constexpr float rankTop = 900;
 constexpr std::size_t leadingRows = 5;
@@ -416,7 +416,7 @@ void BattleRankView::addLeadingRows(Handle<Group> panel, bool isSquads)
                      .text = shownPlace + ": " + name,
                      .size = 22,
                      .color = colour,
-                     .fitWidth = 300,
+                     .fitWidth = 230,
                      .x = 40,
                      .y = y,
                      .anchor = anchor::left});
@@ -424,7 +424,7 @@ void BattleRankView::addLeadingRows(Handle<Group> panel, bool isSquads)
                      .text = "Всего получено в столице (" + points + "): " + numlib::grouped(value),
                      .size = 22,
                      .color = colour,
-                     .fitWidth = 360,
+                     .fitWidth = 430,
                      .x = stageSize.width - 44,
                      .y = y,
                      .anchor = anchor::right});

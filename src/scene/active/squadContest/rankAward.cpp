@@ -16,6 +16,7 @@ constexpr float cellSize = 104, cellGap = 20;
 constexpr float titleY = -300, bannerY = -170, gridTop = -90;
 constexpr Millis stampTime = 800, backgroundDelay = 200, slideTime = 300, closeDelay = 100;
 constexpr Color cream = Color::rgb(0xfff1c8);
+constexpr float twoLineTitleSize = 34;
 
 class RankAward : public Popup {
 public:
@@ -39,8 +40,13 @@ public:
         background->toBack();
         const auto banner = celebration::addBanner(rest, celebration::theme::gold,
                                                    "Поздравляем, вы заняли " + russian::place(place), {0, bannerY});
-        if (const auto words = banner->find("title").as<Text>())
-            words->setColor(cream);
+        if (const auto words = banner->find("title").as<Text>()) {
+            // The place takes a second line, set at a size at which both lines fit the banner whole.
+            TextStyle style = words->style();
+            style.color = cream;
+            style.size = twoLineTitleSize;
+            words->setStyle(style);
+        }
         gUI::createAwardGrid({.parent = rest,
                               .awards = awards,
                               .columns = iconsPerLine,

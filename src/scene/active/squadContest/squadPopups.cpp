@@ -39,7 +39,7 @@
 namespace squadContest {
 namespace {
 
-constexpr std::string_view allianceFirst = "Для формирования отряда сначала вступите в союз!";
+constexpr std::string_view allianceFirst = "Чтобы собрать отряд, вступите в союз";
 constexpr std::string_view formingOver = "Время формирования отрядов закончилось";
 constexpr float memberListBottom = 740;
 constexpr float ruleLeft = -290, ruleWidth = 540, linkGap = 20;
@@ -537,7 +537,7 @@ void BattleRankView::addDetailsHead(Handle<Group> content)
     tick();
     countdown->every(1000, tick);
     const std::string rule =
-        "Достигните ранга «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»" +
+        "достигните ранга «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»" +
         (model().config.isAli ? " и вступите в союз" : "") +
         ", и вы сможете присоединиться к отряду и принять участие в событии. Достижения отряда считаются по "
         "показателю «" +

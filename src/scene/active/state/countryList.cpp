@@ -35,7 +35,7 @@ constexpr float rulerNoteDrop = 14;
 /// The manifesto stands over the figure and stops short of the card's lines.
 constexpr float manifestoWidth = 212, manifestoGap = 12;
 constexpr float panelY = 1205, ownColumn = 400;
-constexpr int shownBonusLines = 3;
+constexpr int shownBonusLines = 2;
 constexpr float figureScale = 0.42f;
 constexpr Millis glowTime = 2200, bubbleShown = 5000, bubbleIn = 300, bubbleOut = 500;
 /// A card's trigger line lies this far above its middle.
@@ -45,7 +45,7 @@ constexpr Millis plateFade = 100, plateShown = 1000;
 std::string numbered(const std::vector<std::string>& lines, std::size_t most)
 {
     if (lines.empty())
-        return "Нет";
+        return "нет";
     std::string text;
     for (std::size_t n = 0; n < std::min(most, lines.size()); ++n)
         text += numlib::grouped(n + 1) + ". " + lines[n] + "\n";

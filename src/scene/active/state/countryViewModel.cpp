@@ -106,7 +106,7 @@ std::string hourChangeDay(int hours)
 
 std::string lengthLimit(int most)
 {
-    return "не больше " + russian::counted(most, {"знака", "знаков", "знаков"});
+    return "не больше " + russian::counted(most, russian::characters);
 }
 
 std::string_view payText(EdictKind kind)
@@ -372,7 +372,7 @@ CountryViewModel::OwnState CountryViewModel::textRank() const
 {
     const auto own = std::ranges::find(ranKingSata, MyranSata.countryID, &CountryRow::id);
     if (MyranSata.countryID == 0 || own == ranKingSata.end())
-        return {std::string(defaultStateName), "Нет", config.defaultPopulation};
+        return {std::string(defaultStateName), "нет", config.defaultPopulation};
     return {own->name, own->leaderName, own->population};
 }
 

@@ -193,7 +193,7 @@ private:
 
 /// A number of hours as the rules write it: "12 ч".
 std::string hourChangeDay(int hours);
-/// What a field's hint says of its length: "не больше 40 знаков".
+/// What a field's hint says of its length: "не больше 40 символов".
 std::string lengthLimit(int most);
 
 /// The fields of every request to the states' own server.

@@ -82,7 +82,7 @@ void CountryView::refreshAffairFun()
                      .name = "empty",
                      .text = "Правитель пока не издавал указов",
                      .size = 26,
-                     .color = gColor::red,
+                     .color = gColor::inkRed,
                      .x = edictList.width() / 2,
                      .y = 300});
         return;
@@ -145,7 +145,7 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
     const std::string amount = resource + " ×" + numlib::YW(edict.amount);
     ui::newText(
         {.parent = scroll,
-         .texts = {{"Правитель "}, {userModel().countryData.countryUserName, gColor::green1}, {" издаёт указ: "}},
+         .texts = {{"Правитель "}, {userModel().countryData.countryUserName, gColor::inkGreen}, {" издаёт указ: "}},
          .size = 24,
          .color = gColor::ink,
          .y = -220});
@@ -157,7 +157,7 @@ void CountryView::createEdictAnswer(const AffairRow& edict)
                  .width = 560,
                  .y = -130});
     ui::newText({.parent = scroll,
-                 .texts = {{"Чтобы исполнить указ, уплатите налог: "}, {amount, gColor::green1}},
+                 .texts = {{"Чтобы исполнить указ, уплатите налог: "}, {amount, gColor::inkGreen}},
                  .size = 22,
                  .color = gColor::ink,
                  .width = 580,

@@ -29,7 +29,7 @@ constexpr float fieldWidth = 660;
 std::string numberedLines(const std::vector<std::string>& lines)
 {
     if (lines.empty())
-        return "Нет";
+        return "нет";
     std::string text;
     for (std::size_t n = 0; n < lines.size(); ++n)
         text += numlib::grouped(n + 1) + ". " + lines[n] + "\n";

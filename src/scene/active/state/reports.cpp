@@ -83,10 +83,10 @@ private:
                                      .y = y,
                                      .onRelease = [this, decision] { decide(decision); }});
         if (!title.empty())
-            ui::newText({.parent = button,
-                         .texts = {{title, gColor::golden}, {text}},
-                         .size = 20,
-                         .width = area().width() - 80});
+            ui::newStrokeText({.parent = button,
+                               .texts = {{title, gColor::golden}, {text}},
+                               .size = 20,
+                               .width = area().width() - 80});
     }
 
     void decide(Decision decision)

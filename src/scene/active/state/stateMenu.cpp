@@ -230,7 +230,7 @@ private:
         constexpr float titleY = -108, firstY = titleY + 45;
         line({{texts.title + " (ур. " + numlib::grouped(level) + ")", gColor::golden}}, titleY);
         line({{"Текущий эффект: "}, {withValue(texts.court, now.value), gColor::green}}, firstY);
-        line({{"Эффект при повышении: "}, {isTop ? "Нет" : withValue(texts.court, next.value), gColor::green}},
+        line({{"Эффект при повышении: "}, {isTop ? "нет" : withValue(texts.court, next.value), gColor::green}},
              firstY + bonusLinePitch);
         if (isTop)
             line({{"Стоимость повышения уровня: "}, {"уровень уже максимальный", gColor::red}},

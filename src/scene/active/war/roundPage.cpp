@@ -65,17 +65,16 @@ void RoundPage::refreshHeader()
                  .y = 150});
     const bool isOut = model.myAllianceRank == 0;
     const Color value = isOut ? excludedColor : rankColor;
-    ui::newMultiText(
-        {.parent = header,
-         .name = "rank",
-         .texts = {{"Текущий рейтинг: "}, {isOut ? "Уже исключён" : numlib::grouped(model.myAllianceRank), value}},
-         .size = 21,
-         .x = 40,
-         .y = 200,
-         .anchor = anchor::left});
+    ui::newMultiText({.parent = header,
+                      .name = "rank",
+                      .texts = {{"Место союза: "}, {isOut ? "выбыл" : numlib::grouped(model.myAllianceRank), value}},
+                      .size = 21,
+                      .x = 40,
+                      .y = 200,
+                      .anchor = anchor::left});
     ui::newMultiText({.parent = header,
                       .name = "wins",
-                      .texts = {{"Текущее количество побед: "}, {numlib::grouped(model.winCount()), value}},
+                      .texts = {{"Побед: "}, {numlib::grouped(model.winCount()), value}},
                       .size = 21,
                       .x = 420,
                       .y = 200,

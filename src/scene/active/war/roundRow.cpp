@@ -166,11 +166,10 @@ void RoundRow::addOwnSide(const FightRow& row, Color label, Color value, bool is
                  .anchor = isBare ? anchor::center : anchor::left});
     if (isBare)
         return;
-    const std::string adviser = row.servantID > 0 ? getServantName(row.servantID) : "Нет";
-    const std::pair<std::string, std::string> lines[] = {
-        {"Участников битвы союзов: ", numlib::grouped(row.ownCount)},
-        {"Общая боеспособность участников битвы союзов: ", numlib::Y(row.ownTotal)},
-        {"Мои советники в битве союзов: ", adviser}};
+    const std::string adviser = row.servantID > 0 ? getServantName(row.servantID) : "нет";
+    const std::pair<std::string, std::string> lines[] = {{"Участников битвы союзов: ", numlib::grouped(row.ownCount)},
+                                                         {"Общая боеспособность: ", numlib::Y(row.ownTotal)},
+                                                         {"Мои советники в битве союзов: ", adviser}};
     for (std::size_t index = 0; index < std::size(lines); ++index)
         ui::newMultiText({.parent = content,
                           .name = "own" + std::to_string(index + 1),
@@ -210,7 +209,7 @@ void RoundRow::addOpponent(const FightRow& row, Color label, Color value, bool s
         return;
     const std::pair<std::string, std::string> lines[] = {
         {"Участников битвы союзов: ", numlib::grouped(row.opponentCount)},
-        {"Общая боеспособность участников битвы союзов: ", numlib::Y(row.opponentTotal)}};
+        {"Общая боеспособность: ", numlib::Y(row.opponentTotal)}};
     for (std::size_t index = 0; index < std::size(lines); ++index)
         ui::newMultiText({.parent = content,
                           .name = "opponent" + std::to_string(index + 1),

@@ -132,7 +132,7 @@ void WarAwardPopup::buildBands(int kind)
     list->setName("bands");
     float top = 0;
     const auto& bands = model.bandsOf(kind);
-    const std::string_view captions[] = {"Награда главы союза", "Награда членов союза"};
+    const std::string_view captions[] = {"Награда главе союза", "Награда участникам союза"};
     for (std::size_t index = 0; index < bands.size(); ++index) {
         const WarAwardBand& band = bands[index];
         float height = headingHeight;
@@ -199,7 +199,7 @@ void WarAwardPopup::buildBar(int kind)
     }
     ui::newText({.parent = bar,
                  .name = "ownRank",
-                 .texts = {{"Рейтинг моего союза: "}, {numlib::grouped(rank), gColor::green}},
+                 .texts = {{"Место моего союза: "}, {numlib::grouped(rank), gColor::green}},
                  .size = 21,
                  .x = -320,
                  .y = barY - 32,
@@ -378,7 +378,7 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
         {takesPart ? "Название союза: " : "Ваш союз: ", takesPart ? model.isName : std::string("не участвует")},
         {"Сервер: ", gFunc::getPlatString(crossServer::loginArea())},
         {"Место союза: ", takesPart ? numlib::grouped(rank) : std::string("не участвует")},
-        {"Текущее количество побед: ", takesPart ? numlib::grouped(wins) : std::string("не участвует")}};
+        {"Побед: ", takesPart ? numlib::grouped(wins) : std::string("не участвует")}};
     for (std::size_t index = 0; index < std::size(own); ++index) {
         // The name on a line of its own, then two to a line.
         const auto line = static_cast<float>(index == 0 ? 0 : (index + 1) / 2);

@@ -101,7 +101,7 @@ void WarView::buildStageBlock()
     newImage(stageBlock, artPath(isQualifying ? "headerQualifier" : "headerFinal"), stageCenter.x, headerY);
     ui::newStrokeText({.parent = stageBlock,
                        .name = "stageName",
-                       .text = isQualifying ? "Отборочные битвы" : "Финал",
+                       .text = isQualifying ? "Отборочные битвы" : "Турнир на выбывание",
                        .size = 30,
                        .color = gColor::yellow1,
                        .x = stageCenter.x,
@@ -169,7 +169,7 @@ void WarView::addActionButton(int status)
     std::string label;
     Callback<> action;
     if (admired == -1) {
-        label = status >= 2 ? "Финал" : "Отборочные битвы";
+        label = status >= 2 ? "Турнир на выбывание" : "Отборочные битвы";
         action = [this] {
             model().reqFightList(
                 whileShown([this] { add<RoundPage>(model(), whileShown([this] { refreshEnter(); })); }));
@@ -251,8 +251,8 @@ void WarView::buildDetails()
                        .y = detailsTop + 24});
     ui::newMultiText({.parent = this,
                       .name = "stageLine",
-                      .texts = {{isQualifying ? "Отбор" : "Финал", gColor::yellow2},
-                                {". Время: " + timelib::formatPeriod(from, until)}},
+                      .texts = {{isQualifying ? "Отбор: " : "Турнир на выбывание: ", gColor::yellow2},
+                                {timelib::formatPeriod(from, until)}},
                       .size = 19,
                       .x = detailsLeft,
                       .y = detailsTop + 48,

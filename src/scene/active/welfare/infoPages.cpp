@@ -157,7 +157,7 @@ void groupWelfare(const PageContext& page)
 
 void VxWelfare(const PageContext& page)
 {
-    page.setTitle("Официальный аккаунт");
+    page.setTitle("Официальная страница");
     newImage(page.area, art("bg/account.jpg"), stageCenter.x, pageArea.center().y);
     addFigure(figures::wife::createFullBody(page.area, accountWife), 480);
     const std::string wife = getWifeName(accountWife);
@@ -166,7 +166,7 @@ void VxWelfare(const PageContext& page)
                   ? "Поставьте отметку «нравится» нашему сообществу и напишите помощнику Лю Хуэю: он пришлёт "
                     "подарочный код, и красавица " +
                         wife + " войдёт в ваш дом."
-                  : "Подпишитесь на наш официальный аккаунт и нажмите «бонус»: красавица " + wife +
+                  : "Подпишитесь на нашу официальную страницу и нажмите «бонус»: красавица " + wife +
                         " войдёт в ваш дом.",
               850);
     gUI::createPlate({.parent = page.area,

@@ -133,7 +133,7 @@ void RouteView::addCornerButtons()
     };
     const RuntimeData& app = runtimeData();
     if (sdk().canChangeAccount() && !app.other().tiaoguo)
-        addIcon("account", "Аккаунт", {cornerMargin, cornerY}, [] { sdk().changeAccount(); });
+        addIcon("account", "Учётная\nзапись", {cornerMargin, cornerY}, [] { sdk().changeAccount(); });
     if (app.other().cont_o && app.getChannelOpen())
         addIcon("contact", "Поддержка", {stageSize.width - cornerMargin, cornerY},
                 [this] { add<ContactPopup>(runtimeData().getContantUS()); });

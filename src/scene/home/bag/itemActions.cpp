@@ -23,8 +23,8 @@ constexpr float flyUpY = 250;
 std::string_view wearingNotice(int propID, bool wasWorn)
 {
     switch (propID) {
-    case ownItem::gatekeeperOutfit: return "Хуа Ан переодет!";
-    case ownItem::vipBackground: return wasWorn ? "Снято" : "Надето!";
+    case ownItem::gatekeeperOutfit: return "Хуа Ан переодет";
+    case ownItem::vipBackground: return wasWorn ? "Снято" : "Надето";
     default: return wasWorn ? "Облик снят" : "";
     }
 }

@@ -170,7 +170,7 @@ IconSummary::IconSummary(const Outcome& outcome) : Summary({.level = level::icon
     box->fitToContent();
     for (std::size_t index = 0; index < gains.size(); ++index)
         if (const auto uses = addUses(grid->cells[index], gains[index]))
-            layout::align(uses, grid->cells[index]->localBounds(), anchor::topRight, -6);
+            layout::align(uses, grid->cells[index]->localBounds(), anchor::topRight);
     celebration::addParticles(panel, "3", {0, box->boundsInParent().top});
     box->toFront();
 }

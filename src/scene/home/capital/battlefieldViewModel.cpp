@@ -206,7 +206,7 @@ void BattlefieldViewModel::refuse(const Value& sent, const Value& answer, Callba
             userModel().edit([](PlayerRecord& record) { record.alliance.allianceID = 0; });
             refused();
         });
-    case 3: return oneButton("Не хватает энтузиазма", [=, this] { reqRenew(refused); });
+    case 3: return oneButton("Не хватает боевого духа", [=, this] { reqRenew(refused); });
     case 1:
         return reqHouseDetail(building, [=, this] {
             if (building.kind == Kind::residence)
@@ -392,7 +392,7 @@ void BattlefieldViewModel::reqUseProp(int propID, int num, int servantID, Callba
                  myLastSettlement = info.at(1).integer();
                  ownEnergy = info.at(2).integer();
                  getRecoverTime();
-                 gUI::toast(fmt::format("Энтузиазм +{}", numlib::grouped(num * Item::warDrumEnergy)));
+                 gUI::toast(fmt::format("Боевой дух +{}", numlib::grouped(num * Item::warDrumEnergy)));
              }
              userModel().reduce(AwardEntry::item(propID, num));
              onComplete();

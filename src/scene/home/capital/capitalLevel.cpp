@@ -246,12 +246,12 @@ void CapitalLevel::buildRows(int start, Direction direction, Mode mode)
         const auto rowGroup = rows[row] = createRow(row);
         rowGroup->setY((row - firstRow) * rowHeight);
         if (!grid().isDecorRow(row))
-            rowNumbers[row] = ui::newText({.parent = numbers,
-                                           .text = numlib::grouped(grid().shownNumber(row)),
-                                           .size = 34,
-                                           .color = gColor::deepYellow,
-                                           .x = numbersWidth / 2 / currentScale,
-                                           .y = (row - firstRow + 0.5f) * rowHeight});
+            rowNumbers[row] = ui::newStrokeText({.parent = numbers,
+                                                 .text = numlib::grouped(grid().shownNumber(row)),
+                                                 .size = 34,
+                                                 .color = gColor::deepYellow,
+                                                 .x = numbersWidth / 2 / currentScale,
+                                                 .y = (row - firstRow + 0.5f) * rowHeight});
         lastBuilt = row;
     }
     resizeContent();

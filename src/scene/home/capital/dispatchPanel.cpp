@@ -291,7 +291,7 @@ void DispatchPanel::showBonuses()
                      .anchor = anchor::left});
         ui::newText({.parent = row,
                      // The row's name stands right above it.
-                     .text = "Временное повышение: +" + numlib::percentText(step) + " за уровень",
+                     .text = "Повышение: +" + numlib::percentText(step) + " за уровень",
                      .size = 20,
                      .fitWidth = 300,
                      .x = -180,

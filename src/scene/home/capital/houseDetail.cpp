@@ -94,7 +94,7 @@ void HouseDetail::addHolder(Handle<Group> box, float top)
                  .anchor = anchor::left});
     const std::vector<std::pair<std::string, std::string>> lines = {
         {"", player::getOfficeName(holder->officeLV)},
-        {"Союз: ", holder->allianceName.empty() ? "Нет" : holder->allianceName},
+        {"Союз: ", holder->allianceName.empty() ? "нет" : holder->allianceName},
         {"Влияние: ", numlib::Y(holder->influence)}};
     float y = top + 120;
     for (const auto& [label, value] : lines) {
@@ -127,7 +127,7 @@ void HouseDetail::addResidence(Handle<Group> box, float top)
     ui::newText({.parent = box,
                  .texts = {{"Эффект резиденции: восстанавливает "},
                            {numlib::grouped(rates.perHour), gColor::green},
-                           {" ед. энтузиазма в час и поднимает его предел до "},
+                           {" ед. боевого духа в час и поднимает его предел до "},
                            {numlib::grouped(rates.limit), gColor::green}},
                  .size = 22,
                  .width = boxWidth - 80,
@@ -220,7 +220,7 @@ void HouseDetail::addPoint(Handle<Group> box, float top)
         {.parent = area, .name = "plunder", .text = "Грабёж", .onRelease = [this] { plunderPoint(); }});
     const bool isAffordable = row->costEnergy <= model().ownEnergy;
     ui::newText({.parent = area,
-                 .texts = {{"Расход энтузиазма: "},
+                 .texts = {{"Расход боевого духа: "},
                            {russian::withHeld(numlib::grouped(row->costEnergy), numlib::grouped(model().ownEnergy)),
                             isAffordable ? gColor::green : gColor::red}},
                  .size = 22,
@@ -300,7 +300,7 @@ void HouseDetail::plunderPoint()
     const ResConfigRow* row = model().pointRowOf(building.kind, building.level);
     if (row && row->costEnergy > model().ownEnergy) {
         const int held = static_cast<int>(userModel().propNumber(Item::warDrum));
-        return offerItem(Item::warDrum, held, ", чтобы пополнить энтузиазм?", "Не хватает энтузиазма", [this] {
+        return offerItem(Item::warDrum, held, ", чтобы пополнить боевой дух?", "Не хватает боевого духа", [this] {
             const ResConfigRow* now = model().pointRowOf(building.kind, building.level);
             return now && now->costEnergy > model().ownEnergy;
         });

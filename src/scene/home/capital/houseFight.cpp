@@ -103,12 +103,12 @@ HouseFight::HouseFight(BattlefieldView& view, HolderRecord holder, Callback<> on
         ui::newText({.parent = half, .text = caption, .size = 22, .fitWidth = 280, .y = plateY});
     }
     newImageRect(this, art::path("dialoguePanel"), {700, 380}, stageCenter.x, 1120);
-    ui::newText({.parent = this,
-                 .text = "Спор у ворот",
-                 .size = 26,
-                 .color = gColor::deepYellow,
-                 .x = stageCenter.x,
-                 .y = dialogueTop - 30});
+    ui::newStrokeText({.parent = this,
+                       .text = "Спор у ворот",
+                       .size = 26,
+                       .color = gColor::deepYellow,
+                       .x = stageCenter.x,
+                       .y = dialogueTop - 30});
     const auto lines = getDialogue(view.model(), isWinState(view.model(), this->holder), this->holder);
     float y = dialogueTop;
     for (std::size_t i = 0; i < lines.size(); ++i) {

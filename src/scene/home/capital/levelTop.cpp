@@ -151,7 +151,7 @@ void CapitalLevel::refreshTop()
     };
     const auto energy = ui::newText({.parent = values,
                                      .name = "energy",
-                                     .texts = {{"Энтузиазм: "}, {value(), gColor::green}},
+                                     .texts = {{"Боевой дух: "}, {value(), gColor::green}},
                                      .size = 22,
                                      .x = 30,
                                      .y = barY + 28,
@@ -179,7 +179,7 @@ void CapitalLevel::refreshTop()
     values->every(1000, [this, energy, value, place] {
         if (model().myNextSettlement() - timelib::getCurTime() <= 0)
             model().getRecoverTime();
-        energy->setRuns({{"Энтузиазм: "}, {value(), gColor::green}});
+        energy->setRuns({{"Боевой дух: "}, {value(), gColor::green}});
         place();
     });
 }
@@ -199,7 +199,7 @@ void CapitalLevel::offerEnthusiasm()
                                  : std::string();
     gUI::holdBack(gUI::createItemFrame({.prop = Item::warDrum,
                                         .text1 = "Потратить",
-                                        .text2 = ", чтобы пополнить энтузиазм?",
+                                        .text2 = ", чтобы пополнить боевой дух?",
                                         .okListener = [use, name] {
                                             if (userModel().propNumber(Item::warDrum) < 1)
                                                 return void(gUI::toast("Не хватает: " + name));

@@ -75,7 +75,8 @@ SettlementView::SettlementView(BattlefieldView& view)
                      {.parent = item, .texts = std::move(runs), .size = 20, .x = x, .y = y, .anchor = anchor::left});
              };
              at({{model.getName(static_cast<Kind>(row.institute), row.level), gColor::orange},
-                 row.isPlundered ? TextRun{" (ограблено)", gColor::red} : TextRun{" (сбор завершён)", gColor::green}},
+                 row.isPlundered ? TextRun{" (ограблено)", gColor::warning}
+                                 : TextRun{" (сбор завершён)", gColor::green}},
                 -270, -60);
              at({{timelib::formatTime(row.at), gColor::orange}}, 170, -60);
              at({{"Получено: " + russian::times(resource, gained)}}, -270, -20);

@@ -201,7 +201,7 @@ void TeamFightView::showBlow(const TeamBlow& blow, const TeamFighter& striker, c
         struck->fighter->tween({.scale = size * 0.9f, .time = hurtTime, .iterations = 2, .isYoyo = true});
         const Point place = struck->fighter->position();
         const auto number = ui::newStrokeText({.parent = stageGroup,
-                                               .text = fmt::format("-{}", numlib::grouped(blow.damage)),
+                                               .text = std::string(numlib::minusSign) + numlib::grouped(blow.damage),
                                                .size = 40,
                                                .color = gColor::red,
                                                .x = place.x,

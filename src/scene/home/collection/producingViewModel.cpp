@@ -20,7 +20,7 @@ constexpr int enteredFunnelPoint = 5;
 /// More than any office's stock with every collection a miracle.
 constexpr Amount mostPortions = 100;
 
-constexpr std::string_view noneLeft = "Попытки закончились!";
+constexpr std::string_view noneLeft = "Попытки закончились";
 constexpr std::string_view noFood = "Не хватает продовольствия";
 
 /// The last bonus that any answer carried; it outlives the visit.

@@ -19,9 +19,9 @@ struct Production : Producing {
 };
 
 inline constexpr std::array<Production, 3> productions{{
-    {producings[0], 0, "coins", 6, "Торговля: ", "Интеллект: ", "Доход: ", "Достигнут предел монет!"},
-    {producings[1], 1, "food", 7, "Земледелие: ", "Политика: ", "Доход: ", "Достигнут предел продовольствия!"},
-    {producings[2], 2, "soldiers", 8, "Набор солдат: ", "Харизма: ", "Пополнение: ", "Достигнут предел солдат!"},
+    {producings[0], 0, "coins", 6, "Торговля: ", "Интеллект: ", "Доход: ", "Достигнут предел монет"},
+    {producings[1], 1, "food", 7, "Земледелие: ", "Политика: ", "Доход: ", "Достигнут предел продовольствия"},
+    {producings[2], 2, "soldiers", 8, "Набор солдат: ", "Харизма: ", "Пополнение: ", "Достигнут предел солдат"},
 }};
 inline constexpr const Production& coins = productions[0];
 inline constexpr const Production& food = productions[1];

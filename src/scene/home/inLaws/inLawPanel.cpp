@@ -61,7 +61,7 @@ void addSheet(Handle<Group> parent, const InLawRow& inLaw)
                       .facts = {{"Отношения: ", getFriendShipText(inLaw.friendship), gColor::pink1},
                                 {"Номер игрока: ", std::to_string(inLaw.userID)},
                                 {"Влияние: ", numlib::Y(inLaw.influence), gColor::golden},
-                                {"Союз: ", inLaw.allianceName.empty() ? "Нет союза" : inLaw.allianceName}},
+                                {"Союз: ", inLaw.allianceName.empty() ? "нет" : inLaw.allianceName}},
                       .step = 42,
                       .width = room.width(),
                       .x = room.left,

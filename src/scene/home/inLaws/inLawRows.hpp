@@ -67,7 +67,7 @@ struct LetterRow {
 };
 
 /// Below the first level.
-constexpr std::string_view noFriendship = "Нет";
+constexpr std::string_view noFriendship = "нет";
 std::string getFriendShipText(Amount friendship);
 
 } // namespace inLaws

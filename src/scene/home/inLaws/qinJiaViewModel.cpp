@@ -178,7 +178,7 @@ void QinJiaViewModel::sendLetter(Value request, std::string_view typed, Callback
 {
     const std::string text = numlib::checkInput(typed).text;
     if (text.empty() || common::ulen(typed) > longestInLawLetter) {
-        gUI::toast(text.empty() ? "Письмо пустое" : "В письме не больше 120 знаков");
+        gUI::toast(text.empty() ? "Письмо пустое" : "В письме не больше 120 символов");
         return;
     }
     request.set("msgContent", text);

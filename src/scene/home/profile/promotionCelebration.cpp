@@ -30,7 +30,7 @@ Handle<gUI::UnrollingScroll> addEdict(Handle<Group> parent, const OfficeRow& off
         {.parent = parent, .name = "edict", .width = edictSize.width, .height = edictSize.height, .y = edictY});
     layout::column({tryImage(edict->paper, fmt::format("assets/image/office/up_title/{}.png", office.officeLV)),
                     ui::newText({.parent = edict->paper,
-                                 .texts = describeRights(office, Wording::edict, gColor::red),
+                                 .texts = describeRights(office, Wording::edict, gColor::inkRed),
                                  .size = 21,
                                  .color = gColor::ink,
                                  .align = Align::left,

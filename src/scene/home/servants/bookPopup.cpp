@@ -168,8 +168,8 @@ std::string_view BookPopup::obstacleTo(const Offer& offer) const
     if (!offer.isAffordable && offer.means != BookMeans::specialtyItem)
         return offer.means == BookMeans::experience ? "Не хватает опыта знаний" : "Не хватает предметов";
     if (isBookAtCap(tables(), frame.servant(), book()))
-        return getNextHonor(tables(), frame.servant()) ? "Максимальный уровень! Титул советника поднимет предел"
-                                                       : "Максимальный уровень!";
+        return getNextHonor(tables(), frame.servant()) ? "Максимальный уровень. Титул советника поднимет предел"
+                                                       : "Максимальный уровень";
     return offer.isAffordable ? "" : "Не хватает предметов";
 }
 

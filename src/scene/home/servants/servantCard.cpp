@@ -149,7 +149,7 @@ void ServantCard::buyLevels()
 {
     const Amount coins = userModel().money;
     if (frame.servant().lv >= getMaxLv(tables(), frame.servant())) {
-        gUI::showTextOption({.text = "Максимальный уровень!", .showType = gUI::ShowType::okAlone});
+        gUI::showTextOption({.text = "Максимальный уровень", .showType = gUI::ShowType::okAlone});
     } else if (coins <= 0 || (frame.model.isTen && coins < getLevelCost(tables(), frame.servant(), levelsAtOnce))) {
         gUI::toast("Не хватает монет для повышения");
         gUI::createWarmHint({.tText = {"Монеты приносит торговля в хозяйстве!"}});

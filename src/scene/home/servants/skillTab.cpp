@@ -66,7 +66,7 @@ void SkillTab::raise(int skillID)
     frame.model.reqUpSkill(frame.servantID, skillID, whileShown([this](bool hasRisen) {
                                if (hasRisen)
                                    gMusic().playEffect("up_success");
-                               gUI::toast(hasRisen ? "Повышено" : "Повышение не удалось!");
+                               gUI::toast(hasRisen ? "Повышено" : "Повышение не удалось");
                                refreshSkill();
                                frame.refreshServantTopDetail();
                            }));

@@ -19,7 +19,7 @@ std::string positionName(const Value& position)
 std::pair<std::string, bool> noticeOf(int type, const Value& args)
 {
     switch (static_cast<MemberNotice>(type)) {
-    case MemberNotice::alreadyIn: return {"Вы уже вступили в союз!", false};
+    case MemberNotice::alreadyIn: return {"Вы уже в союзе", false};
     case MemberNotice::expelled: return {args.at(1).textOr() + " исключает вас из союза", false};
     case MemberNotice::moved:
         return {"Вы назначены на должность «" + positionName(args.at(1)) + "». Зайдите в союз повторно!", false};

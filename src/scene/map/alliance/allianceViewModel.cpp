@@ -35,9 +35,9 @@ using allianceRules::maxTextLength;
 constexpr FieldRule fieldRules[] = {
     {Field::qq, 0, maxContactLength, "Ссылка на группу слишком длинная"},
     {Field::vx, 0, maxContactLength, "Контакт главы союза слишком длинный"},
-    {Field::declaration, 0, maxTextLength, "Обращение не должно быть длиннее 150 знаков"},
-    {Field::notice, 0, maxTextLength, "Сообщение не должно быть длиннее 150 знаков"},
-    {Field::name, 1, maxNameLength, "В названии союза должно быть от 1 до 8 знаков"}};
+    {Field::declaration, 0, maxTextLength, "Обращение не должно быть длиннее 150 символов"},
+    {Field::notice, 0, maxTextLength, "Сообщение не должно быть длиннее 150 символов"},
+    {Field::name, 1, maxNameLength, "В названии союза должно быть от 1 до 8 символов"}};
 
 } // namespace
 

@@ -81,14 +81,17 @@ public:
     {
         float top = 30;
         if (entry.state == BossState::defeated) {
-            ui::newText({.parent = content,
-                         .texts = {{"Босс " + russian::ofLevel(entry.bossLV) + " повержен, добил: ", gColor::yellow},
-                                   {entry.killer, gColor::red},
-                                   {". Награда: ", gColor::yellow},
-                                   {fmt::format("Опыт союза +{}", numlib::grouped(boss.exp))}},
-                         .fitWidth = area().width(),
-                         .y = top});
-            top += 40;
+            // A long name and a large award take a second line.
+            const auto told = ui::newText(
+                {.parent = content,
+                 .texts = {{"Босс " + russian::ofLevel(entry.bossLV) + " повержен, добил: ", gColor::yellow},
+                           {entry.killer, gColor::red},
+                           {". Награда: ", gColor::yellow},
+                           {fmt::format("Опыт союза +{}", numlib::grouped(boss.exp))}},
+                 .width = area().width(),
+                 .y = top - 14,
+                 .anchor = anchor::top});
+            top += told->height() + 12;
         } else if (entry.bossLV != eliteBossLV) {
             ui::newText({.parent = content, .text = "Никто не победил босса", .color = gColor::muted, .y = top});
             top += 40;
@@ -122,7 +125,7 @@ public:
              }});
         const auto own = std::ranges::find(rows, userModel().userID, &DamageRow::userID);
         const bool isRanked = own != rows.end();
-        const auto value = [&](auto get) { return isRanked ? get(*own) : std::string("Нет"); };
+        const auto value = [&](auto get) { return isRanked ? get(*own) : std::string("нет"); };
         gUI::createFigureRow(
             {.parent = content,
              .name = "own",

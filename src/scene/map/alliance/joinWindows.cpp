@@ -61,11 +61,11 @@ public:
             parts.push_back(field);
             return field;
         };
-        add("Название союза (обязательно): ", "Не больше 8 знаков", false);
+        add("Название союза (обязательно): ", "Не больше 8 символов", false);
         add("Контакт главы союза: ", "Введите страницу главы союза во ВКонтакте", false);
         add(groupLabel(),
             usesLine() ? "Введите ник главы союза в Телеграме" : "Введите ссылку на группу союза в Телеграме", false);
-        const auto manifesto = add("Обращение: ", "Нажмите, чтобы написать текст (не больше 150 знаков)", true);
+        const auto manifesto = add("Обращение: ", "Нажмите, чтобы написать текст (не больше 150 символов)", true);
         manifesto->setListener([this](InputPhase phase) {
             if (phase == InputPhase::began)
                 box->setY(-keyboardLift);

@@ -57,7 +57,7 @@ public:
         lines = newGroup(content);
         const bool usesLine = runtimeData().gameID == lineGameID;
         const AllianceInfo& info = view.data().allianceInfo;
-        const std::string holder = "Нажмите, чтобы написать текст (не больше 150 знаков)";
+        const std::string holder = "Нажмите, чтобы написать текст (не больше 150 символов)";
         const std::pair<std::string, std::string> labels[] = {
             {"Контакт главы союза: ", "Введите страницу главы союза во ВКонтакте"},
             {usesLine ? "Телеграм главы союза: " : "Группа союза в Телеграме: ",

@@ -63,7 +63,7 @@ void NoAllianceScreen::addBubble()
     gFunc::setTap(bubble, [bubble] { animations::zoomObject(bubble); });
     bubbleText = ui::newText(
         {.parent = bubble, .text = std::string(welcome), .size = 22, .color = gColor::ink, .width = 380, .y = -20});
-    exitWait = ui::newText({.parent = bubble, .name = "exitWait", .size = 26, .color = gColor::red, .y = 60});
+    exitWait = ui::newText({.parent = bubble, .name = "exitWait", .size = 26, .color = gColor::inkRed, .y = 60});
     exitWait->setVisible(false);
     if (timelib::getCurTime() < view.data().getExitCanEnterTime()) {
         followExitWait();

@@ -84,7 +84,7 @@ std::vector<TextRun> message(const NoticeRecord& record)
     case Kind::renamed: return {{"переименовывает союз: " + text(a, 3)}};
     case Kind::freeEntry:
         return {{a.at(2).isText() && a.at(2).text() == "0" ? "закрывает" : "открывает"}, {" свободное вступление"}};
-    case Kind::levelUp: return {{fmt::format("Поздравляем: союз достиг {}-го уровня!", a.at(1).int32Or(0))}};
+    case Kind::levelUp: return {{fmt::format("Союз достиг {}-го уровня!", a.at(1).int32Or(0))}};
     case Kind::handedOver:
         return {{"передаёт должность главы: "}, {text(a, 2), highlight}, {". Поздравляем нового главу союза!"}};
     case Kind::absentHead:

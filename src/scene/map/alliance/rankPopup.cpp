@@ -101,7 +101,7 @@ void RankPopup::showAlliances()
         const AllianceInfo& own = view.data().allianceInfo;
         ui::newText({.parent = page,
                      .name = "ownAlliance",
-                     .text = "Союз: " + (own.base.allianceID > 0 ? own.base.name : std::string("Нет союза")),
+                     .text = "Союз: " + (own.base.allianceID > 0 ? own.base.name : std::string("нет")),
                      .x = area().left,
                      .y = bottom + 30,
                      .anchor = anchor::left});

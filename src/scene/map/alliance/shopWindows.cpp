@@ -49,7 +49,7 @@ float buttonLeft(float rowWidth)
 constexpr Millis gainInterval = 500;
 constexpr float shopCellHeight = 300;
 constexpr float cellPitch = 196;
-constexpr float cellWidth = 184;
+constexpr float cellWidth = 190;
 
 void refreshMain(AllianceView& view, bool isNoticeOnly = false)
 {
@@ -269,7 +269,7 @@ private:
         ui::newText({.parent = cell,
                      .text = getFormatName(shown) + " ×" + numlib::grouped(shown.amount),
                      .size = 18,
-                     .fitWidth = cellWidth - 16,
+                     .fitWidth = cellWidth - 8,
                      .y = 10});
         ui::newText({.parent = cell,
                      .text = "Вклад: " + numlib::grouped(offer.contribution),
@@ -318,7 +318,7 @@ private:
     {
         const int left = offer.limitTimes - view.data().exchangedTimes(offer.exchangeID);
         if (left <= 0) {
-            gUI::toast("Возможности обмена закончились");
+            gUI::toast("Лимит обменов исчерпан");
             return;
         }
         view.data().reqExchange(offer, whileShown([this, offer, cell, badge, icon] {

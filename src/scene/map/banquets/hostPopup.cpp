@@ -142,7 +142,7 @@ void openReadyPopup(Handle<Group> parent, int kind)
     ui::newText({.parent = plate,
                  .text = fmt::format("Номер игрока: {}", userModel().userID),
                  .size = 24,
-                 .color = gColor::red,
+                 .color = gColor::inkRed,
                  .y = 100});
 }
 

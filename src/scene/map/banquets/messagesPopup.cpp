@@ -143,7 +143,7 @@ void MessagesPopup::addSaboteur(Handle<Group> row, const SaboteurRow& saboteur, 
     if (saboteur.kind <= 0) {
         gUI::createValueLine({.parent = row,
                               .text = "Сведения о банкете: ",
-                              .value = "Нет",
+                              .value = "нет",
                               .size = 20,
                               .width = textWidth,
                               .x = left,

@@ -146,9 +146,9 @@ void HorseRaceViewModel::reqRankList(Callback<const eventKit::Ranking&> onDone)
                 ranking.lines.push_back(
                     {{row.at(1).textOr(""), numberText(row.at(4).integerOr(0)), numberText(row.at(3).integerOr(0))}});
             const Value& own = answer["myRank"];
-            const auto orNone = [](std::string text) { return text.empty() ? std::string("Нет") : text; };
+            const auto orNone = [](std::string text) { return text.empty() ? std::string("нет") : text; };
             ranking.own = {{"Название", orNone(own.at(3).textOr(""))},
-                           {"Номер главы отряда", squad ? numberText(squad->captainID) : std::string("Нет")},
+                           {"Номер главы отряда", squad ? numberText(squad->captainID) : std::string("нет")},
                            {"Рейтинг", own.at(1).textOr("").empty() ? "Без рейтинга" : own.at(1).textOr(""), true},
                            {"Результат", orNone(own.at(2).textOr("")), true}};
             onDone(ranking);

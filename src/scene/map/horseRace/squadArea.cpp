@@ -33,7 +33,7 @@ constexpr float columnGap = 16;
 constexpr float buttonsY = height / 2 - 86;
 constexpr float headScale = 0.6f;
 constexpr float memberLineSize = 20, leaderLineSize = 18;
-constexpr Color ownRow = Color::rgb(0x467afe);
+constexpr Color ownRow = Color::rgb(0x6f9bff);
 constexpr Color otherRow = Color::rgb(0xb1b1b1);
 
 } // namespace

@@ -82,7 +82,7 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
              ui::newText({.parent = line, .text = numlib::Y(entry.exp), .color = color, .x = columns[3]});
          }});
     const OwnPlace& own = model.ownPlace;
-    const auto value = [&](auto number) { return own.rank == 0 ? std::string("Нет") : numlib::Y(number); };
+    const auto value = [&](auto number) { return own.rank == 0 ? std::string("нет") : numlib::Y(number); };
     gUI::createFigureRow(
         {.parent = content,
          .name = "own",

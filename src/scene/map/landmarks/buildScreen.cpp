@@ -230,7 +230,7 @@ void BuildScreen::addControls()
         {.parent = controls, .name = "automatic", .isON = false, .x = 640, .listener = [this](bool isOn) {
              setAutomatic(isOn);
          }});
-    ui::newText({.parent = automatic, .text = "Авто", .size = 20, .y = -40});
+    ui::newStrokeText({.parent = automatic, .text = "Авто", .size = 20, .y = -40});
     automatic->setVisible(userModel().isOpenAutoBuild);
     setAutomatic(false);
 }

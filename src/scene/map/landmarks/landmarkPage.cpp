@@ -59,7 +59,7 @@ LandmarkPage::LandmarkPage(const FamousBulidViewModel& model, int famousId, Call
     line(0, fmt::format("Требуемая характеристика: {}", attribute));
     line(1, "Награда за строительство: общий почёт +" + numlib::grouped(row.famousBuildCareer));
     line(2, fmt::format("Награда за финальное строительство: {}",
-                        row.finallyAward.empty() ? std::string("Нет") : gFunc::getAwardToStr(row.finallyAward, " ×")));
+                        row.finallyAward.empty() ? std::string("нет") : gFunc::getAwardToStr(row.finallyAward, " ×")));
     const auto progress = line(3, "Прогресс строительства: ");
     const Amount done = state.done(row.famousBuildBlood);
     const auto bar = gUI::pakProgress({.parent = content,

@@ -39,7 +39,7 @@ public:
     {
         field = ui::newInputField({.parent = content,
                                    .name = "comment",
-                                   .holder = "Нажмите, чтобы написать текст (не больше 40 знаков)",
+                                   .holder = "Нажмите, чтобы написать текст (не больше 40 символов)",
                                    .size = 26,
                                    .color = gColor::white,
                                    .align = Align::center,

@@ -26,7 +26,7 @@ constexpr std::string_view bossInvades = "Вторжение Хорзана!";
 using raidDay::armyOver;
 using raidDay::bossOver;
 constexpr std::string_view bossName = "Хорзан";
-constexpr std::string_view bossFell = "Босс уже повержен!";
+constexpr std::string_view bossFell = "Босс уже повержен";
 constexpr std::string_view damageHeading = "Рейтинг урона: ";
 constexpr std::string_view noDamageYet = "Пока никто не нанёс урона";
 constexpr std::string_view participants = "Количество участников: ";

@@ -277,7 +277,7 @@ void CrossRankPopup::refreshServantRank(int entry)
         return addOwnLines(ownServant, {{"Игрок: ", userModel().nickName},
                                         {"Сервер: ", gFunc::getPlatString(ownServer())},
                                         {"Рейтинг: ", numlib::grouped(own->place)},
-                                        {"Характеристики советника: ", numlib::grouped(own->total)}});
+                                        {"Характеристики: ", numlib::grouped(own->total)}});
     addCondition(ownServant, entry == 0 ? "Чтобы попасть в рейтинг, ваш сильнейший советник должен войти в сотню "
                                           "сильнейших на сервере"
                                         : "Чтобы попасть в рейтинг, ваши советники должны войти в сотню сильнейших "

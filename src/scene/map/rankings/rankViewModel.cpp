@@ -13,7 +13,7 @@ namespace rankings {
 namespace {
 
 constexpr std::string_view noLocalTarget = "Поклониться нельзя";
-constexpr std::string_view noCrossTarget = "Некому поклониться!";
+constexpr std::string_view noCrossTarget = "Некому поклониться";
 
 template <class Row>
 const Row* drawn(const std::vector<Row>& rows)
