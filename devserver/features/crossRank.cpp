@@ -320,8 +320,8 @@ void registerCrossRank(Registry& registry)
         registry.on(cmd, [](Request& request) { return describe(request, request.integer("rankType")); });
     for (const std::string_view cmd : {::crossRank::listMembers.code, ::crossRank::listNewContestMembers.code})
         registry.on(cmd, listMembers);
-    for (const std::string_view cmd : {groupEvents::crossClaim, ::crossRank::claimNewContestReward.code})
-        registry.on(cmd, claim);
+    registry.on(groupEvents::crossClaim, claim);
+    registry.on(::crossRank::claimNewContestReward, claim);
 
     registry.amend(requests::enterMansion.code, flagClaimable);
     registry.onLogin([](Request& request, Value&) { followRounds(request); });

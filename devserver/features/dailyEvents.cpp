@@ -4,13 +4,14 @@
 #include "devserver/core/refusal.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/exploreChance.hpp"
+#include "util/russian.hpp"
 
 #include <algorithm>
 
 namespace server::dailyEvents {
 namespace {
 
-constexpr std::string_view unranked = "Без рейтинга";
+using russian::unranked;
 
 } // namespace
 

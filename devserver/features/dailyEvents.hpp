@@ -8,6 +8,7 @@
 #include "rules/eventPhase.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/rows/officeRow.hpp"
+#include "util/russian.hpp"
 
 #include <concepts>
 #include <functional>
@@ -82,7 +83,7 @@ void sortRanked(Ranked& rows);
 int placeOf(const Context& context, const Ranked& rows);
 /// The place of the role's alliance, from 1; 0 without one or unranked.
 int alliancePlace(const Context& context, const std::vector<AllianceTotal>& alliances);
-/// A place, or "Без рейтинга" for none.
+/// A place, or the words for none (`russian::unranked`).
 Value placeOrText(int place);
 
 /// The role's score in a one-server ranking, or its alliance's; 0 unranked.

@@ -123,7 +123,7 @@ Value trainAll(Request& request)
 void takeExam(Request& request)
 {
     Heir& heir = namedHeir(request);
-    require(!heir.isAdult && heir.lv >= heir.getMaxLV(), "Наследник не готов к экзамену");
+    require(heir.isReadyForExam(), "Наследник не готов к экзамену");
     require(!heir.isVisit, "Наследник в учебной поездке и не может сдавать экзамен");
     heir.isAdult = true;
     calIdentityID(request.tables(), heir);

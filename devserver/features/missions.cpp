@@ -1,6 +1,7 @@
 // The daily tasks and the activity chests.
 #include "rules/commands/missions.hpp"
 #include "devserver/core/registry.hpp"
+#include "rules/claimState.hpp"
 #include "rules/tables/rows/missionRows.hpp"
 
 namespace server {
@@ -39,13 +40,14 @@ Amount progressOf(const Context& context, const MissionRow& task)
 
 bool isClaimable(const Context& context, const MissionRow& task)
 {
-    return progressOf(context, task) >= task.goal && !context.today<Day>().claimedTasks.contains(task.missionID);
+    return claims::stateOf(progressOf(context, task), task.goal,
+                           context.today<Day>().claimedTasks.contains(task.missionID)) == claims::State::ready;
 }
 
 bool isClaimable(const Context& context, const MissionActiveRow& chest)
 {
     const Day& day = context.today<Day>();
-    return day.points >= chest.goal && !day.openedChests.contains(chest.goal);
+    return claims::stateOf(day.points, chest.goal, day.openedChests.contains(chest.goal)) == claims::State::ready;
 }
 
 Value enter(Request& request)

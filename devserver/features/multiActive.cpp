@@ -8,6 +8,7 @@
 #include "rules/commands/multiActive.hpp"
 #include "rules/commands/requests.hpp"
 #include "rules/eventShop.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -30,7 +31,7 @@ constexpr double luckyOdds = 0.25;
 constexpr AwardEntry luckyReward = AwardEntry::item(5, 1);
 /// Paid to whoever brings the target down.
 constexpr AwardEntry killerReward = AwardEntry::resource(Resource::gold, 100);
-constexpr std::string_view unranked = "Без рейтинга";
+using russian::unranked;
 constexpr std::string_view overText = "Событие завершено";
 /// Of the mansion's entry: the events whose rank reward waits.
 constexpr int redEventsPosition = 21;

@@ -2,6 +2,7 @@
 // server counts what is recharged on each game day.
 #include "rules/commands/rechargeAwards.hpp"
 #include "devserver/core/registry.hpp"
+#include "rules/dailyRecharge.hpp"
 #include "rules/tables/rows/activeTimeRow.hpp"
 #include "rules/tables/rows/rechargeAwardRows.hpp"
 
@@ -76,10 +77,10 @@ Value claimDaily(Request& request)
     const auto rows = request.table<DayRechargeRow>();
     const auto tier = std::ranges::find(rows, rmb, &DayRechargeRow::RMB);
     require(tier != rows.end(), "Нет такой награды");
-    require(tier->isDaily || isRunning(request, Group::daily), "Событие завершено");
+    require(dailyRecharge::isOffered(*tier, isRunning(request, Group::daily)), "Событие завершено");
     require(rmb <= rechargedToday(request), "Не хватает пополнений за сегодня");
     auto& taken = request.today<DailyTaken>().tiers;
-    require(tier->unLockRMB <= 0 || tier == rows.begin() || taken.contains(std::prev(tier)->RMB),
+    require(dailyRecharge::isUnlocked(rows.rows(), static_cast<std::size_t>(tier - rows.begin()), taken),
             "Сначала получите награду предыдущего уровня");
     require(taken.insert(rmb).second, "Награда уже получена");
     return {{"reward", request.grant(tier->rewardFormat)}};

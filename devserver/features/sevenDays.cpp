@@ -2,6 +2,7 @@
 #include "rules/commands/sevenDays.hpp"
 #include "devserver/core/registry.hpp"
 #include "rules/commands/requests.hpp"
+#include "rules/sevenDayClaims.hpp"
 
 namespace server {
 namespace {
@@ -54,7 +55,8 @@ Value claim(Request& request)
 {
     Progress& progress = request.state<Progress>();
     const int day = request.integer("days", 1, lastDay);
-    require(hasDueDay(request) && day == progress.lastClaimed + 1, "Награда сейчас недоступна");
+    require(hasDueDay(request) && sevenDayClaims::isClaimable(day, progress.lastClaimed, progress.daysReached),
+            "Награда сейчас недоступна");
     progress.lastClaimed = day;
     return {{"reward", request.grant(request.tables().row<DayRow>(day).reward)}};
 }

@@ -118,9 +118,10 @@ Value answerPaymentNotice(Request request)
 
 void registerPayment(Core& core)
 {
-    core.registry.on(payment::listProducts, listProducts);
-    core.registry.on(payment::openOrder, [&core](Request& request) { return openOrder(core, request); });
-    core.registry.on(payment::verifyOrders, [&core](Request& request) { return verifyOrders(core.registry, request); });
+    core.registry.on(purchases::listProducts, listProducts);
+    core.registry.on(purchases::openOrder, [&core](Request& request) { return openOrder(core, request); });
+    core.registry.on(purchases::verifyOrders,
+                     [&core](Request& request) { return verifyOrders(core.registry, request); });
 }
 
 } // namespace server

@@ -47,6 +47,8 @@ public:
     // The channel; the channel layer writes these.
     std::string channelID;
     std::string gameID;
+    /// The Chinese edition's: its prices are in yuan, and an alliance gives its leader's contact, not a group's.
+    bool isChineseEdition() const { return gameID == "2003"; }
     std::string subAppID;
     std::optional<RouteData> routeData;
     /// The route list is fetched from the alternate address; test accounts toggle it.

@@ -10,11 +10,11 @@
 #include "net/gDebug.hpp"
 #include "net/netDialogs.hpp"
 #include "net/netModule.hpp"
+#include "rules/commands/roleEntry.hpp"
+#include "rules/readingCommands.hpp"
 #include "util/diagnostics.hpp"
 
 #include <fmt/format.h>
-
-#include <set>
 
 namespace {
 
@@ -72,26 +72,15 @@ struct SessionFields {
     }
 };
 
-/// The commands that only read. After a lost or cut answer one of these is sent again; any other may have acted on
-/// the server before its answer was lost, and is never sent blind a second time: the player's state is read again in
-/// its place.
-bool onlyReads(std::string_view cmd)
-{
-    static const std::set<std::string_view> reads = {
-        "010100", "010102", "010104", "030100", "030200", "030300", "100200", "180000", "180300", "220100", "040100",
-        "040200", "050102", "060100", "070100", "080100", "090000", "090001", "090100", "090500", "090501", "090700",
-        "090701", "090703", "091200", "091202", "091204", "091300", "091303", "091304", "091500", "091800", "091805",
-        "091811", "091816", "091817", "100100", "100300", "100302", "100400", "100402", "110100", "120100", "120102",
-        "140000", "140001", "140202", "150100", "150200", "150208", "160100", "170102", "181100", "181103", "190100",
-        "190104", "190109", "200100", "200102", "200200", "200300", "200400", "200401", "210100", "210101", "220101",
-        "230100", "230103", "250100", "250101", "250102", "090705", "150202", "150207", "180102", "180206", "180503",
-        "180800", "180801", "181003", "200501", "220107", "0005_CT"};
-    return reads.contains(cmd);
-}
-
 Stat statOf(const Value& answer)
 {
     return static_cast<Stat>(answer["stat"].int32Or(0));
+}
+
+/// What a call's `errFunc` hears of a fault of the line: a server refuses with no such `stat`, which ends the session.
+Value lineFault(const char* text)
+{
+    return {{"stat", Stat::sessionOver}, {"msg", text}};
 }
 
 bool isAsync(const Value& data)
@@ -171,6 +160,11 @@ void openJsonCheck(std::string text)
 }
 
 } // namespace
+
+bool isLineFault(const Value& heard)
+{
+    return statOf(heard) == Stat::sessionOver;
+}
 
 Net::Net()
 {
@@ -257,8 +251,8 @@ void Net::onReply(const netModule::Reply& reply)
 void Net::onTransportFault(const char* text)
 {
     NetCall failed = emptyQueue();
-    const bool mayHaveActed = !onlyReads(failed.data["cmd"].textOr());
-    const Value fault{{"stat", Stat::sessionOver}, {"msg", text}};
+    const bool mayHaveActed = !commandFields::onlyReads(failed.data["cmd"].textOr());
+    const Value fault = lineFault(text);
     if (++runtimeData().callNetError >= faultsThatEndSession)
         netDialogs().showError(backToLogin(text));
     else if (mayHaveActed)
@@ -386,7 +380,7 @@ void initServerTime()
 {
     if (!runtimeData().isInGame)
         return;
-    gNet().call({.data = {{"cmd", "010104"}}, .ackFunc = [](const Value& answer) {
+    gNet().call({.data = {{"cmd", roleEntry::readServerTime.code}}, .ackFunc = [](const Value& answer) {
                      if (!timelib::resynchronise(answer["dt"].integer()))
                          netDialogs().gotoLogin(false);
                  }});

@@ -85,5 +85,9 @@ inline Net& gNet()
     return Net::instance();
 }
 
+/// Whether what an `errFunc` heard of is a fault of the line, not the server's refusal. The call may then have acted
+/// on the server before its answer was lost: a screen that shows what it changes reads that again.
+bool isLineFault(const Value& heard);
+
 /// After a resume, sets the game clock from the server's; a player who has been away long goes back to the login.
 void initServerTime();

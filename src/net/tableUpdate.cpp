@@ -5,6 +5,7 @@
 #include "data/storageData.hpp"
 #include "net/gNet.hpp"
 #include "net/netDialogs.hpp"
+#include "rules/commands/configuration.hpp"
 #include "util/cipher.hpp"
 
 #include <set>
@@ -90,7 +91,7 @@ struct Update {
             serverData().loadAllConfig(commonCache(), areaCache(), set);
             tryCall(onComplete);
         } else if (++round <= maxRounds) {
-            send({{"cmd", "020100_N"}}, &Update::onVersions);
+            send({{"cmd", configuration::listVersions.code}}, &Update::onVersions);
         } else if (mode != TableCheck::background) {
             netDialogs().showError(
                 {.text = "Сбой данных", .onConfirm = [] { netDialogs().gotoLogin(false); }, .isBackBlocked = true});
@@ -108,7 +109,7 @@ struct Update {
 
         Ids wanted = wantedArea;
         wanted.insert(wantedCommon.begin(), wantedCommon.end());
-        send({{"cmd", "020101_N"}, {"action", Value::listOf(wanted)}}, &Update::onTables);
+        send({{"cmd", configuration::sendTables.code}, {"action", Value::listOf(wanted)}}, &Update::onTables);
     }
 
     void onTables(const Value& answer)

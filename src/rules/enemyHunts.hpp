@@ -48,12 +48,12 @@ struct Commands : groupEvents::Commands, SearchCommands {};
 constexpr Commands localCommands{
     {.enter = "091600", .shop = "091601", .exchange = "091602", .buy = "091603", .buyChance = "091606",
      .chest = "091607", .join = "091608", .blow = "091609", .ranking = "091611", .awardList = "091610",
-     .personalClaim = "091612", .secondClaim = "091613", .restore = groupEvents::sharedRestore},
+     .personalClaim = "091612", .secondClaim = "091613", .restore = groupEvents::sharedRestore.code},
     {.hub = "091604", .search = "091605", .shared = "091615"}};
 constexpr Commands crossCommands{
     {.enter = "070100_RC", .shop = "070101_RC", .exchange = "070102_RC", .buy = "070103_RC", .buyChance = "070106_RC",
      .chest = "070107_RC", .join = "070108_RC", .blow = "070109_RC", .ranking = "070111_RC", .awardList = "070110_RC",
-     .personalClaim = groupEvents::crossClaim, .secondClaim = groupEvents::crossClaim, .restore = "070116_RC"},
+     .personalClaim = groupEvents::crossClaim.code, .secondClaim = groupEvents::crossClaim.code, .restore = "070116_RC"},
     {.hub = "070104_RC", .search = "070105_RC", .shared = "070115_RC"}};
 // clang-format on
 

@@ -2,6 +2,8 @@
 // both sides: the ids of their enemies and chests, and the commands that each twin of such an event names its own way.
 #pragma once
 
+#include "rules/commands/groupEvents.hpp"
+
 #include <string_view>
 
 namespace groupEvents {
@@ -26,10 +28,5 @@ struct Commands {
     /// Across servers the event's own; on one server the shared restore, with the event's sortie.
     std::string_view restore;
 };
-
-/// The restore that every feature of one server shares; the request names the sortie.
-constexpr std::string_view sharedRestore = "100000";
-/// The claim of every event across servers, which its request names and which the player's own server pays.
-constexpr std::string_view crossClaim = "010112_RC";
 
 } // namespace groupEvents

@@ -75,6 +75,8 @@ struct Heir : Child {
     int getMaxLV() const { return talentLV * 10; }
     /// Whether training can do it any good, vitality aside.
     bool isTrainable() const { return !isAdult && !nickName.empty() && lv < getMaxLV(); }
+    /// Whether it has reached its talent's last level and may take the exam that makes it an adult.
+    bool isReadyForExam() const { return !isAdult && lv >= getMaxLV(); }
     bool awaitsAnswer() const
     {
         return status == MarriageState::proposedToAll || status == MarriageState::proposedToOne;

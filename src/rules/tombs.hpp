@@ -35,12 +35,12 @@ constexpr std::string_view localClaim = "091707";
 constexpr Commands localCommands{
     {.enter = "091700", .shop = "091708", .exchange = "091709", .buy = "091710", .buyChance = "091711",
      .chest = "091703", .join = "091704", .blow = "091705", .ranking = "091706", .awardList = "091712",
-     .personalClaim = localClaim, .secondClaim = localClaim, .restore = groupEvents::sharedRestore},
+     .personalClaim = localClaim, .secondClaim = localClaim, .restore = groupEvents::sharedRestore.code},
     {.grid = "091701", .dig = "091702"}};
 constexpr Commands crossCommands{
     {.enter = "080100_RC", .shop = "080108_RC", .exchange = "080109_RC", .buy = "080110_RC", .buyChance = "080111_RC",
      .chest = "080103_RC", .join = "080104_RC", .blow = "080105_RC", .ranking = "080106_RC", .awardList = "080112_RC",
-     .personalClaim = groupEvents::crossClaim, .secondClaim = groupEvents::crossClaim, .restore = "080113_RC"},
+     .personalClaim = groupEvents::crossClaim.code, .secondClaim = groupEvents::crossClaim.code, .restore = "080113_RC"},
     {.grid = "080101_RC", .dig = "080102_RC"}};
 // clang-format on
 

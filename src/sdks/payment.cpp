@@ -3,6 +3,7 @@
 #include "engine/platform/nativeBridge.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
+#include "rules/commands/payment.hpp"
 #include "sdks/channel.hpp"
 #include "sdks/sdk.hpp"
 #include "util/prices.hpp"
@@ -62,7 +63,9 @@ std::vector<ProductEntry> getProductList()
 Value productListRequest()
 {
     const RuntimeData& runtime = runtimeData();
-    return {{"cmd", "000001_R"}, {"channelID", runtime.channelID}, {"areaType", runtime.areaType.value_or(0)}};
+    return {{"cmd", purchases::listProducts.code},
+            {"channelID", runtime.channelID},
+            {"areaType", runtime.areaType.value_or(0)}};
 }
 
 void setProductList(const Value& answer)
@@ -99,7 +102,7 @@ void reqProductList(Callback<> onComplete)
 
 bool isChineseEdition()
 {
-    return runtimeData().gameID == "2003";
+    return runtimeData().isChineseEdition();
 }
 
 std::string priceText(const ProductEntry& product)

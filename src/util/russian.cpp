@@ -48,6 +48,16 @@ std::string place(std::int64_t number)
     return ordinal(number, Ordinal::neuter) + " место";
 }
 
+std::string placeOrUnranked(std::int64_t place)
+{
+    return place > 0 ? numlib::grouped(place) : std::string(unranked);
+}
+
+std::string placeOrUnranked(std::string_view place)
+{
+    return std::string(place.empty() ? unranked : place);
+}
+
 std::string bandOfPlaces(std::int64_t first, std::int64_t last)
 {
     return fmt::format("{} {}", bandOfPlacesLead(first, last), numlib::spanned(first, last));

@@ -95,6 +95,12 @@ std::string bandOfPlaces(std::int64_t first, std::int64_t last);
 std::string_view bandOfPlacesLead(std::int64_t first, std::int64_t last);
 /// "на 37-м месте".
 std::string atPlace(std::int64_t number);
+/// What a ranking says of one who holds no place in it, after a label as alone: "Моё место: Без рейтинга".
+inline constexpr std::string_view unranked = "Без рейтинга";
+/// A place after its label: "37" (grouped, "12 480"), or "Без рейтинга" for a place of 0 or below.
+std::string placeOrUnranked(std::int64_t place);
+/// A place as a text arrives, or "Без рейтинга" where none came.
+std::string placeOrUnranked(std::string_view place);
 
 /// The form that agrees with `count`: 1, 21 and 101 take `one`; 2 to 4, 22 to 24 `few`; 11 to 14 and the rest `many`.
 std::string_view agreeing(std::int64_t count, const Noun& noun);

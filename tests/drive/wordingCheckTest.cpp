@@ -337,15 +337,20 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         {"Эх, Мл. чиновник IX ранга, а туда же?", "a rank is cut short inside a sentence that is said"},
         {"Побед за день: 12.", "a label and its figure end with a full stop"},
         {"Советник вернулся.\nОсталось попыток: 3/5.", "a label and its figure end with a full stop"},
+        {"Советник побеждает 3 советников игрока Лю Мин. Побед подряд: 5!", "a label and its figure end with"},
+        {"Советник побеждает, и тот теряет вдвое больше баллов! Побед подряд: 5!", "a label and its figure end"},
         {"Сила: -5", "a hyphen stands for the minus sign"},
         {"Баллы рейтинга -40 (поражение)", "a hyphen stands for the minus sign"},
         {"Урон (-10 %)", "a hyphen stands for the minus sign"},
         {"Войдите в аккаунт, чтобы продолжить", "the glossary calls it \"учётная запись\""},
         {"Кэшбэк 10 % за каждое пополнение", "the glossary calls it \"возврат\""},
+        {"Нет титула", "the glossary calls it \"без титула\""},
         {"Не хватает энтузиазма для грабежа", "the glossary calls it \"боевой дух\""},
         {"Место в рейтинге: вы ещё не участвуете", "\"вы не участвуете в событии\""},
         {"Имя отряда — не больше 12 знаков.", "the glossary counts a length in «символов»"},
         {"Обращение (до 150 знаков)", "the glossary counts a length in «символов»"},
+        {"Название союза: Алая заря (Уровень: 2)", "a level in brackets reads «(ур. 2)»"},
+        {"Цинь Мин (уровень: 60)", "a level in brackets reads «(ур. 2)»"},
     });
     expectPlain({
         "Время забегов: с 8:00 до 23:00",
@@ -390,9 +395,12 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         "Награда: Золотой сундук ×1; Игрок: Ли Вэй; Сила: 5, Ум: 3; Время: 12:00",
         "Лю Цзюнь, Ст. чиновник V ранга; Ли Бо, Мл. чиновник IX ранга. Кто сильнее?",
         "Побед за день: 12; Бонус должности: +10 %. Советник вступает в бой.",
+        "Советник побеждает 3 советников игрока Лю Мин. Побед подряд: 5",
+        "Уровень 5! Союз достиг нового уровня. Время: 12:00",
         "Сила: −5; Баллы рейтинга −40; Кампания: 66-1; Топ-8; Места 11–20",
         "Не больше 12 символов; 5 знаков отличия; Знак честолюбцев ×1; нельзя использовать знак «\\»",
         "Вы не участвуете в событии; Возврат с пополнения: 50 золотых слитков; Боевой дух: 120",
+        "Название союза: Алая заря (ур. 2); Уровень: 5 (макс.); (Уровень: макс.)",
     });
 }
 
@@ -411,6 +419,23 @@ TEST(WordingCheck, NamesStandWhereTheirCaseHolds)
           "Император Ли Юань приказывает:", "…с подарком «Малая печать»", "Пилюля бодрости восстанавливает энергию",
           "Советник Юань Фан вернулся", "Находка: Малая печать. Открыть?"})
         EXPECT_EQ(drive::namesOutOfCase(text, names), std::vector<std::string>{}) << text;
+}
+
+// After a lead that always begins a sentence, the sentence goes on in small letters; a name keeps its capital.
+TEST(WordingCheck, ASentenceAfterALeadGoesOnInSmallLetters)
+{
+    const drive::Names names{.whole = {U"Бронзовый ларец"}, .familyNames = {U"Сыма"}};
+    for (const std::string_view text :
+         {"Совет: Интеллект советников увеличивает доход от торговли.",
+          "Подсказка: Чем выше уровень, тем больше награда", "Ждите.\nПримечание: Награда придёт письмом.",
+          "Важно: Союз распустится через 3 дня", "Вести союза: Союз достиг 11-го уровня!"})
+        EXPECT_EQ(drive::capitalsAfterALead(text, names).size(), 1u) << text;
+    for (const std::string_view text :
+         {"Совет: интеллект советников увеличивает доход от торговли.", "Совет: Сыма Цянь любит вино.",
+          "Подсказка: Бронзовый ларец открывается ключом", "Награда: Золотой сундук ×1", "Тема: Вести из столицы",
+          "Совет: ВКонтакте", "Совет: Удача", "Советник: Ли Бо", "Вести союза: союз достиг 11-го уровня!",
+          "Глава союза: Сыма Цянь"})
+        EXPECT_EQ(drive::capitalsAfterALead(text, names), std::vector<std::string>{}) << text;
 }
 
 // Who reads the text: a lady is not called a lord, another player is named by the name.

@@ -1,4 +1,9 @@
 #include "rules/command.hpp"
+#include "rules/commands/crossRank.hpp"
+#include "rules/commands/palace.hpp"
+#include "rules/commands/roleEntry.hpp"
+#include "rules/commands/welfare.hpp"
+#include "rules/readingCommands.hpp"
 
 #include "util/diagnostics.hpp"
 
@@ -48,6 +53,19 @@ TEST(WireCommand, TheRequestCarriesTheCodeAndAMisspeltFieldIsReported)
     EXPECT_EQ(reported, std::vector<std::string>{"the request of 123456 lacks its field giftID"});
 }
 
+// A command sent again after a lost answer must only read: a claim sent twice may be paid twice.
+TEST(WireCommand, OnlyACommandThatReadsIsSentAgain)
+{
+    const std::pair<WireCommand, bool> commands[] = {
+        {roleEntry::enterServer, true}, {roleEntry::readServerTime, true},         {palace::enter, true},
+        {palace::listComments, true},   {crossRank::claimNewContestReward, false}, {welfare::claimVipGift, false},
+        {palace::bow, false},
+    };
+    for (const auto& [command, onlyReads] : commands)
+        EXPECT_EQ(commandFields::onlyReads(command.code), onlyReads) << command.code;
+    EXPECT_FALSE(commandFields::onlyReads("091200"));
+}
+
 /// The command codes that the sources of `folder` spell, by file and line.
 std::multimap<std::string, std::string> codesSpelt(const std::filesystem::path& folder, bool inDefinitions)
 {
@@ -90,12 +108,15 @@ int reasonedLiterals(const std::filesystem::path& folder)
 TEST(WireCommand, ScreensAndViewModelsNameCommandsAndSpellNone)
 {
     constexpr int allowedLiterals = 10;
-    for (const char* folder : {"src/scene", "src/gamelib"}) {
+    for (const char* folder : {"src/scene", "src/gamelib", "src/net", "src/sdks"}) {
         const auto spelt = codesSpelt(folder, false);
         for (const auto& [code, where] : spelt)
             ADD_FAILURE() << where << " spells " << code << " in place of its definition's name";
     }
-    EXPECT_LE(reasonedLiterals("src/scene") + reasonedLiterals("src/gamelib"), allowedLiterals);
+    int reasoned = 0;
+    for (const char* folder : {"src/scene", "src/gamelib", "src/net", "src/sdks"})
+        reasoned += reasonedLiterals(folder);
+    EXPECT_LE(reasoned, allowedLiterals);
 }
 
 TEST(WireCommand, EachCodeIsDefinedOnce)

@@ -40,6 +40,21 @@ TEST(HeirRow, AMalformedOneChangesNothing)
     EXPECT_TRUE(heir == Heir());
 }
 
+// The heirs' screen offers the exam, and the server takes it, at the talent's last level and not before or after.
+TEST(HeirRow, IsReadyForTheExamAtItsTalentsLastLevelUntilItIsAdult)
+{
+    Heir heir;
+    heir.talentLV = 5;
+    heir.nickName = "Бао";
+    heir.lv = 49;
+    EXPECT_FALSE(heir.isReadyForExam());
+    heir.lv = 50;
+    EXPECT_TRUE(heir.isReadyForExam());
+    EXPECT_FALSE(heir.isTrainable());
+    heir.isAdult = true;
+    EXPECT_FALSE(heir.isReadyForExam());
+}
+
 TEST(HeirDegree, IsTheFirstBandThatHoldsTheTotal)
 {
     const Tables tables = sampleTables();

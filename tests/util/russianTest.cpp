@@ -54,6 +54,11 @@ TEST(Russian, OrdinalsAndFormsBySex)
     EXPECT_EQ(russian::atPlace(1), "на 1-м месте");
     EXPECT_EQ(russian::place("12"), "12-е место");
     EXPECT_EQ(russian::place("10000+"), "место 10000+");
+    // One who holds no place: a place of 0 as the server writes it, or no text at all.
+    EXPECT_EQ(russian::placeOrUnranked(12480), "12\u00a0480");
+    EXPECT_EQ(russian::placeOrUnranked(0), "Без рейтинга");
+    EXPECT_EQ(russian::placeOrUnranked(""), "Без рейтинга");
+    EXPECT_EQ(russian::placeOrUnranked("10000+"), "10000+");
     // A band of places: a range heads its figures with the plural.
     EXPECT_EQ(russian::bandOfPlaces(4, 5), "Места 4–5");
     EXPECT_EQ(russian::bandOfPlaces(7, 7), "Место 7");
@@ -124,6 +129,26 @@ TEST(Russian, NoTemplatePutsANumberBeforeANounByHand)
         }
     }
     EXPECT_GT(files, 500);
+    for (const std::string& line : found)
+        ADD_FAILURE() << line;
+}
+
+// The words for no place stand once, in `russian::unranked`: a ranking's every row and the server's answers read them
+// from there, and a copy of them elsewhere drifts from the glossary's name.
+TEST(Russian, TheWordsForNoPlaceAreWrittenOnce)
+{
+    std::vector<std::string> found;
+    for (const std::string_view root : {"src", "devserver"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            if ((entry.path().extension() != ".cpp" && entry.path().extension() != ".hpp") ||
+                entry.path().filename() == "russian.hpp")
+                continue;
+            std::ifstream source(entry.path());
+            int number = 0;
+            for (std::string line; std::getline(source, line);)
+                if (++number; line.find("\"Без рейтинга\"") != std::string::npos)
+                    found.push_back(fmt::format("{}:{}: {}", entry.path().string(), number, line));
+        }
     for (const std::string& line : found)
         ADD_FAILURE() << line;
 }

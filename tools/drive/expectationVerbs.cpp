@@ -17,6 +17,8 @@
 #include "model/userModel.hpp"
 #include "ui/maskLayer.hpp"
 
+#include <fstream>
+
 namespace drive {
 namespace {
 
@@ -135,6 +137,22 @@ PlayersWriting playersWritingOf(Script& script, bool withNamesGiven = false)
     return writing;
 }
 
+/// Beside a shot, the texts that it shows, one to a line in the order they are drawn, its line feeds written «\\n»: an
+/// editor reads them without the picture, and the wording of every screen can be searched.
+void writeShownTexts(const Path& file)
+{
+    std::ofstream out(file);
+    forEachShown(*stage().root(), [&](DisplayObject& object) {
+        if (const auto* text = dynamic_cast<const Text*>(&object); text && !text->text().empty()) {
+            std::string line = text->text();
+            for (std::size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at + 2))
+                line.replace(at, 1, "\\n");
+            out << line << '\n';
+        }
+    });
+    expect(out.good(), "cannot write {}", file.string());
+}
+
 void shot(Script& script, Words& words)
 {
     constexpr Millis longestWait = 3000;
@@ -147,6 +165,7 @@ void shot(Script& script, Words& words)
     const Path file = script.shotFolder / (name + ".png");
     const Bitmap picture = renderer().capture(*stage().root(), stageRect, Color::rgb(0x000000));
     expect(imageFile::save(picture, file), "cannot write {}", file.string());
+    writeShownTexts(script.shotFolder / (name + ".txt"));
     // Measured on the stage as the picture shows it, before the layout check moves the clock.
     for (const std::string& fault : findFaintTexts())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));

@@ -755,21 +755,30 @@ bool hasPiledColons(const std::u32string& characters)
     return false;
 }
 
-/// "Всего допросов: 1.", "Осталось попыток: 3.": a label and its figure, a line of their own, are no sentence and end
-/// with no full stop.
+/// "Всего допросов: 1.", "Осталось попыток: 3.", "…игрока Лю Мин. Побед подряд: 5!": a label and its figure, a line
+/// or a phrase of their own, are no sentence and end with no full stop, nor exclaim.
 bool hasLabelWithAStop(const std::u32string& characters)
 {
     constexpr std::u32string_view figure = U"0123456789 \u00a0,/×%+−{}";
+    const auto isALabelWithAStop = [&](std::u32string_view text) {
+        const std::size_t colon = text.find(U": ");
+        return colon != std::u32string_view::npos && text.size() > colon + 3 &&
+               (text.ends_with(U'.') || text.ends_with(U'!')) && isCyrillicUpper(text.front()) &&
+               std::ranges::all_of(text.substr(0, colon), [](char32_t c) { return isCyrillic(c) || c == U' '; }) &&
+               std::ranges::any_of(text.substr(colon + 2), [](char32_t c) { return isDigit(c) || c == U'{'; }) &&
+               text.substr(colon + 2, text.size() - colon - 3).find_first_not_of(figure) == std::u32string_view::npos;
+    };
     for (std::size_t line = 0; line < characters.size();) {
         const std::size_t next = std::min(characters.find(U'\n', line), characters.size());
         const std::u32string_view text = std::u32string_view(characters).substr(line, next - line);
-        const std::size_t colon = text.find(U": ");
-        if (colon != std::u32string_view::npos && text.size() > colon + 3 && text.ends_with(U'.') &&
-            isCyrillicUpper(text.front()) &&
-            std::ranges::all_of(text.substr(0, colon), [](char32_t c) { return isCyrillic(c) || c == U' '; }) &&
-            std::ranges::any_of(text.substr(colon + 2), [](char32_t c) { return isDigit(c) || c == U'{'; }) &&
-            text.substr(colon + 2, text.size() - colon - 3).find_first_not_of(figure) == std::u32string_view::npos)
-            return true;
+        // The line itself and each phrase that begins after a sentence's end within it.
+        for (std::size_t start = 0; start < text.size(); start = text.find_first_of(U".!?", start) + 2) {
+            if (isALabelWithAStop(text.substr(start)))
+                return true;
+            const std::size_t end = text.find_first_of(U".!?", start);
+            if (end == std::u32string_view::npos || end + 1 >= text.size() || text[end + 1] != U' ')
+                break;
+        }
         line = next + 1;
     }
     return false;
@@ -785,6 +794,17 @@ bool hasShortRankSaid(const std::u32string& characters)
             if (end != std::u32string::npos && (characters[end] == U'!' || characters[end] == U'?'))
                 return true;
         }
+    return false;
+}
+
+/// "Алая заря (Уровень: 2)": a level in brackets after a name is a label's short one, «(ур. 2)», and a label inside
+/// brackets is a label of a label.
+bool hasLevelLabelInBrackets(const std::u32string& characters)
+{
+    for (const std::u32string_view label : {U"(Уровень: "sv, U"(уровень: "sv})
+        for (std::size_t at = characters.find(label); at != std::u32string::npos; at = characters.find(label, at + 1))
+            if (at + label.size() < characters.size() && isDigit(characters[at + label.size()]))
+                return true;
     return false;
 }
 
@@ -822,7 +842,8 @@ constexpr TextRule textRules[] = {
     {hasHyphenForAMinus, "a hyphen stands for the minus sign «−»"},
     {hasShortRankSaid, "a rank is cut short inside a sentence that is said"},
     {hasPiledColons, "a colon follows a colon's one word, a label of a label"},
-    {hasLabelWithAStop, "a label and its figure end with a full stop, as no sentence does"},
+    {hasLabelWithAStop, "a label and its figure end with a full stop or «!», as no sentence does"},
+    {hasLevelLabelInBrackets, "a level in brackets reads «(ур. 2)», not «(Уровень: 2)»"},
 };
 
 /// "x8", "Корзина плодов x2", "2х", "X100": a multiple takes the sign ×, which no letter of either alphabet stands
@@ -1502,6 +1523,8 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"магазину события", "лавка события"},
     {"магазином события", "лавка события"},
     {"магазине события", "лавка события"},
+    // One who holds no title, a servant or a player alike.
+    {"нет титула", "без титула"},
     // A shortage has one formula, with what is short in the genitive.
     {"недостаточно", "не хватает"},
     // One left out of an event is told so, and why.
@@ -1815,6 +1838,52 @@ std::vector<std::string> namesOutOfCase(std::string_view text, const Names& name
     return faults;
 }
 
+/// Leads after which a sentence goes on, never a name or a value: "Совет: копите солдат", "Подсказка: чем выше…",
+/// "Вести союза: союз достиг 3-го уровня!" (the chat's label before the alliance's news).
+constexpr std::array<std::string_view, 6> sentenceLeads{"совет", "подсказка", "примечание",
+                                                        "важно", "внимание",  "вести союза"};
+
+/// Whether the words that end at `colon` are one of the leads, whole: "Вести союза", not "Известия союза".
+bool endsWithALead(std::u32string_view characters, std::size_t colon)
+{
+    return std::ranges::any_of(sentenceLeads, [&](std::string_view lead) {
+        const std::u32string letters = utf8::decoded(lead);
+        if (colon < letters.size())
+            return false;
+        const std::size_t start = colon - letters.size();
+        return lowered(characters.substr(start, letters.size())) == lead &&
+               (start == 0 || !isWordCharacter(characters[start - 1]));
+    });
+}
+
+std::vector<std::string> capitalsAfterALead(std::string_view text, const Names& names)
+{
+    const std::u32string characters = utf8::decoded(text);
+    const auto beginsAName = [&](std::size_t at) {
+        const auto isAt = [&](const std::u32string& name) { return characters.compare(at, name.size(), name) == 0; };
+        return std::ranges::any_of(names.whole, isAt) || std::ranges::any_of(names.familyNames, isAt);
+    };
+    std::vector<std::string> faults;
+    for (std::size_t colon = characters.find(U": "); colon != std::u32string::npos;
+         colon = characters.find(U": ", colon + 1)) {
+        const std::size_t start = colon + 2;
+        if (start >= characters.size() || !isCyrillicUpper(characters[start]) || !endsWithALead(characters, colon) ||
+            beginsAName(start))
+            continue;
+        std::size_t end = start;
+        while (end < characters.size() && isWordCharacter(characters[end]))
+            ++end;
+        // A word that the next one goes on in small letters begins a sentence; "Сыма Цянь" is a name.
+        if (end + 1 >= characters.size() || characters[end] != U' ' || !isCyrillicLower(characters[end + 1]))
+            continue;
+        std::string word;
+        for (const char32_t c : characters.substr(start, end - start))
+            utf8::append(word, c);
+        faults.push_back(fmt::format("a sentence after a lead's colon goes on in small letters, not \"{}\"", word));
+    }
+    return faults;
+}
+
 std::vector<std::string> brokenNames(const Text& text, const Names& names)
 {
     if (text.lineCount() < 2)
@@ -1957,6 +2026,7 @@ std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russia
             found.emplace_back("it shows an address, where a link is a captioned button");
         std::ranges::move(brokenNames(*text, namesOfTheGame()), std::back_inserter(found));
         std::ranges::move(namesOutOfCase(read, namesOfTheGame()), std::back_inserter(found));
+        std::ranges::move(capitalsAfterALead(read, namesOfTheGame()), std::back_inserter(found));
         std::ranges::move(partedLines(*text), std::back_inserter(found));
         std::ranges::move(cutShortFaults(*text), std::back_inserter(found));
         std::ranges::move(runTogetherFaults(*text), std::back_inserter(found));

@@ -62,6 +62,10 @@ const Names& namesOfTheGame();
 /// subject or in quotes it holds: "Потратить: Пилюля бодрости ×1?", "советник Юань Фан".
 std::vector<std::string> namesOutOfCase(std::string_view text, const Names& names);
 
+/// Where a sentence after a lead that always begins one ("Совет:", "Подсказка:", "Внимание:") goes on with a capital,
+/// a line for each: "Совет: Интеллект советников…". A name of `names` keeps its capital there ("Совет: Сыма Цянь…").
+std::vector<std::string> capitalsAfterALead(std::string_view text, const Names& names);
+
 /// Where `text` breaks a line inside one of `names`, a line for each.
 std::vector<std::string> brokenNames(const Text& text, const Names& names);
 

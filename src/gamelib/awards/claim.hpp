@@ -7,6 +7,7 @@
 
 #include "engine/display/group.hpp"
 #include "rules/award.hpp"
+#include "rules/claimState.hpp"
 
 namespace gUI {
 
@@ -29,7 +30,7 @@ struct Claim {
 /// For a button of the screen's own.
 void claim(Claim flow);
 
-enum class ClaimState { unmet, ready, claimed };
+using ClaimState = claims::State;
 
 struct ClaimButtonOptions {
     Handle<Group> parent;

@@ -54,7 +54,7 @@ void addFacts(Handle<Group> parent, const WifeRow& wife)
                      .anchor = anchor::right});
     createHeading({.parent = plate, .width = room.width(), .y = room.top + 42});
     ui::newMultiText({.parent = plate,
-                      .texts = {{"Биография: ", gColor::muted}, {wife.info}},
+                      .texts = {{"Биография:\n", gColor::muted}, {wife.info}},
                       .fitHeight = 92,
                       .width = room.width(),
                       .x = room.left,

@@ -13,6 +13,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -175,7 +176,7 @@ Handle<Popup> createRankView(Handle<Group> parent, int activeType, int areaType,
         .columns = playerColumns(textsOf(activeType).rankScore),
         .foot = {{{"Игрок: ", userModel().nickName, gColor::yellow},
                   {"Сервер: ", gFunc::getPlatString(loginArea()), gColor::yellow}},
-                 {{"Рейтинг: ", ranking.ownPlace > 0 ? numlib::grouped(ranking.ownPlace) : "Без рейтинга"},
+                 {{"Рейтинг: ", russian::placeOrUnranked(ranking.ownPlace)},
                   {fmt::format("{}: ", textsOf(activeType).rankScore), numlib::Y(ranking.ownScore)}}}};
     for (const PlayerScore& player : ranking.players)
         window.lines.push_back(playerLine(player, player.areaType == areaType ? gColor::blue1 : gColor::warning));

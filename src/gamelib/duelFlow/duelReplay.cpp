@@ -147,7 +147,7 @@ private:
                                              .y = isTop ? 190.f : 150.f});
         ui::newStrokeText({.parent = plate,
                            .name = "name",
-                           .text = fmt::format("{} (Уровень: {})", getServantName(fighter.servantID), fighter.lv),
+                           .text = fmt::format("{} (ур. {})", getServantName(fighter.servantID), fighter.lv),
                            .size = 22,
                            .color = gColor::golden,
                            .fitWidth = 280,

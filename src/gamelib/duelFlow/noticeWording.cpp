@@ -37,7 +37,7 @@ std::vector<TextRun> noticeWording(const NoticeRow& notice, NoticePlace place, W
                                    : russian::aroundName("Советник ", servant, " ")}};
     addDeed(runs, notice, isChase);
     if (place == NoticePlace::list && notice.killStreak > 2)
-        runs.push_back({fmt::format(" Побед подряд: {}!", numlib::grouped(notice.killStreak)), gColor::red});
+        runs.push_back({fmt::format(" Побед подряд: {}", numlib::grouped(notice.killStreak)), gColor::red});
     return runs;
 }
 

@@ -211,16 +211,15 @@ private:
                                   .x = x,
                                   .y = y});
         };
-        ui::newStrokeText(
-            {.parent = plate,
-             .name = "servant",
-             .text = fmt::format("{} (Уровень: {})", getServantName(flow.counters().ownServantID), servant.lv),
-             .size = 24,
-             .color = gColor::golden,
-             .fitWidth = 330,
-             .x = -335,
-             .y = -60,
-             .anchor = anchor::left});
+        ui::newStrokeText({.parent = plate,
+                           .name = "servant",
+                           .text = fmt::format("{} (ур. {})", getServantName(flow.counters().ownServantID), servant.lv),
+                           .size = 24,
+                           .color = gColor::golden,
+                           .fitWidth = 330,
+                           .x = -335,
+                           .y = -60,
+                           .anchor = anchor::left});
         ui::newStrokeText({.parent = plate,
                            .name = "player",
                            .text = fmt::format("{} (Баллы: {})", userModel().nickName,

@@ -12,13 +12,14 @@
 #include "model/userModel.hpp"
 #include "rules/items.hpp"
 #include "rules/strengtheningSign.hpp"
+#include "util/russian.hpp"
 
 namespace enemyHunt {
 namespace {
 
-constexpr std::string_view unranked = "Без рейтинга";
 using enemyHunts::ClaimState;
 using enemyHunts::CrossRanking;
+using russian::unranked;
 
 } // namespace
 

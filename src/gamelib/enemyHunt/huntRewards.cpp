@@ -4,6 +4,7 @@
 #include "gamelib/crossServer/crossServerEntry.hpp"
 #include "model/names.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 namespace enemyHunt {
 namespace {
@@ -55,7 +56,7 @@ eventKit::RewardBoard rankBoard(HuntModel& model, int board)
     if (variant.group.isCross && board == 1 && !model.isPlayer()) {
         // Without the pass the personal reward is none of the player's; the server's still is.
         const std::string pass = model.passItem() ? getPropName(model.passItem()) : "Пропуск";
-        shown.absentPlace = "Без рейтинга";
+        shown.absentPlace = russian::unranked;
         shown.absentNotice = "У вас нет предмета «" + pass + "»:\nучаствовать в событии нельзя";
     }
     return shown;

@@ -42,6 +42,9 @@ ShopPopup::ShopPopup(std::shared_ptr<ShopViewModel> shopModel)
       model(std::move(shopModel))
 {
     setName("eventShop");
+    model->renewed.connect(this, [this] { show(shownTab); });
+    // The role read again after a lost answer brings the holdings that the rows count.
+    userModel().changed.connect(this, [this] { refreshStock(); });
     if (const auto* server = std::get_if<ServerShop>(&model->options.source); server && server->isDaily)
         gFunc::everyDay(this, [this] { model->reqActivityShop(whileShown([this] { show(shownTab); })); });
     box = gUI::createCommonBox(
@@ -96,6 +99,7 @@ void ShopPopup::buildShop(Handle<Group> parent)
                                               .width = 220,
                                               .x = area.right - 130,
                                               .y = pageTop + 30});
+    stockRefreshers.push_back([gold] { gold->setText(numlib::grouped(userModel().gold)); });
     const auto list = newScrollView(
         parent, {.area = {area.left, pageTop + 70, area.right, area.bottom}, .padding = {.top = 8, .bottom = 16}});
     float y = 0;
@@ -112,10 +116,7 @@ void ShopPopup::buildShop(Handle<Group> parent)
                                           .number = ++number,
                                           .width = area.width(),
                                           .y = y,
-                                          .onBought = [this, gold](const Awards&) {
-                                              gold->setText(numlib::grouped(userModel().gold));
-                                              refreshStock();
-                                          }});
+                                          .onBought = [this](const Awards&) { refreshStock(); }});
         stockRefreshers.push_back([card] { card->refreshStock(); });
         y += card->fullHeight() + cardGap;
     }

@@ -22,7 +22,7 @@ private:
     void buildExchange(Handle<Group> page);
     /// Its height.
     float addRechargeTier(Handle<Group> list, const eventShop::Offer& offer, float top);
-    /// Runs the refreshers of every card's count of items in stock.
+    /// Runs the refreshers of the gold shown and of every card's count of items in stock.
     void refreshStock();
 
     std::shared_ptr<ShopViewModel> model;

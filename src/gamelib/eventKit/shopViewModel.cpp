@@ -41,6 +41,21 @@ const RechargeTiers* ShopViewModel::rechargeTiers() const
     return own && own->rechargeTiers ? &*own->rechargeTiers : nullptr;
 }
 
+CallOptions ShopViewModel::acting()
+{
+    return {.errFunc =
+                [this](const Value& heard) {
+                    if (!isLineFault(heard))
+                        return;
+                    const auto* server = std::get_if<ServerShop>(&options.source);
+                    if (server && !server->commands.enter.empty())
+                        reqActivityShop([this] { renewed.emit(); });
+                    else
+                        renewed.emit();
+                },
+            .minus7 = OtherStat::refusal};
+}
+
 Value ShopViewModel::request(const ServerShop& server, std::string_view cmd, Value fields) const
 {
     for (const auto& [name, value] : server.fields.fields())
@@ -108,7 +123,7 @@ void ShopViewModel::reqShopBuy(const eventShop::Offer& offer, Callback<const Awa
             }
             onDone(bought);
         },
-        refusing);
+        acting());
 }
 
 void ShopViewModel::reqShopOfExchange(const eventShop::Exchange& exchange, Callback<const Awards&> onDone)
@@ -134,7 +149,7 @@ void ShopViewModel::reqShopOfExchange(const eventShop::Exchange& exchange, Callb
             ++counts.exchanged[exchange.exchangeID];
             onDone(received);
         },
-        refusing);
+        acting());
 }
 
 AwardEntry ShopViewModel::priceOf(const eventShop::Offer& offer) const

@@ -4,6 +4,7 @@
 
 #include "gamelib/eventKit/eventShop.hpp"
 #include "gamelib/navigation/viewModel.hpp"
+#include "util/signal.hpp"
 
 namespace eventKit {
 
@@ -35,8 +36,14 @@ public:
 
     const ShopOptions options;
     ShopCounts counts;
+    /// The counts have been read again, after a purchase or an exchange lost its answer on the line: the server may
+    /// have made it, and what the shop shows is drawn anew from them. A shop without an entry of its own says so at
+    /// once, for its owner to read them.
+    Signal<> renewed;
 
 private:
+    /// A purchase's or an exchange's: a refusal changes nothing, but a fault of the line reads the counts again.
+    CallOptions acting();
     /// The event's fields, with the command.
     Value request(const ServerShop& server, std::string_view cmd, Value fields = Value::record()) const;
 };

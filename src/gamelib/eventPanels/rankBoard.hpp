@@ -4,6 +4,7 @@
 
 #include "engine/display/group.hpp"
 #include "gamelib/eventPanels/panelModel.hpp"
+#include "util/russian.hpp"
 
 namespace eventPanels {
 
@@ -26,7 +27,7 @@ Color lineColor(std::optional<int> ownServer, int place, const BoardLine& line);
 struct BoardRanking {
     /// In place order.
     std::vector<BoardLine> lines;
-    /// The player's own place, or a text such as "Без рейтинга"; and score.
+    /// The player's own place, or a text such as `russian::unranked`; and score.
     std::string ownPlace;
     Amount ownScore = 0;
     /// The player's own name, or his alliance's or server's, as the ranking names it; empty for none.

@@ -32,8 +32,6 @@ AllianceDetail AllianceDetail::from(const Value& allianceData, const Value& memb
 namespace gUI {
 namespace {
 
-/// The edition of the game that names no messenger.
-constexpr std::string_view gameWithoutTelegram = "2003";
 constexpr float summaryTop = 64;
 constexpr float summaryHeight = 300;
 constexpr float membersTop = 480;
@@ -47,7 +45,7 @@ public:
     {
         const auto header = newGroup(content, 0, 26);
         layout::row({ui::newText({.parent = header, .text = alliance.name, .size = 26, .color = gColor::deepYellow}),
-                     ui::newText({.parent = header, .text = fmt::format(" (Уровень: {})", alliance.lv)})},
+                     ui::newText({.parent = header, .text = fmt::format(" (ур. {})", alliance.lv)})},
                     {.gap = 2});
         header->shrinkToFit(area().size());
         addSummary();
@@ -59,7 +57,7 @@ private:
     {
         const auto levels = serverData().table<AllianceRow>();
         const AllianceRow* next = levels.find(alliance.lv + std::int64_t{1});
-        const bool namesTelegram = runtimeData().gameID != gameWithoutTelegram;
+        const bool namesTelegram = !runtimeData().isChineseEdition();
         const std::pair<std::string, std::string> facts[] = {
             {"Опыт союза: ", next ? fmt::format("{}/{}", numlib::grouped(alliance.exp), numlib::grouped(next->exp))
                                   : fmt::format("{} (макс. уровень)", numlib::grouped(alliance.exp))},

@@ -130,7 +130,7 @@ private:
             {"Интеллект: ", attribute(Attribute::brains)},
             {"Политика: ", attribute(Attribute::political)},
             {"Харизма: ", attribute(Attribute::charm)},
-            {"Союз: ", player.allianceName.empty() ? "Без союза" : player.allianceName},
+            {"Союз: ", player.allianceName.empty() ? "нет" : player.allianceName},
             {"Почёт: ", numlib::grouped(player.exp)},
             {"Близость: ", numlib::grouped(player.favor)},
             {"Кампания: ", gFunc::getPointName(player.stage)}};
@@ -159,7 +159,7 @@ private:
                                        .height = room.height(),
                                        .y = room.center().y});
         if (player.ownedHonors.empty()) {
-            ui::newText({.parent = well, .text = "Нет титула", .size = 30, .color = gColor::muted});
+            ui::newText({.parent = well, .text = "Без титула", .size = 30, .color = gColor::muted});
             return;
         }
         const Rect window = well->inner(4);

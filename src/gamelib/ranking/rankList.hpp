@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gamelib/widgets/rowView.hpp"
+#include "util/russian.hpp"
 
 namespace gUI {
 
@@ -64,7 +65,7 @@ struct RankListOptions {
     std::optional<RankLine> own;
     /// The own line then shows only while the list's own line is out of sight.
     bool hidesOwnInView = false;
-    std::string unranked = "Нет";
+    std::string unranked{russian::unranked};
     /// Otherwise a place is written out: "1.".
     bool hasMedals = true;
     float rowHeight = 76;

@@ -77,7 +77,7 @@ void onereqUseProp(const PropUse& use, Callback<const PropYield&> onComplete)
 
 void reqRestoreServant(int servantID, Sortie attackType, Callback<> onComplete)
 {
-    gNet().call({.data = {{"cmd", groupEvents::sharedRestore},
+    gNet().call({.data = {{"cmd", groupEvents::sharedRestore.code},
                           {"servantID", servantID},
                           {"attackType", attackType},
                           {"propID", Item::restoreOrder}},

@@ -42,7 +42,7 @@ void reqBefoRecharge(int index, Callback<const std::string&> onOrder)
     const RuntimeData& runtime = runtimeData();
     const ProductEntry product = payment::getProductList().at(static_cast<std::size_t>(index - 1));
     const std::string orderID = fmt::format("{}-{}-{}", userModel().userID, common::generalGUID(), index);
-    Value data{{"cmd", payment::openOrder.code},
+    Value data{{"cmd", purchases::openOrder.code},
                {"channelID", runtime.channelID},
                {"areaType", runtime.areaType.value_or(0)},
                {"deviceID", runtime.deviceID},
@@ -63,7 +63,7 @@ void reqBefoRecharge(int index, Callback<const std::string&> onOrder)
 void checkRecharge(const std::vector<std::string>& orderList, Callback<const RechargeResult&> onComplete)
 {
     const RuntimeData& runtime = runtimeData();
-    const NetCall call{.data = {{"cmd", payment::verifyOrders.code},
+    const NetCall call{.data = {{"cmd", purchases::verifyOrders.code},
                                 {"userAccount", runtime.uid},
                                 {"channelID", runtime.channelID},
                                 {"cVer", runtime.ver},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "rules/award.hpp"
+#include "rules/sevenDayClaims.hpp"
 #include "util/lifetime.hpp"
 
 namespace sevenDays {
@@ -31,7 +32,10 @@ struct Offer {
     int focusDay() const { return std::min(lastClaimed() + 1, lastDay); }
     bool isDue(const Day& day) const { return day.number <= daysReached && !day.isClaimed; }
     /// Days are claimed in order.
-    bool isClaimable(const Day& day) const { return isDue(day) && day.number == lastClaimed() + 1; }
+    bool isClaimable(const Day& day) const
+    {
+        return !day.isClaimed && sevenDayClaims::isClaimable(day.number, lastClaimed(), daysReached);
+    }
     bool hasDueDay() const;
 };
 

@@ -15,6 +15,7 @@
 #include "rules/strengtheningSign.hpp"
 #include "rules/tombs.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 namespace tomb {
 namespace {
@@ -259,7 +260,7 @@ void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> 
         }
         eventPanels::BoardRanking ranking;
         if (tab == static_cast<int>(CrossRanking::server)) {
-            ranking.ownPlace = "Без рейтинга";
+            ranking.ownPlace = russian::unranked;
             eventPanels::addServerLines(ranking, answer["rank"], crossServer::ownArea());
         } else {
             ranking.lines = eventPanels::playerLines(answer["rank"], self());

@@ -8,6 +8,7 @@
 #include "gamelib/eventPanels/panelModel.hpp"
 #include "gamelib/eventPanels/rankBoard.hpp"
 #include "gamelib/tomb/tombVariant.hpp"
+#include "util/russian.hpp"
 
 #include <set>
 
@@ -32,7 +33,7 @@ struct DigState {
 
 /// A standing of the award list: the place, and whether its reward is claimed.
 struct Standing {
-    eventKit::Place place{.text = "Без рейтинга"};
+    eventKit::Place place{.text = std::string(russian::unranked)};
     Amount score = 0;
     bool isClaimed = false;
 };

@@ -12,7 +12,7 @@ constexpr WireCommand robSeat{
     .code = "210103_N", .request = "enemyPropID? seatID? teamID? userID?", .answer = "info teamInfo teamNotice"};
 constexpr WireCommand createRoom{.code = "210104"};
 constexpr WireCommand research{.code = "210105", .answer = "info"};
-constexpr WireCommand inquire{.code = "210106", .request = "userID?"};
+constexpr WireCommand inquire{.code = "210106", .request = "userID?", .answer = "info"};
 constexpr WireCommand protect{.code = "210107", .request = "seatID teamID"};
 
 } // namespace academy

@@ -18,7 +18,8 @@ constexpr WireCommand plunderResidence{
     .answer = "info pkStat"};
 constexpr WireCommand catchUp{.code = "050005_GC", .request = "areaID? areaType? userID?"};
 constexpr WireCommand getNotice{.code = "050006_GC", .request = "areaID? areaType? userID?"};
-constexpr WireCommand useItem{.code = "050008_GC", .request = "areaID? areaType? num? propID? servantID? userID?"};
+constexpr WireCommand useItem{
+    .code = "050008_GC", .request = "areaID? areaType? num? propID? servantID? userID?", .answer = "info"};
 constexpr WireCommand detail{
     .code = "050010_GC", .request = "areaID? areaType? houseID? houseLevel? houseType? userID?", .answer = "hold"};
 

@@ -11,7 +11,7 @@ constexpr WireCommand dispatch{.code = "050004_GC",
                                           "houseID? houseLevel? houseRow? houseType? servantIDStr? userID?",
                                .answer = "Info Reward pkStat"};
 constexpr WireCommand catchUp{.code = "050007_GC", .request = "areaID? areaType? isAsyn? userID?", .answer = "info"};
-constexpr WireCommand collect{.code = "050009_GC",
-                              .request = "HouseID? HouseLV? HouseType? areaID? areaType? teamID? userID?"};
+constexpr WireCommand collect{
+    .code = "050009_GC", .request = "HouseID? HouseLV? HouseType? areaID? areaType? teamID? userID?", .answer = "info"};
 
 } // namespace capitalPoints

@@ -5,7 +5,8 @@
 
 namespace cityMap {
 
-constexpr WireCommand takeUpdateReward{.code = "030500", .request = "clientVer appID? channelID? subAppID?"};
+constexpr WireCommand takeUpdateReward{
+    .code = "030500", .request = "clientVer appID? channelID? subAppID?", .answer = "info"};
 constexpr WireCommand exchangeCode{.code = "091000", .request = "code guid?", .answer = "codeStat info"};
 constexpr WireCommand takeShareReward{.code = "260100", .request = "guid?", .answer = "reward"};
 constexpr WireCommand reportShare{.code = "260101"};

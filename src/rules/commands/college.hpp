@@ -7,9 +7,9 @@ namespace college {
 
 constexpr WireCommand enter{.code = "040200", .answer = "info"};
 constexpr WireCommand send{.code = "040201", .request = "seatID servantID"};
-constexpr WireCommand addSeat{.code = "040202"};
-constexpr WireCommand collectOne{.code = "040203", .request = "seatID"};
-constexpr WireCommand collectAll{.code = "040204"};
+constexpr WireCommand addSeat{.code = "040202", .answer = "info"};
+constexpr WireCommand collectOne{.code = "040203", .request = "seatID", .answer = "info reward"};
+constexpr WireCommand collectAll{.code = "040204", .answer = "info"};
 constexpr WireCommand sendAll{.code = "040205", .request = "servantList"};
 
 } // namespace college

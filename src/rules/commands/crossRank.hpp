@@ -24,6 +24,7 @@ constexpr WireCommand enterContest{
 constexpr WireCommand listMembers{.code = "040101_RC",
                                   .request = "area? areaID? areaType? rankType? scanAreaType? userID?"};
 constexpr WireCommand enterHub{.code = "200200", .answer = "info rankInfo"};
-constexpr WireCommand claimNewContestReward{.code = "200501", .request = "areaType? rankType? rewardType? userID?"};
+constexpr WireCommand claimNewContestReward{
+    .code = "200501", .request = "rankType rewardType areaType? userID?", .answer = "reward"};
 
 } // namespace crossRank

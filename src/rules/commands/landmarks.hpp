@@ -7,7 +7,7 @@ namespace landmarks {
 
 constexpr WireCommand enter{.code = "181100", .answer = "info servant"};
 constexpr WireCommand build{.code = "181102", .request = "allianceID? placeID? servantID?", .answer = "info"};
-constexpr WireCommand contributions{.code = "181103", .request = "placeID?"};
-constexpr WireCommand claim{.code = "181104", .request = "placeID?"};
+constexpr WireCommand contributions{.code = "181103", .request = "placeID?", .answer = "info kill"};
+constexpr WireCommand claim{.code = "181104", .request = "placeID?", .answer = "rState"};
 
 } // namespace landmarks

@@ -6,7 +6,7 @@
 namespace limitedGoals {
 
 constexpr WireCommand enter{.code = "090500", .request = "guid?", .answer = "info"};
-constexpr WireCommand ranking{.code = "090501", .request = "limitType guid?"};
-constexpr WireCommand claim{.code = "090502", .request = "goal limitType guid?"};
+constexpr WireCommand ranking{.code = "090501", .request = "limitType guid?", .answer = "info rank"};
+constexpr WireCommand claim{.code = "090502", .request = "goal limitType guid?", .answer = "reward"};
 
 } // namespace limitedGoals

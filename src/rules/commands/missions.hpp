@@ -7,6 +7,6 @@ namespace missions {
 
 constexpr WireCommand enter{.code = "070100", .answer = "active mission"};
 constexpr WireCommand claimTask{.code = "070101", .request = "missionID", .answer = "info"};
-constexpr WireCommand openChest{.code = "070102", .request = "goal"};
+constexpr WireCommand openChest{.code = "070102", .request = "goal", .answer = "info"};
 
 } // namespace missions

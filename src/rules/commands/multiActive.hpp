@@ -9,9 +9,9 @@ constexpr WireCommand enter{.code = "091300", .request = "activityID?", .answer 
 constexpr WireCommand intoTarget{.code = "091301", .request = "activityID?", .answer = "aRank info notice rank"};
 constexpr WireCommand use{.code = "091302", .request = "activityID? propID?", .answer = "aRank info notice rank"};
 constexpr WireCommand myStates{.code = "091303", .request = "activityID?", .answer = "my"};
-constexpr WireCommand rankList{.code = "091304", .request = "activityID? rankType?"};
+constexpr WireCommand rankList{.code = "091304", .request = "activityID? rankType?", .answer = "my rank"};
 constexpr WireCommand claimPersonal{.code = "091305", .request = "activityID?"};
 constexpr WireCommand claimAlliance{.code = "091306", .request = "activityID?"};
-constexpr WireCommand exchange{.code = "091309", .request = "activityID? exchangeID?"};
+constexpr WireCommand exchange{.code = "091309", .request = "activityID? exchangeID?", .answer = "info"};
 
 } // namespace multiActive

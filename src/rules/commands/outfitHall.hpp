@@ -6,6 +6,6 @@
 namespace outfitHall {
 
 constexpr WireCommand enter{.code = "200400", .request = "rankType", .answer = "info skinUpdateTime skins"};
-constexpr WireCommand ranking{.code = "200401", .request = "rankType skinID"};
+constexpr WireCommand ranking{.code = "200401", .request = "rankType skinID", .answer = "info"};
 
 } // namespace outfitHall

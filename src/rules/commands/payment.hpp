@@ -3,7 +3,7 @@
 
 #include "rules/command.hpp"
 
-namespace payment {
+namespace purchases {
 
 constexpr WireCommand listProducts{
     .code = "000001_R", .request = "areaType? channelID? userID?", .answer = "unVerify values"};
@@ -14,4 +14,4 @@ constexpr WireCommand openOrder{.code = "000003_R",
 constexpr WireCommand verifyOrders{
     .code = "990100", .request = "cVer? channelID? gameID? isObm? orderList? subAppID? userAccount?", .answer = "info"};
 
-} // namespace payment
+} // namespace purchases

@@ -6,8 +6,8 @@
 namespace rechargeAwards {
 
 constexpr WireCommand enter{.code = "090001", .answer = "day info totalCharge"};
-constexpr WireCommand claimDaily{.code = "090801", .request = "rmb"};
+constexpr WireCommand claimDaily{.code = "090801", .request = "rmb", .answer = "reward"};
 constexpr WireCommand claimRebate{.code = "090901", .request = "rmb", .answer = "reward"};
-constexpr WireCommand claimDays{.code = "091400", .request = "day"};
+constexpr WireCommand claimDays{.code = "091400", .request = "day", .answer = "reward"};
 
 } // namespace rechargeAwards

@@ -13,18 +13,21 @@ constexpr WireCommand create{.code = "060001_GC",
                              .answer = "info"};
 constexpr WireCommand switchRandomJoin{.code = "060002_GC"};
 constexpr WireCommand dissolve{.code = "060003_GC"};
-constexpr WireCommand inquire{.code = "060004_GC", .request = "areaID? areaType? figureID? rankType? userID?"};
+constexpr WireCommand inquire{
+    .code = "060004_GC", .request = "areaID? areaType? figureID? rankType? userID?", .answer = "teamlist"};
 constexpr WireCommand captain{.code = "060005_GC",
                               .request = "areaID? areaType? figureID? rankType? teamAreaType? teamUserID? userID?",
                               .answer = "info list"};
 constexpr WireCommand apply{.code = "060006_GC",
-                            .request = "areaID? areaType? figureID? rankType? teamAreaType? teamUserID? userID?"};
-constexpr WireCommand randomApply{.code = "060007_GC"};
+                            .request = "areaID? areaType? figureID? rankType? teamAreaType? teamUserID? userID?",
+                            .answer = "list"};
+constexpr WireCommand randomApply{.code = "060007_GC", .answer = "info list"};
 constexpr WireCommand listApplications{
     .code = "060008_GC", .request = "areaID? areaType? figureID? rankType? teamAreaType? teamUserID? userID?"};
 constexpr WireCommand accept{
     .code = "060009_GC",
-    .request = "areaID? areaType? figureID? rankType? reqAreaType? reqUserID? teamAreaType? teamUserID? userID?"};
+    .request = "areaID? areaType? figureID? rankType? reqAreaType? reqUserID? teamAreaType? teamUserID? userID?",
+    .answer = "info"};
 constexpr WireCommand reject{
     .code = "060010_GC",
     .request = "areaID? areaType? figureID? rankType? reqAreaType? reqUserID? teamAreaType? teamUserID? userID?"};
@@ -37,9 +40,11 @@ constexpr WireCommand awardList{.code = "060013_GC",
                                 .answer = "info"};
 constexpr WireCommand claim{.code = "060014_GC",
                             .request =
-                                "areaID? areaType? figureID? rankType? rewardType? teamAreaType? teamUserID? userID?"};
+                                "areaID? areaType? figureID? rankType? rewardType? teamAreaType? teamUserID? userID?",
+                            .answer = "info"};
 constexpr WireCommand rankList{
     .code = "060015_GC",
-    .request = "areaID? areaType? figureID? isTeamRank? rankType? teamAreaType? teamUserID? userID?"};
+    .request = "areaID? areaType? figureID? isTeamRank? rankType? teamAreaType? teamUserID? userID?",
+    .answer = "info rank"};
 
 } // namespace squadContest

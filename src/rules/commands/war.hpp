@@ -13,12 +13,16 @@ constexpr WireCommand warPlaces{
     .code = "010003_GC", .request = "areaID? areaType? rankType? userID?", .answer = "myRank"};
 constexpr WireCommand ranking{
     .code = "010004_GC", .request = "areaID? areaType? rankType? userID? warType?", .answer = "allianceRank"};
-constexpr WireCommand admireList{.code = "010005_GC", .request = "areaID? areaType? rankType? userID?"};
+constexpr WireCommand admireList{
+    .code = "010005_GC", .request = "areaID? areaType? rankType? userID?", .answer = "allianceList"};
 constexpr WireCommand admire{.code = "010006_GC",
                              .request = "areaID? areaType? rankType? userID? worshipAllianceID? worshipAreaType?"};
-constexpr WireCommand admirePoints{.code = "010007_GC", .request = "areaID? areaType? matchID? rankType? userID?"};
-constexpr WireCommand claimRankReward{.code = "010008_GC", .request = "areaID? areaType? rankType? userID? warType?"};
-constexpr WireCommand claimRoundPoints{.code = "010009_GC", .request = "areaID? areaType? matchID? rankType? userID?"};
+constexpr WireCommand admirePoints{
+    .code = "010007_GC", .request = "areaID? areaType? matchID? rankType? userID?", .answer = "info"};
+constexpr WireCommand claimRankReward{
+    .code = "010008_GC", .request = "areaID? areaType? rankType? userID? warType?", .answer = "reward"};
+constexpr WireCommand claimRoundPoints{
+    .code = "010009_GC", .request = "areaID? areaType? matchID? rankType? userID?", .answer = "info"};
 constexpr WireCommand gameDetails{.code = "010010_GC",
                                   .request = "areaID? areaType? rankType? round? userID?",
                                   .answer = "allianceId allianceType detail"};
@@ -38,8 +42,11 @@ constexpr WireCommand battleInfo{.code = "010016_GC",
                                  .request =
                                      "allianceAreaType? allianceId? areaID? areaType? rankType? userID? warType?",
                                  .answer = "info"};
-constexpr WireCommand admireLog{.code = "010017_GC", .request = "areaID? areaType? rankType? userID?"};
-constexpr WireCommand exchangeEntry{.code = "200203", .request = "areaID? areaType? rankType? userID?"};
-constexpr WireCommand exchange{.code = "200204", .request = "areaID? areaType? exchangeID? rankType? userID?"};
+constexpr WireCommand admireLog{
+    .code = "010017_GC", .request = "areaID? areaType? rankType? userID?", .answer = "info"};
+constexpr WireCommand exchangeEntry{
+    .code = "200203", .request = "areaID? areaType? rankType? userID?", .answer = "exchange info"};
+constexpr WireCommand exchange{
+    .code = "200204", .request = "areaID? areaType? exchangeID? rankType? userID?", .answer = "info"};
 
 } // namespace war

@@ -20,7 +20,7 @@ constexpr Command enterCommand{crossRank::enterContest.code, crossRank::enterNew
 constexpr Command membersCommand{crossRank::listMembers.code, crossRank::listNewContestMembers.code};
 constexpr Command placeCommand{crossRank::showPlace.code, crossRank::showNewContestPlace.code};
 constexpr Command rankingCommand{crossRank::showRanking.code, crossRank::showNewContestRanking.code};
-constexpr Command claimCommand{groupEvents::crossClaim, crossRank::claimNewContestReward.code};
+constexpr Command claimCommand{groupEvents::crossClaim.code, crossRank::claimNewContestReward.code};
 
 int areaID(int activeType)
 {

@@ -157,7 +157,7 @@ std::array<std::string, 2> RankPage::getTextHint() const
     const std::string_view name = contestOf(type()).resultName;
     std::string result = fmt::format("{}{}Событие закончено", name, name.empty() ? "" : ". ");
     if (!standings.score.empty())
-        result += " " + gFunc::getPlatString(standings.score.front().areaType) + " побеждает!";
+        result += ". Победитель — " + gFunc::getPlatString(standings.score.front().areaType) + "!";
     return {result, "Получите награды за участие в состязании серверов"};
 }
 

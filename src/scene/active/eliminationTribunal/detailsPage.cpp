@@ -110,7 +110,7 @@ void DetailsPage::addHeader()
     countdownLabel = addLine(lines, "phaseCountdown", "Начало отсчёта: ", "", y, width);
     next(countdownLabel);
     next(addLine(lines, "servers", "Участвующие серверы: ", serversLine(), y, width));
-    const auto rules = addLine(lines, "rules", "Правила события: ", model.getActiveDetailsText().first, y, width);
+    const auto rules = addLine(lines, "rules", "Правила события:\n", model.getActiveDetailsText().first, y, width);
     next(rules);
     addRoundsLink(y);
     gUI::addScrollHint(scroll, {inner.right - hintInset, inner.bottom + hintInset});

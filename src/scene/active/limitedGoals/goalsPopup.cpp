@@ -11,6 +11,7 @@
 #include "model/userModel.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -48,7 +49,7 @@ public:
                               .y = -24});
         gUI::createValueLine({.parent = own,
                               .text = "Рейтинг: ",
-                              .value = ranking.place > 0 ? numlib::grouped(ranking.place) : "Без рейтинга",
+                              .value = russian::placeOrUnranked(ranking.place),
                               .valueColor = gColor::green,
                               .width = half - 10,
                               .x = left + half,

@@ -8,6 +8,7 @@
 #include "rules/tables/rows/propRow.hpp"
 #include "scene/active/multiActive/multiActiveView.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -137,7 +138,7 @@ eventKit::RewardBoard boardOf(MultiActiveViewModel& model, RankKind kind)
                             ranking.lines.push_back({{row.name, numlib::grouped(row.score)}});
                         const MyRankInfo& mine = model.data.ownRank;
                         ranking.own = {{isPersonal ? "Игрок" : "Мой союз", mine.name.empty() ? "нет" : mine.name},
-                                       {"Рейтинг", mine.place.text.empty() ? "Без рейтинга" : mine.place.text},
+                                       {"Рейтинг", russian::placeOrUnranked(mine.place.text)},
                                        {"Баллы рейтинга", numlib::grouped(mine.score)}};
                         ranking.place = eventKit::Place{mine.place.number, mine.place.text};
                         onDone(ranking);

@@ -189,8 +189,7 @@ void DetailPage::reenter(bool refreshesRank)
 void DetailPage::showRank()
 {
     const int rank = model.statusOf(schedule.smallType).rank;
-    ownRank->setRuns(
-        {{"Моё место в рейтинге: "}, {rank > 0 ? numlib::grouped(rank) : "Без рейтинга", gColor::deepYellow}});
+    ownRank->setRuns({{"Моё место в рейтинге: "}, {russian::placeOrUnranked(rank), gColor::deepYellow}});
 }
 
 void DetailPage::openRanking()

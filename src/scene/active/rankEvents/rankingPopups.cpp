@@ -10,6 +10,7 @@
 #include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 namespace rankEvents {
 namespace {
@@ -103,8 +104,7 @@ private:
         };
         fact(std::string(twin.ownCaption), ranking.ownName.empty() ? "нет" : ranking.ownName, left, -22);
         if (model.family == Family::personal)
-            fact("Рейтинг: ", ranking.ownRank > 0 ? numlib::grouped(ranking.ownRank) : "Без рейтинга", left + half,
-                 -22);
+            fact("Рейтинг: ", russian::placeOrUnranked(ranking.ownRank), left + half, -22);
         fact(scoreTitle + ": ", numlib::grouped(ranking.ownScore), left, 22);
     }
 

@@ -4,6 +4,7 @@
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
 #include "rules/commands/rechargeAwards.hpp"
+#include "rules/dailyRecharge.hpp"
 
 namespace rechargeAwards {
 namespace {
@@ -131,15 +132,15 @@ std::vector<int> RechargeAwardViewModel::getOpenActiveIndexs() const
     const auto& tiers = serverData().table<DayRechargeRow>().rows();
     std::vector<int> listed;
     for (int position = 0; position < std::ssize(tiers); ++position)
-        if (isOpen || tiers[position].isDaily)
+        if (dailyRecharge::isOffered(tiers[position], isOpen))
             listed.push_back(position);
     return listed;
 }
 
-bool RechargeAwardViewModel::getIsPreAward(int position) const
+bool RechargeAwardViewModel::isUnlocked(int position) const
 {
-    const auto& tiers = serverData().table<DayRechargeRow>().rows();
-    return position > 0 && rechargeLevel.contains(tiers.at(position - 1).RMB);
+    return dailyRecharge::isUnlocked(serverData().table<DayRechargeRow>().rows(), static_cast<std::size_t>(position),
+                                     rechargeLevel);
 }
 
 int scrollLayer(const std::vector<RechargeDaysRow>& tiers, int days, const std::set<int>& taken)

@@ -38,8 +38,9 @@ public:
     bool isAccumulativeRedEvery() const;
     /// The table's positions, from 0, of the daily tiers to list.
     std::vector<int> getOpenActiveIndexs() const;
-    /// Whether the tier before that position was claimed today.
-    bool getIsPreAward(int position) const;
+    /// Whether the daily tier at that position is open: the first one, one that waits for none, or one whose tier
+    /// before it was claimed today.
+    bool isUnlocked(int position) const;
     /// The position, from 0, of the days' tier to show first.
     int getScrollLayer() const;
     /// Whether the rebate pays lists of awards rather than gold alone.

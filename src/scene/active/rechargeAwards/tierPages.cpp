@@ -221,8 +221,7 @@ void buildDailyPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<
                     if (const auto next = list->find(position + 1); next && !next->isVisible())
                         list->reveal(next, 200);
                 }});
-        // A tier that waits for the one before it; the first tier has none to wait for.
-        list->add(position, card, tier.unLockRMB <= 0 || position == 0 || model.getIsPreAward(position));
+        list->add(position, card, model.isUnlocked(position));
     };
     const auto scrollToOpen = [=, &model, &tiers] {
         const auto claimable = [&](int position) {

@@ -348,7 +348,7 @@ void BattleRankView::createWatchView(Handle<Group> page, Eligibility kind)
             {.parent = page, .name = "watch", .texts = line, .size = 22, .width = 620, .x = stageCenter.x, .y = 530});
     if (model().getStatus() != Phase::forming)
         ui::newText({.parent = page,
-                     .text = "Но можно присутствовать в качестве наблюдателя, поддержите участников!",
+                     .text = "Но можно прийти наблюдателем и поддержать участников!",
                      .size = 22,
                      .width = 620,
                      .x = stageCenter.x,

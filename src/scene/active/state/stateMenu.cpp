@@ -38,7 +38,7 @@ constexpr float memberRowHeight = 64;
 constexpr int membersAtOnce = 10;
 constexpr int addressLocked = 5;
 
-/// The three texts of a bonus kind: the court's effect, the subjects' and its title.
+/// The texts of a bonus kind: the court's effect, which goes on after «Текущий эффект: », and its title.
 struct BonusTexts {
     std::string court;
     std::string title;
@@ -49,16 +49,15 @@ BonusTexts getTextActive(int kind)
     const CountryConfigRow* row = serverData().table<CountryConfigRow>().find(kind);
     const int servant = row && !row->welfareLevels.empty() ? row->welfareLevels.front().servantID : 0;
     if (servant > 0)
-        return {getServantName(servant) + ": боеспособность увеличена на #\u00a0%",
+        return {getServantName(servant) + " получает +#\u00a0% к боеспособности",
                 "Бонус боеспособности: " + getServantName(servant)};
     switch (static_cast<BonusKind>(kind)) {
-    case BonusKind::salary:
-        return {"Прибавка к жалованью всех подданных в золотых слитках: +#", "Прибавка к жалованью"};
-    case BonusKind::producing: return {"Доход всех подданных от сбора увеличен на #\u00a0%", "Бонус сбора"};
+    case BonusKind::salary: return {"прибавка к жалованью всех подданных — золотые слитки +#", "Прибавка к жалованью"};
+    case BonusKind::producing: return {"доход всех подданных от сбора увеличен на #\u00a0%", "Бонус сбора"};
     case BonusKind::heirs:
-        return {"Характеристики наследников всех подданных растут на #\u00a0% быстрее", "Рост наследников"};
-    case BonusKind::population: return {"Максимальное население государства: +#", "Население государства"};
-    case BonusKind::fight: return {"Боеспособность советников увеличена на #\u00a0%", "Бонус боеспособности"};
+        return {"характеристики наследников всех подданных растут на #\u00a0% быстрее", "Рост наследников"};
+    case BonusKind::population: return {"максимальное население государства +#", "Население государства"};
+    case BonusKind::fight: return {"боеспособность советников увеличена на #\u00a0%", "Бонус боеспособности"};
     }
     return {};
 }

@@ -40,11 +40,6 @@ float percentOf(const Heir& heir)
     return need > 0 ? 100 * static_cast<float>(heir.exp) / static_cast<float>(need) : 0;
 }
 
-bool isGrown(const Heir& heir)
-{
-    return heir.lv >= heir.getMaxLV();
-}
-
 void addStateBonus(Handle<Group> parent)
 {
     const StateBonusText bonus = getActiveTypeTxt(sceneData<HubMemo>().tChildView);
@@ -83,7 +78,7 @@ HeirPanel::HeirPanel(const Heir* heir, const HeirActions& actions)
                              .standing = {"Уровень: ", fmt::format("{}/{}", heir->lv, heir->getMaxLV())},
                              .onRename = actions.onName});
     addStateBonus(this);
-    if (!isGrown(*heir))
+    if (!heir->isReadyForExam())
         addVitality(*heir);
     addBar(*heir);
     addAction(*heir, actions);
@@ -117,7 +112,7 @@ void HeirPanel::addBar(const Heir& heir)
 {
     const std::string comingOfAge = "Совершеннолетие";
     const auto need = neededExp(heir);
-    const bool isFull = isGrown(heir);
+    const bool isFull = heir.isReadyForExam();
     bar = gUI::pakProgress(
         {.parent = this,
          .name = "progress",
@@ -141,7 +136,7 @@ void HeirPanel::addAction(const Heir& heir, const HeirActions& actions)
                                  .y = strip.center().y,
                                  .onRelease = action});
     };
-    if (isGrown(heir))
+    if (heir.isReadyForExam())
         addButton("exam", "На экзамен", gUI::Btn::gold, actions.onExam);
     else if (heir.trainTimes <= 0)
         addButton("restore", "Восстановить", gUI::Btn::jade, actions.onRestore);

@@ -137,16 +137,13 @@ Amount MissionViewModel::progressOf(const MissionRow& task) const
 
 ClaimState MissionViewModel::stateOf(const MissionRow& task) const
 {
-    if (const auto found = mission.find(task.missionID); found != mission.end() && found->second.isClaimed)
-        return ClaimState::claimed;
-    return progressOf(task) >= task.goal ? ClaimState::ready : ClaimState::unmet;
+    const auto found = mission.find(task.missionID);
+    return claims::stateOf(progressOf(task), task.goal, found != mission.end() && found->second.isClaimed);
 }
 
 ClaimState MissionViewModel::stateOf(const MissionActiveRow& chest) const
 {
-    if (chest.goal > points)
-        return ClaimState::unmet;
-    return active.contains(chest.goal) ? ClaimState::claimed : ClaimState::ready;
+    return claims::stateOf(points, chest.goal, active.contains(chest.goal));
 }
 
 bool MissionViewModel::missionIsGet() const

@@ -208,15 +208,16 @@ void AllianceViewModel::reqBuild(int buildID, Callback<> onComplete)
     const AllianceBuildRow built = *row;
     send({{"cmd", allianceShop::build.code}, {"buildID", buildID}},
          [this, built, buildID, onComplete](const Value& answer) {
+             const BaseInfo base = BaseInfo::from(answer["aBase"]);
+             takeNotice(answer);
              allianceInfo.self.buildID = buildID;
              userModel().reduce(built.costFormat);
              userModel().award(built.rewardFormat);
-             takeNotice(answer);
              if (built.costFormat.kind == AwardKind::item)
                  logServerUtil().logItemUse(built.costFormat.id, 1, "Ежедневное строительство");
              else
                  logServerUtil().logGoldUse(built.costFormat.amount);
-             mappintAllianceBaseInfo(BaseInfo::from(answer["aBase"]));
+             mappintAllianceBaseInfo(base);
              tryCall(onComplete);
          });
 }

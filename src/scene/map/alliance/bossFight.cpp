@@ -130,7 +130,7 @@ public:
             {.parent = content,
              .name = "own",
              .figures = {{{"Игрок: "}, {userModel().nickName}},
-                         {{"Рейтинг: "}, {isRanked ? numlib::grouped(own - rows.begin() + 1) : "Без рейтинга"}},
+                         {{"Рейтинг: "}, {russian::placeOrUnranked(isRanked ? own - rows.begin() + 1 : 0)}},
                          {{"Общий урон: "}, {value([](const DamageRow& row) { return numlib::Y(row.damage); })}},
                          {{"Вклад: "},
                           {value([](const DamageRow& row) { return numlib::grouped(row.contribution); })}}},

@@ -24,13 +24,12 @@
 namespace alliance {
 namespace {
 
-constexpr std::string_view lineGameID = "2003";
 constexpr float fieldWidth = 600;
 constexpr float keyboardLift = 530;
 
 bool usesLine()
 {
-    return runtimeData().gameID == lineGameID;
+    return runtimeData().isChineseEdition();
 }
 
 std::string groupLabel()
@@ -209,7 +208,7 @@ private:
         info->removeChildren();
         const auto next = allianceRules::nextLevelExp(serverData().tables(), card.lv);
         const std::pair<std::string, std::string> lines[] = {
-            {"Название союза: ", fmt::format("{} (Уровень: {})", card.name, card.lv)},
+            {"Название союза: ", fmt::format("{} (ур. {})", card.name, card.lv)},
             {"Глава союза: ", card.ownerNickName},
             {"Опыт союза: ", next ? fmt::format("{}/{}", numlib::grouped(card.exp), numlib::grouped(*next))
                                   : fmt::format("{} (макс. уровень)", numlib::grouped(card.exp))},

@@ -35,7 +35,6 @@
 namespace alliance {
 namespace {
 
-constexpr std::string_view lineGameID = "2003";
 constexpr float cardHeight = 190;
 constexpr Millis slideTime = 200;
 constexpr float keyboardLift = 300;
@@ -55,7 +54,7 @@ public:
         : WindowPopup({.name = "info", .text = "Сведения о союзе", .height = 1060}), view(view)
     {
         lines = newGroup(content);
-        const bool usesLine = runtimeData().gameID == lineGameID;
+        const bool usesLine = runtimeData().isChineseEdition();
         const AllianceInfo& info = view.data().allianceInfo;
         const std::string holder = "Нажмите, чтобы написать текст (не больше 150 символов)";
         const std::pair<std::string, std::string> labels[] = {

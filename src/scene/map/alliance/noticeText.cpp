@@ -79,16 +79,16 @@ std::vector<TextRun> message(const NoticeRecord& record)
     }
     case Kind::bossEscaped:
         if (a.at(1).int32Or(0) == allianceRules::eliteBossLV)
-            return {{"Элитный босс ушёл. Посмотрите итоги боя"}};
-        return {{"Босс " + levelIn(a.at(1)) + " не выдерживает натиска союза и бежит с поля боя!"}};
+            return {{"элитный босс ушёл. Посмотрите итоги боя"}};
+        return {{"босс " + levelIn(a.at(1)) + " не выдерживает натиска союза и бежит с поля боя!"}};
     case Kind::renamed: return {{"переименовывает союз: " + text(a, 3)}};
     case Kind::freeEntry:
         return {{a.at(2).isText() && a.at(2).text() == "0" ? "закрывает" : "открывает"}, {" свободное вступление"}};
-    case Kind::levelUp: return {{fmt::format("Союз достиг {}-го уровня!", a.at(1).int32Or(0))}};
+    case Kind::levelUp: return {{fmt::format("союз достиг {}-го уровня!", a.at(1).int32Or(0))}};
     case Kind::handedOver:
         return {{"передаёт должность главы: "}, {text(a, 2), highlight}, {". Поздравляем нового главу союза!"}};
     case Kind::absentHead:
-        return {{"Глава союза "},
+        return {{"глава союза "},
                 {text(a, 1), highlight},
                 {" не заходит в игру больше 15 дней, и новым главой становится "},
                 {text(a, 2), highlight}};

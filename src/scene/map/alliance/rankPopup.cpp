@@ -21,6 +21,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -236,7 +237,7 @@ void RankPopup::showBattle()
                      ui::newText({.parent = row, .text = numlib::Y(ranked.points), .color = color, .x = columns[3]});
                  }});
         }
-        const std::string none = "Без рейтинга";
+        const std::string none{russian::unranked};
         const gUI::ValueLineOptions own[] = {
             {.name = "ownAlliance", .text = "Мой союз: ", .value = place ? view.data().allianceInfo.base.name : none},
             {.name = "ownServer",

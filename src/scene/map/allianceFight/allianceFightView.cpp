@@ -155,7 +155,7 @@ void AllianceFightView::refreshRed()
 
 void AllianceFightView::refreshMySend()
 {
-    totalLine->setText("Общая боеспособность участников битвы союзов: " + numlib::Y(model().totalFightValue()));
+    totalLine->setText("Общая боеспособность: " + numlib::Y(model().totalFightValue()));
     if (model().myJoinServantID() > 0) {
         servantLine->setText("Советник: " + AllianceFightViewModel::servantName(model().myJoinServantID()));
         servantPower->setText("Боеспособность: " + numlib::Y(model().myJoinServantFightValue()));
@@ -172,12 +172,13 @@ gUI::Records AllianceFightView::describeNotices()
     gUI::Records list;
     for (const NoticeRow& row : model().notices()) {
         // A weaker winner strikes back.
-        const std::string outcome = row.winner.total < row.loser.total ? ", ответный удар! Разбиты все советники союза "
-                                                                       : ", разбиты все советники союза ";
+        const std::string_view outcome = row.winner.total < row.loser.total
+                                             ? "Ответный удар! Разбиты все советники союза: "
+                                             : "Разбиты все советники союза: ";
         list.push_back(
             {.texts = {{.text = allianceBattle::serverLabel(row.winner.areaType) + " " + row.winner.name + "\n",
                         .color = gColor::yellow},
-                       {.text = "Общая боеспособность " + numlib::Y(row.winner.total) + outcome},
+                       {.text = fmt::format("Общая боеспособность: {}\n{}", numlib::Y(row.winner.total), outcome)},
                        {.text = allianceBattle::serverLabel(row.loser.areaType) + " " + row.loser.name,
                         .color = gColor::orange}},
              .time = row.time,

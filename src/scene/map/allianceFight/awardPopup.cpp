@@ -133,10 +133,10 @@ public:
         const EnemyRecord& enemy = model.lastEnemy();
         ui::newText({.parent = box->content,
                      .name = "opponent",
-                     .text = enemy.isNone() ? "Ни один союз не осмелился принять бой, в этот раз битва союзов "
-                                              "выиграна без боя!"
-                                            : fmt::format("Противник: [{}] {} (ур. {})",
-                                                          gFunc::getPlatString(enemy.areaType), enemy.name, enemy.lv),
+                     .text = enemy.isNone()
+                                 ? "Ни один союз не осмелился принять бой: эта битва союзов выиграна без боя!"
+                                 : fmt::format("Противник: [{}] {} (ур. {})", gFunc::getPlatString(enemy.areaType),
+                                               enemy.name, enemy.lv),
                      .size = 24,
                      .color = gColor::blue5,
                      .width = 640,

@@ -11,6 +11,7 @@
 #include "rules/tables/rows/rideRows.hpp"
 #include "util/numberText.hpp"
 #include "util/random.hpp"
+#include "util/russian.hpp"
 
 namespace horseRace {
 namespace {
@@ -149,7 +150,7 @@ void HorseRaceViewModel::reqRankList(Callback<const eventKit::Ranking&> onDone)
             const auto orNone = [](std::string text) { return text.empty() ? std::string("нет") : text; };
             ranking.own = {{"Название", orNone(own.at(3).textOr(""))},
                            {"Номер главы отряда", squad ? numberText(squad->captainID) : std::string("нет")},
-                           {"Рейтинг", own.at(1).textOr("").empty() ? "Без рейтинга" : own.at(1).textOr(""), true},
+                           {"Рейтинг", russian::placeOrUnranked(own.at(1).textOr("")), true},
                            {"Результат", orNone(own.at(2).textOr("")), true}};
             onDone(ranking);
         },

@@ -10,6 +10,7 @@
 #include "rules/landmarkRules.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -83,16 +84,15 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
          }});
     const OwnPlace& own = model.ownPlace;
     const auto value = [&](auto number) { return own.rank == 0 ? std::string("нет") : numlib::Y(number); };
-    gUI::createFigureRow(
-        {.parent = content,
-         .name = "own",
-         .figures = {{{"Игрок: "}, {userModel().nickName}},
-                     {{"Рейтинг: "}, {own.rank == 0 ? std::string("Без рейтинга") : numlib::grouped(own.rank)}},
-                     {{std::string(attribute) + ": "}, {value(own.hurt)}},
-                     {{"Почёт: "}, {value(own.zhji)}}},
-         .size = 20,
-         .width = room.width() - 20,
-         .y = room.bottom - 45});
+    gUI::createFigureRow({.parent = content,
+                          .name = "own",
+                          .figures = {{{"Игрок: "}, {userModel().nickName}},
+                                      {{"Рейтинг: "}, {russian::placeOrUnranked(own.rank)}},
+                                      {{std::string(attribute) + ": "}, {value(own.hurt)}},
+                                      {{"Почёт: "}, {value(own.zhji)}}},
+                          .size = 20,
+                          .width = room.width() - 20,
+                          .y = room.bottom - 45});
 }
 
 } // namespace landmarks

@@ -8,12 +8,12 @@
 #include "model/labels.hpp"
 #include "model/userModel.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 namespace palace {
 namespace {
 
 constexpr int level = 6;
-constexpr std::string_view unranked = "Без рейтинга";
 
 } // namespace
 
@@ -45,7 +45,7 @@ PopularityPopup::PopularityPopup(const PopularityRanking& ranking)
                                           .height = footerHeight,
                                           .y = area().bottom - footerHeight / 2});
     const Rect inner = footer->inner(24);
-    const std::string place = ranking.ownPlace > 0 ? numlib::grouped(ranking.ownPlace) : std::string(unranked);
+    const std::string place = russian::placeOrUnranked(ranking.ownPlace);
     const struct {
         std::string text, value;
         float x, y, width;

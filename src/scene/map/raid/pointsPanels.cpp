@@ -11,6 +11,7 @@
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 #include "util/random.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -76,8 +77,7 @@ private:
             {.parent = page,
              .name = "own",
              .figures = {{{"Игрок: "}, {userModel().nickName, gColor::deepYellow}},
-                         {{"Рейтинг: "},
-                          {model.ownPlace > 0 ? numlib::grouped(model.ownPlace) : "Без рейтинга", gColor::deepYellow}},
+                         {{"Рейтинг: "}, {russian::placeOrUnranked(model.ownPlace), gColor::deepYellow}},
                          {{"Баллы рейтинга: "}, {numlib::grouped(model.ownScore), gColor::deepYellow}}},
              .size = 21,
              .width = list.width() - 20,

@@ -236,6 +236,7 @@ void RaidViewModel::reqDamage(Callback<> onComplete)
     }
     call(raid::damageRanking, {}, [=, this](const Value& answer) {
         const Value& info = answer["info"];
+        auto ranking = answer["rank"].map(BossDamageRow::from);
         myDamageRank = bossRank = info.at(1).int32Or(0);
         myDamage = info.at(2).integerOr(0);
         bossAward = awardsFrom(info.at(3));
@@ -243,7 +244,7 @@ void RaidViewModel::reqDamage(Callback<> onComplete)
         const PointSplit split = getIntergralNunInReward(bossAward);
         myPoint += split.points;
         userModel().award(split.rest);
-        damageRank = answer["rank"].map(BossDamageRow::from);
+        damageRank = std::move(ranking);
         hadCall140202 = true;
         onComplete();
     });

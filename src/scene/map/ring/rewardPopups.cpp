@@ -13,6 +13,7 @@
 #include "scene/map/ring/ringView.hpp"
 #include "ui/layout.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -83,11 +84,12 @@ public:
                              .rowHeight = 70});
         const bool isWinner = model.ownTeam != 0 && model.ownTeam == model.winTeam;
         const std::string none;
-        eventKit::addOwnLines(box->content, area, area.bottom - 80,
-                              {{"Игрок", userModel().nickName},
-                               {"Рейтинг", isWinner ? model.ownRank.place.text() : "Без рейтинга", true},
-                               {"Сервер", gFunc::getPlatString(crossServer::loginArea())},
-                               {"Характеристики", isWinner ? numlib::grouped(model.ownRank.value) : none, true}});
+        eventKit::addOwnLines(
+            box->content, area, area.bottom - 80,
+            {{"Игрок", userModel().nickName},
+             {"Рейтинг", isWinner ? model.ownRank.place.text() : std::string(russian::unranked), true},
+             {"Сервер", gFunc::getPlatString(crossServer::loginArea())},
+             {"Характеристики", isWinner ? numlib::grouped(model.ownRank.value) : none, true}});
     }
 };
 
