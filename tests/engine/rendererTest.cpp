@@ -271,6 +271,25 @@ TEST_F(Drawing, NoFrameMakesALargeTextureOnceTheFirstHasBeenDrawn)
     EXPECT_EQ(drawn(redPicture(1500)), 0) << "a texture that comes and goes";
 }
 
+TEST_F(Drawing, APictureGivenTheTextureOfOneThatHasGoneShowsItselfAndLeavesTheAtlasAsItWas)
+{
+    auto gone = root->add<Image>(Frame::whole(whitePicture(1500)));
+    EXPECT_EQ(pixelAt({10, 10}), 0xffffff);
+    gone.remove();
+    stage().endFrame();
+    EXPECT_EQ(pixelAt({10, 10}), 0x0000ff);
+
+    // In one frame the small one joins the atlas, and then the large one, of the shape of the one that has gone, is
+    // drawn.
+    const int made = renderer().stats().largeTexturesMade;
+    root->add<Image>(Frame::whole(whitePicture(8)))->setPosition(20, 20);
+    root->add<Image>(Frame::whole(redPicture(1500)))->setPosition(375, 1200);
+    renderer().capture(*root, stageRect);
+    EXPECT_EQ(renderer().stats().largeTexturesMade, made) << "its texture is the one that had gone";
+    EXPECT_EQ(pixelAt({375, 1000}), 0xff0000) << "the large one";
+    EXPECT_EQ(pixelAt({20, 20}), 0xffffff) << "the small one";
+}
+
 TEST_F(Drawing, ASavedGroupLoadsAgainAndAMissingPictureIsReported)
 {
     newRect(root, {0, 0, 30, 20}, red);

@@ -132,6 +132,8 @@ unsigned Textures::textureOf(const TextureShape& shape)
     const unsigned texture = found->second;
     spareBytes -= shape.bytes();
     spare.erase(found);
+    // Bound as a new one is, for the uploads that follow: they would otherwise write over the atlas.
+    glBindTexture(GL_TEXTURE_2D, texture);
     return texture;
 }
 

@@ -123,7 +123,7 @@ private:
 
     /// A texture of that size, its storage made by the driver, which fills it with zeros.
     unsigned newTexture(int width, int height, bool hasMipmaps);
-    /// One of that shape: a spare one if there is, or a new one.
+    /// One of that shape, bound: a spare one if there is, or a new one.
     unsigned textureOf(const TextureShape& shape);
     /// Keeps the texture, whose picture has gone, for the next of its shape, within the spares' budget.
     void retire(unsigned texture, const TextureShape& shape);
