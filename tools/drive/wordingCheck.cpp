@@ -1556,6 +1556,13 @@ bool hasLengthInSigns(const std::string& text)
     return std::regex_search(text, length);
 }
 
+/// "Нет информации о защите": an empty list says in the game's words what it has not yet had ("Врагов пока нет"), not
+/// in a form's.
+bool hasInformationWanting(const std::u32string& characters)
+{
+    return lowered(characters).find("нет информации о") != std::string::npos;
+}
+
 /// The glossary's name for what `text` calls otherwise, or nothing.
 std::string_view glossaryNameIn(const std::u32string& characters)
 {
@@ -1591,6 +1598,8 @@ std::vector<std::string> spellingFaults(std::string_view text)
         faults.emplace_back("the glossary counts a length in «символов»");
     if (hasExclamationOnAStatus(utf8::decoded(text)))
         faults.emplace_back("a mere status ends with «!»");
+    if (hasInformationWanting(utf8::decoded(text)))
+        faults.emplace_back("an empty list says «нет информации», as a form would");
     for (std::size_t index = 0; index < words.size(); ++index) {
         if (const std::string yo = yoFor(words, index); !yo.empty())
             faults.push_back(fmt::format("\"{}\" is written without its ё: \"{}\"", words[index].text(), yo));

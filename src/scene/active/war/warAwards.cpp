@@ -365,7 +365,7 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
                          }});
     }
     gUI::createRankList({.parent = box->content,
-                         .text = rows ? "" : "Нет информации об участнике",
+                         .text = rows ? "" : "Союзов в рейтинге пока нет",
                          .area = {area.left, area.top, area.right, area.bottom - ownHeight},
                          .columns = {{"Название союза", 3}, {"Сервер", 2}, {"Известность", 2}, {"Количество побед", 2}},
                          .lines = std::move(lines),
