@@ -14,6 +14,8 @@ struct RenderStats {
     std::size_t textureBytes = 0;
     /// Files whose pixels were decoded, those readied for later frames included.
     int picturesDecoded = 0;
+    /// Textures made of 8 MB or more, which a driver takes milliseconds to make.
+    int largeTexturesMade = 0;
     /// This thread's processor time inside the driver's uploads, draws and clears; the rest of a frame is the client's.
     std::chrono::nanoseconds driverTime{};
 };
@@ -57,6 +59,8 @@ public:
 private:
     struct Impl;
     Impl& graphics();
+    /// Makes the large texture that the picture will take, while no frame is being drawn.
+    void reserve(const Picture& picture);
 
     std::unique_ptr<Impl> impl;
     std::vector<std::shared_ptr<const Picture>> ahead;
