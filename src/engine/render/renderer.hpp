@@ -14,6 +14,9 @@ struct RenderStats {
     std::size_t textureBytes = 0;
     /// Files whose pixels were decoded, those readied for later frames included.
     int picturesDecoded = 0;
+    /// Glyphs, and other pictures made in memory, given their places in the atlas after the frame began to draw: each
+    /// waits for the draws made before it.
+    int glyphsPlacedWhileDrawing = 0;
     /// This thread's processor time inside the driver's uploads, draws and clears; the rest of a frame is the client's.
     std::chrono::nanoseconds driverTime{};
 };

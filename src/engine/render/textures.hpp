@@ -80,6 +80,8 @@ public:
     std::size_t picturesInBackground() const { return background.size(); }
     /// Files decoded since the count was last set to 0.
     int decodedFiles = 0;
+    /// Pictures made in memory, glyphs mostly, put in the atlas while drawing since the count was last set to 0.
+    int glyphsPlacedWhileDrawing = 0;
 
 private:
     struct Shelf {
