@@ -894,7 +894,8 @@ bool hasDaysAsRecords(const std::u32string& characters)
     return false;
 }
 
-/// "2024-03-05 09:01", "03-05 16:00": a date begins with its day, "05.03.2024 09:01", "5 марта, 16:00".
+/// "2024-03-05 09:01", "03-05 16:00", "05-03-2024": a date begins with its day and parts it with points,
+/// "05.03.2024 09:01", "5 марта, 16:00".
 bool hasDateInAnotherOrder(const std::u32string& characters)
 {
     for (std::size_t at = 0; at < characters.size(); ++at) {
@@ -909,6 +910,11 @@ bool hasDateInAnotherOrder(const std::u32string& characters)
         if (year == at + 2 && year + 9 <= characters.size() && characters[year] == U'-' &&
             digitsFrom(characters, year + 1) == year + 3 && characters[year + 3] == U' ' &&
             digitsFrom(characters, year + 4) == year + 6 && characters[year + 6] == U':')
+            return true;
+        // A day, a month and a year with hyphens.
+        if (year == at + 2 && year + 8 <= characters.size() && characters[year] == U'-' &&
+            digitsFrom(characters, year + 1) == year + 3 && characters[year + 3] == U'-' &&
+            digitsFrom(characters, year + 4) == year + 8)
             return true;
     }
     return false;
@@ -938,7 +944,7 @@ bool hasDecimalPoint(const std::u32string& characters)
 constexpr TextRule typographyRules[] = {
     {hasLetterForATimesSign, "a multiple is written with a letter for the sign ×"},
     {hasDaysAsRecords, "a range of days is written as two records, where it reads «4–9 марта»"},
-    {hasDateInAnotherOrder, "a date is written year first or month first"},
+    {hasDateInAnotherOrder, "a date is written year first, month first or with hyphens"},
     {hasHyphenInARange, "a hyphen stands in a range, where it takes an en dash"},
     {hasDecimalPoint, "a fraction is written with a point for the decimal comma"},
 };
@@ -1556,6 +1562,13 @@ bool hasLengthInSigns(const std::string& text)
     return std::regex_search(text, length);
 }
 
+/// "Нет информации о защите": an empty list says in the game's words what it has not yet had ("Врагов пока нет"), not
+/// in a form's.
+bool hasInformationWanting(const std::u32string& characters)
+{
+    return lowered(characters).find("нет информации о") != std::string::npos;
+}
+
 /// The glossary's name for what `text` calls otherwise, or nothing.
 std::string_view glossaryNameIn(const std::u32string& characters)
 {
@@ -1591,6 +1604,8 @@ std::vector<std::string> spellingFaults(std::string_view text)
         faults.emplace_back("the glossary counts a length in «символов»");
     if (hasExclamationOnAStatus(utf8::decoded(text)))
         faults.emplace_back("a mere status ends with «!»");
+    if (hasInformationWanting(utf8::decoded(text)))
+        faults.emplace_back("an empty list says «нет информации», as a form would");
     for (std::size_t index = 0; index < words.size(); ++index) {
         if (const std::string yo = yoFor(words, index); !yo.empty())
             faults.push_back(fmt::format("\"{}\" is written without its ё: \"{}\"", words[index].text(), yo));

@@ -150,7 +150,7 @@ private:
         const auto& rows = host.flow().defendInfo();
         addDefendNote();
         if (rows.empty()) {
-            gUI::createEmptyNotice({.parent = body, .text = "Нет информации о защите", .y = 400});
+            gUI::createEmptyNotice({.parent = body, .text = "Никто ещё не нападал на ваших советников", .y = 400});
             return;
         }
         const bool cross = host.flow().variant().isCross();
@@ -247,7 +247,7 @@ private:
     {
         const auto& rows = host.flow().enemyInfo();
         if (rows.empty()) {
-            gUI::createEmptyNotice({.parent = body, .text = "Нет информации о враге", .y = 400});
+            gUI::createEmptyNotice({.parent = body, .text = "Врагов пока нет", .y = 400});
             return;
         }
         gUI::createRowView({.parent = body,

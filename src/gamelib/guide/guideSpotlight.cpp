@@ -21,11 +21,13 @@ namespace {
 constexpr Point fingerOffset{50, 50};
 constexpr Size fingerRoom{64, 66};
 constexpr Millis fingerTime = 500;
-/// The lines' widths: on a panel, alone, and either where the screen leaves only a narrow room for them, as beside a
-/// card that fills the stage's right half.
-constexpr float widthOnPanel = 620, widthAlone = 680, narrowWidth = 400, narrowestWidth = 320;
-/// A panel is this much wider than its lines.
-constexpr float panelMargin = 53;
+/// The lines' widths: on a panel, alone, and narrower where the screen leaves only a narrow room for them: below a
+/// card's texts and beside its figure, as a card that fills the stage's right half leaves, or beside the figure
+/// painted on a card that fills the stage's width.
+constexpr float widthOnPanel = 620, widthAlone = 680, halfWidth = 470, narrowWidth = 400, narrowerWidth = 320,
+                narrowestWidth = 220;
+/// A panel is this much wider than its lines, and stands this far above and below them.
+constexpr float panelMargin = 53, panelPadding = 22;
 /// A ring is so much wider than its control, where the stage leaves it room.
 constexpr float ringScale = 1.7f;
 /// A control may breathe, or shrink under the finger, without moving the hole.
@@ -164,7 +166,8 @@ private:
     void addLines(std::vector<Rect> marks)
     {
         prompts.clear();
-        for (const float width : {options.plainBg ? widthOnPanel : widthAlone, narrowWidth, narrowestWidth})
+        for (const float width :
+             {options.plainBg ? widthOnPanel : widthAlone, halfWidth, narrowWidth, narrowerWidth, narrowestWidth})
             prompts.push_back(addPrompt(width));
         pointers = std::move(marks);
         placedAmong.reset();
@@ -188,8 +191,8 @@ private:
                                                .fitWidth = onPanel || width < widthAlone ? 0 : width,
                                                .width = onPanel || width < widthAlone ? width : 0}));
         const Rect block = layout::column(lines, {.gap = 10});
-        const Size size =
-            onPanel ? Size{width + panelMargin, std::max(block.height() + 56, 100.f)} : block.inset(-22).size();
+        const Size size = onPanel ? Size{width + panelMargin, std::max(block.height() + 2 * panelPadding, 100.f)}
+                                  : block.inset(-22).size();
         plate->setSize(size);
         return {plate, size};
     }
@@ -204,10 +207,11 @@ private:
                             .keepClear = pointers,
                             .texts = texts,
                             .faces = guide::facesOnScreen(),
-                            .controls = guide::controlsOnScreen()};
-        const auto cleared = options.clears.empty() ? nullptr : ui::layers().scenes->find(options.clears);
-        if (cleared && cleared->isShown())
-            room.keepClear.push_back(areaOf(cleared));
+                            .controls = guide::controlsOnScreen(),
+                            .dots = guide::dotsOnScreen()};
+        for (const std::string& name : options.clears)
+            if (const auto cleared = ui::layers().scenes->find(name); cleared && cleared->isShown())
+                room.keepClear.push_back(areaOf(cleared));
         std::vector<Size> forms;
         for (const Prompt& prompt : prompts)
             forms.push_back(prompt.size);
@@ -238,7 +242,7 @@ GuideSpotlight GuideSpotlight::from(const Value& action)
             .finger = {fingerShift(1), fingerShift(2)},
             .plain = action["plain"].map([](const Value& line) { return line.text(); }),
             .plainBg = action["plainBg"].flagOr(),
-            .clears = action["clears"].textOr(),
+            .clears = action["clears"].map([](const Value& name) { return name.text(); }),
             .lights = action["lights"].textOr(),
             .sound = action["sound"].textOr(),
             .isFight = action["isFight"].flagOr()};

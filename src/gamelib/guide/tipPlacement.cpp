@@ -4,6 +4,7 @@
 #include "engine/display/treeWalk.hpp"
 #include "engine/text/text.hpp"
 #include "gamelib/hud/hotspot.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
@@ -28,16 +29,35 @@ struct Score {
     float covered = 0;
     float faces = 0;
     float hidden = 0;
+    /// Whether it stands too far from the hole to be read as pointing at it.
+    bool isFar = false;
+    float dots = 0;
     std::size_t form = 0;
     float distance = 0;
 
     auto operator<=>(const Score&) const = default;
 };
 
+/// A tip nearer than this to a text or a face crowds it as if it lay over it.
+constexpr float crowdingGap = 6;
+/// A tip no farther than this from the hole, about the height of a card's heading and its first rows, is read as
+/// telling of what the hole lights; one farther off is taken only where nothing nearer leaves the texts, the faces and
+/// the controls as clear, whatever form that asks for.
+constexpr float nearEnough = 160;
+
+/// How far apart two rectangles stand, nothing where they meet.
+float gapBetween(Rect one, Rect other)
+{
+    const float across = std::max({0.f, one.left - other.right, other.left - one.right});
+    const float down = std::max({0.f, one.top - other.bottom, other.top - one.bottom});
+    return std::hypot(across, down);
+}
+
 /// A text that is partly covered reads no better than one wholly covered, and a short one no better than a long one.
 float coveredText(Rect tip, const std::vector<Rect>& texts)
 {
-    return static_cast<float>(std::ranges::count_if(texts, [&](Rect text) { return tip.overlaps(text); }));
+    const Rect crowding = tip.inset(-crowdingGap);
+    return static_cast<float>(std::ranges::count_if(texts, [&](Rect text) { return crowding.overlaps(text); }));
 }
 
 float hiddenControls(Rect tip, const std::vector<Rect>& controls)
@@ -77,6 +97,8 @@ std::vector<float> starts(float length, float usual, float stageEnd, const TipRo
             clearOf(rect);
         for (const Rect& rect : room.controls)
             clearOf(rect);
+        for (const Rect& rect : room.dots)
+            clearOf(rect);
     }
     return found;
 }
@@ -105,8 +127,13 @@ TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room)
                 const Rect place = Rect::at({left, top}, tip);
                 if (!isFree(place, room, allowed))
                     continue;
-                const Score score{coveredText(place, room.texts), coveredText(place, room.faces),
-                                  hiddenControls(place, room.controls), form, distance(place)};
+                const Score score{coveredText(place, room.texts),
+                                  coveredText(place, room.faces),
+                                  hiddenControls(place, room.controls),
+                                  gapBetween(place, room.hole) > nearEnough,
+                                  coveredText(place, room.dots),
+                                  form,
+                                  distance(place)};
                 if (score < bestScore) {
                     best = TipPlace{form, place};
                     bestScore = score;
@@ -147,8 +174,29 @@ std::vector<Rect> facesOnScreen()
         if (const auto* spot = dynamic_cast<const hud::Hotspot*>(&object); spot && spot->isPerson())
             if (const auto head = spot->headOnStage(); head && !head->intersected(stageRect).isEmpty())
                 faces.push_back(head->intersected(stageRect));
+        // The faces painted on cards and portraits, as the words painted into a picture are read.
+        if (const auto* image = dynamic_cast<const Image*>(&object))
+            for (const Rect& face : image->paintedFaces())
+                if (const Rect shown =
+                        object.clippedToContainers(image->stageMatrix().apply(face)).intersected(stageRect);
+                    !shown.isEmpty())
+                    faces.push_back(shown);
     });
     return faces;
+}
+
+std::vector<Rect> dotsOnScreen()
+{
+    std::vector<Rect> dots;
+    forEachShown(*ui::layers().scenes, [&](DisplayObject& object) {
+        if (dynamic_cast<const ui::MaskLayer*>(&object))
+            dots.clear();
+        if (object.name() == gUI::redDotName)
+            if (const Rect shown = object.clippedToContainers(object.contentBounds()).intersected(stageRect);
+                !shown.isEmpty())
+                dots.push_back(shown);
+    });
+    return dots;
 }
 
 std::vector<Rect> textsOnScreen(const DisplayObject* besides)

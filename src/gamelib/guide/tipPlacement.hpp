@@ -16,10 +16,13 @@ struct TipRoom {
     std::vector<Rect> keepClear;
     /// The screen's texts, which it should leave readable.
     std::vector<Rect> texts;
-    /// The heads of the people standing on a hub, which it should leave in view once it has spared the texts.
+    /// The heads of the people standing on a hub or painted on a card or a portrait, which it should leave in view once
+    /// it has spared the texts.
     std::vector<Rect> faces;
     /// The screen's controls, which it should leave in view where it can, once it has spared the texts.
     std::vector<Rect> controls;
+    /// The red dots that tell of something new, which it leaves in view only where it stays as near the hole.
+    std::vector<Rect> dots;
 };
 
 /// Between a tip and what it keeps clear, and between a tip and the stage's edge.
@@ -33,8 +36,9 @@ struct TipPlace {
 
 /// Where a tip reads best, in one of the sizes that its lines may be set in, the usual one first: wholly on the stage,
 /// clear of the hole and of all else it must keep clear, over as few of the screen's texts as can be, then of the
-/// faces, and then hiding as few of its controls; then in the earliest form that does as well, as near the hole as can
-/// be, below it rather than above. A tip that is narrower than the stage may also stand towards either side.
+/// faces, then hiding as few of its controls, near enough to the hole to be read as its tip, and then over as few red
+/// dots; then in the earliest form that does as well, as near the hole as can be, below it rather than above. A tip
+/// that is narrower than the stage may also stand towards either side.
 TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room);
 
 /// What the screens show of their texts and of the words painted into their pictures, on the stage and where lists and
@@ -44,7 +48,10 @@ std::vector<Rect> textsOnScreen(const std::vector<const DisplayObject*>& besides
 /// Where the screens' controls lie, as `textsOnScreen` reads their texts: whatever takes a touch and is no larger than
 /// a button or an icon.
 std::vector<Rect> controlsOnScreen(const DisplayObject* besides = nullptr);
-/// The heads of the people who stand on the hubs in view, as the hubs' plates keep clear of them.
+/// The heads of the people who stand on the hubs in view, as the hubs' plates keep clear of them, and of those painted
+/// into the pictures in view.
 std::vector<Rect> facesOnScreen();
+/// The red dots on what the screens show, as `textsOnScreen` reads their texts.
+std::vector<Rect> dotsOnScreen();
 
 } // namespace guide

@@ -167,7 +167,7 @@ AllianceMemberRankPopup::AllianceMemberRankPopup(const JueDiYaMenViewModel& mode
     const std::string server = gFunc::getPlatString(alliance.members.empty() ? 1 : alliance.members.front().areaType);
     const float top = addAllianceHead(content, alliance, server);
     gUI::createRankList({.parent = content,
-                         .text = "Нет информации об участнике",
+                         .text = "Участников пока нет",
                          .area = listArea(area(), top),
                          .placeTitle = "Рейтинг события ",
                          .columns = {{"Игрок", 3}, {"Балл", 2}},

@@ -282,7 +282,7 @@ void BattleRankView::openSearch()
         if (model().getStatus() == Phase::forming)
             addLeaderSearch(window->content);
         if (model().openSquads.empty()) {
-            ui::newText({.parent = window->content, .text = "Нет информации об отряде", .size = 24, .y = 500});
+            ui::newText({.parent = window->content, .text = "Открытых отрядов пока нет", .size = 24, .y = 500});
             return;
         }
         gUI::createRowView(

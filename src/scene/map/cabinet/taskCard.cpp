@@ -26,6 +26,14 @@ constexpr Point buttonAt{248, 72};
 constexpr int entrySeal = 461, middleSeal = 462, highSeal = 463;
 constexpr std::array phaseCaptions{"До начала: ", "До конца отправки: ", "До итогов: ", "До конца наград: "};
 
+/// Until the dispatch ends the button sends advisers; from then on it leads to the task's results.
+std::string actionOf(Phase phase, bool isClaim)
+{
+    if (isClaim)
+        return "Получить награду";
+    return phase == Phase::notBegun || phase == Phase::dispatch ? "Отправить" : "Итоги";
+}
+
 std::string levelOf(const CabinetRow& task)
 {
     switch (task.needProID) {
@@ -46,7 +54,7 @@ TaskCard::TaskCard(const EventState& state, const TimeInfo& times, Phase phase, 
     const bool isClaim = phase == Phase::awards && state.isAwardDue;
     const auto button = gUI::createCommonButton({.parent = this,
                                                  .name = "action",
-                                                 .text = isClaim ? "Получить награду" : "Отправить",
+                                                 .text = actionOf(phase, isClaim),
                                                  .btnType = isClaim ? gUI::Btn::gold : gUI::Btn::vermilion,
                                                  .isAvailable = phase != Phase::over,
                                                  .width = 186,
