@@ -10,6 +10,7 @@
 #include "rules/commands/roleEntry.hpp"
 #include "rules/tables/rows/sceneUnlockRow.hpp"
 #include "sdks/sdk.hpp"
+#include "ui/layers.hpp"
 
 namespace {
 
@@ -31,6 +32,7 @@ Hint::Hint()
 
 void Hint::init()
 {
+    ++login;
     knownAtLogin.clear();
     for (const int id : sceneData<UnlockMemo>().announced)
         knownAtLogin.insert(static_cast<Gate>(id));
@@ -63,12 +65,18 @@ void Hint::report(Gate feature, Callback<Gate> onDone)
                  }});
 }
 
-std::optional<Gate> Hint::checkTrigger2(std::initializer_list<Gate> features)
+std::optional<Gate> Hint::checkTrigger2(std::initializer_list<Gate> features, Handle<DisplayObject> announcing)
 {
     const auto feature = userModel().isOpenGongNent ? firstDue(features, tNowFinish) : std::nullopt;
-    if (feature) {
+    if (!feature)
+        return feature;
+    tNowFinish.insert(*feature);
+    if (!announcing)
         gUI::touchGongnengClear(*feature);
-        tNowFinish.insert(*feature);
-    }
+    else
+        ui::layers().popups->goesWith(announcing, [this, feature = *feature, atLogin = login] {
+            if (login == atLogin)
+                gUI::touchGongnengClear(feature);
+        });
     return feature;
 }

@@ -14,8 +14,10 @@ public:
     /// Prompts for the first of these that is open and not yet announced: its hotspot, found in `hub` by the name in
     /// `gates::factsOf`, is scrolled into view and lit. `onDone` runs once the server has taken note.
     void checkTrigger(std::initializer_list<Gate> features, Handle<Group> hub, Callback<Gate> onDone = {});
-    /// Shows the notice of the first of these that is open and has had none, and says which that was.
-    std::optional<Gate> checkTrigger2(std::initializer_list<Gate> features);
+    /// Shows the notice of the first of these that is open and has had none, and says which that was. While
+    /// `announcing`, what the moment itself announces (a birth, an exam's result), still stands, the notice waits for
+    /// it to go, so that it covers nothing of it.
+    std::optional<Gate> checkTrigger2(std::initializer_list<Gate> features, Handle<DisplayObject> announcing = {});
     /// Takes away a prompt that is showing.
     void checkRun() { prompt.remove(); }
 
@@ -34,6 +36,8 @@ private:
     std::set<Gate> tNowFinish;
     std::vector<int> isFirstClear;
     Handle<Group> prompt;
+    /// Counts the logins, so that a notice waiting from an earlier one does not open.
+    int login = 0;
 };
 
 inline Hint& gHint()
