@@ -32,7 +32,8 @@ Hint::Hint()
 
 void Hint::init()
 {
-    ++login;
+    holds.clear();
+    waiting.clear();
     knownAtLogin.clear();
     for (const int id : sceneData<UnlockMemo>().announced)
         knownAtLogin.insert(static_cast<Gate>(id));
@@ -71,12 +72,23 @@ std::optional<Gate> Hint::checkTrigger2(std::initializer_list<Gate> features, Ha
     if (!feature)
         return feature;
     tNowFinish.insert(*feature);
-    if (!announcing)
-        gUI::touchGongnengClear(*feature);
-    else
-        ui::layers().popups->goesWith(announcing, [this, feature = *feature, atLogin = login] {
-            if (login == atLogin)
-                gUI::touchGongnengClear(feature);
-        });
+    waiting.push_back(*feature);
+    if (announcing)
+        holdNoticesWhile(announcing);
+    showWaiting();
     return feature;
+}
+
+void Hint::holdNoticesWhile(Handle<DisplayObject> shown)
+{
+    holds.push_back(shown);
+    ui::layers().popups->goesWith(shown, [this] { showWaiting(); });
+}
+
+void Hint::showWaiting()
+{
+    std::erase_if(holds, [](const Handle<DisplayObject>& hold) { return !hold; });
+    if (holds.empty())
+        for (const Gate feature : std::exchange(waiting, {}))
+            notice = gUI::touchGongnengClear(feature);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/display/group.hpp"
 #include "gamelib/gates/gates.hpp"
+#include "gamelib/navigation/popup.hpp"
 #include "util/service.hpp"
 
 #include <set>
@@ -18,6 +19,10 @@ public:
     /// `announcing`, what the moment itself announces (a birth, an exam's result), still stands, the notice waits for
     /// it to go, so that it covers nothing of it.
     std::optional<Gate> checkTrigger2(std::initializer_list<Gate> features, Handle<DisplayObject> announcing = {});
+    /// Notices wait while `shown` stands too: a run of announcements, one after another, that none may cover.
+    void holdNoticesWhile(Handle<DisplayObject> shown);
+    /// The last notice shown, while it stands.
+    Handle<Popup> shownNotice() const { return notice; }
     /// Takes away a prompt that is showing.
     void checkRun() { prompt.remove(); }
 
@@ -29,6 +34,8 @@ public:
 private:
     void init();
     void report(Gate feature, Callback<Gate> onDone);
+    /// The notices that have waited, once nothing holds them.
+    void showWaiting();
 
     std::set<Gate> knownAtLogin;
     /// Those whose prompt the server knows of, and those whose notice has been shown.
@@ -36,8 +43,10 @@ private:
     std::set<Gate> tNowFinish;
     std::vector<int> isFirstClear;
     Handle<Group> prompt;
-    /// Counts the logins, so that a notice waiting from an earlier one does not open.
-    int login = 0;
+    /// What notices wait for, and those that wait, in the order they fell due.
+    std::vector<Handle<DisplayObject>> holds;
+    std::vector<Gate> waiting;
+    Handle<Popup> notice;
 };
 
 inline Hint& gHint()
