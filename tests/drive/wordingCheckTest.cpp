@@ -593,6 +593,29 @@ TEST(WordingCheck, ArtPaintsRussian)
         ADD_FAILURE() << fault;
 }
 
+// The opening film plays before the player has chosen a figure, so it tells the player's way in words that suit a
+// lady as well as a lord, and as the game writes Russian.
+TEST(WordingCheck, TheOpeningFilmSuitsEitherSex)
+{
+    static const std::regex list(R"re("lines": \[([^\]]*)\])re"), line(R"re("((?:[^"\\]|\\.)*)")re");
+    const std::string source = filelib::read("art/film/film.art.json").value_or("");
+    std::vector<std::string> texts;
+    for (auto frame = std::sregex_iterator(source.begin(), source.end(), list); frame != std::sregex_iterator();
+         ++frame)
+        for (auto text = std::sregex_iterator((*frame)[1].first, (*frame)[1].second, line);
+             text != std::sregex_iterator(); ++text)
+            texts.push_back((*text)[1].str());
+    EXPECT_GE(texts.size(), 8u);
+    for (const std::string& text : texts) {
+        for (const std::string& fault : drive::wordingFaults(text))
+            ADD_FAILURE() << text << ": " << fault;
+        std::string words = " " + text + " ";
+        std::ranges::replace_if(words, [](char c) { return c == ',' || c == '.' || c == '!'; }, ' ');
+        for (const std::string_view his : {" он ", " ему ", " его ", " книжник ", " хозяина "})
+            EXPECT_EQ(words.find(his), std::string::npos) << text << " takes the player for a lord";
+    }
+}
+
 // The texts that the sources of the client and the development server write, templates included, are spelled as the
 // screens show them: no journey reaches every refusal, and a word without its ё reads the same in any of them. A
 // template's blank reads as a figure.
