@@ -524,12 +524,26 @@ TEST(WordingCheck, TablesReadAsRussian)
 
 namespace {
 
-/// The words that a picture of the stand-in art will show: the manifests' "text" fields and the `<text>` elements of
-/// the sources, and the quoted choices of a template inside either ("{{pick(id, 'Ученик', 'Студент')}}").
+/// The lines that the frames of a film or a picture guide set over their pictures.
+std::vector<std::string> filmLines(const std::string& source)
+{
+    static const std::regex list(R"re("lines": \[([^\]]*)\])re"), line(R"re("((?:[^"\\]|\\.)*)")re");
+    std::vector<std::string> texts;
+    for (auto frame = std::sregex_iterator(source.begin(), source.end(), list); frame != std::sregex_iterator();
+         ++frame)
+        for (auto text = std::sregex_iterator((*frame)[1].first, (*frame)[1].second, line);
+             text != std::sregex_iterator(); ++text)
+            texts.push_back((*text)[1].str());
+    return texts;
+}
+
+/// The words that a picture of the stand-in art will show: the manifests' texts, titles, names, signs and lines and the
+/// `<text>` elements of the sources, and the quoted choices of a template inside either ("{{pick(id, 'Ученик',
+/// 'Студент')}}").
 std::vector<std::string> paintedTexts(const std::string& source, bool isManifest)
 {
-    static const std::regex field(R"re("text": "((?:[^"\\]|\\.)*)")re"), element(R"(<text[^>]*>([^<]*)</text>)"),
-        quoted("'([^'\\n{}<>=]*)'");
+    static const std::regex field(R"re("(?:text|title|name|sign|enter)": "((?:[^"\\]|\\.)*)")re"),
+        element(R"(<text[^>]*>([^<]*)</text>)"), quoted("'([^'\\n{}<>=]*)'");
     std::vector<std::string> texts;
     for (auto match = std::sregex_iterator(source.begin(), source.end(), isManifest ? field : element);
          match != std::sregex_iterator(); ++match) {
@@ -546,6 +560,8 @@ std::vector<std::string> paintedTexts(const std::string& source, bool isManifest
         for (auto match = std::sregex_iterator(source.begin(), source.end(), quoted); match != std::sregex_iterator();
              ++match)
             texts.push_back((*match)[1].str());
+    else
+        std::ranges::move(filmLines(source), std::back_inserter(texts));
     return texts;
 }
 
@@ -594,21 +610,12 @@ TEST(WordingCheck, ArtPaintsRussian)
 }
 
 // The opening film plays before the player has chosen a figure, so it tells the player's way in words that suit a
-// lady as well as a lord, and as the game writes Russian.
+// lady as well as a lord.
 TEST(WordingCheck, TheOpeningFilmSuitsEitherSex)
 {
-    static const std::regex list(R"re("lines": \[([^\]]*)\])re"), line(R"re("((?:[^"\\]|\\.)*)")re");
-    const std::string source = filelib::read("art/film/film.art.json").value_or("");
-    std::vector<std::string> texts;
-    for (auto frame = std::sregex_iterator(source.begin(), source.end(), list); frame != std::sregex_iterator();
-         ++frame)
-        for (auto text = std::sregex_iterator((*frame)[1].first, (*frame)[1].second, line);
-             text != std::sregex_iterator(); ++text)
-            texts.push_back((*text)[1].str());
+    const std::vector<std::string> texts = filmLines(filelib::read("art/film/film.art.json").value_or(""));
     EXPECT_GE(texts.size(), 8u);
     for (const std::string& text : texts) {
-        for (const std::string& fault : drive::wordingFaults(text))
-            ADD_FAILURE() << text << ": " << fault;
         std::string words = " " + text + " ";
         std::ranges::replace_if(words, [](char c) { return c == ',' || c == '.' || c == '!'; }, ' ');
         for (const std::string_view his : {" он ", " ему ", " его ", " книжник ", " хозяина "})
