@@ -64,6 +64,11 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Мл. чиновник V ранга ранга", "\"ранга\" is written twice"},
         {"Ли Вэй принёс(ла) подарок", "a bracketed ending stands for the other sex"},
         {"Ранга ранга", "written twice"},
+        {"*Автосбор откроется на ранге «Ст. чиновник V ранга»", "«ранг» is said twice"},
+        {"Условие открытия: достичь ранга «Мл. чиновник VII ранга»", "«ранг» is said twice"},
+        {"Для участия нужен ранг «Ст. чиновник IX ранга»", "«ранг» is said twice"},
+        {"*По достижении ранга Ст. чиновник IX ранга можно отправлять сообщения", "«ранг» is said twice"},
+        {"Нужен ранг\u00a0«Ст.\u00a0чиновник\u00a0V\u00a0ранга»", "«ранг» is said twice"},
         {"1.[Полная казна]", "number of a list runs into its text"},
         {"Победа над змеем,Полученные баллы", "punctuation runs into the next word"},
         {"повышается на 22%!Боеспособность: 600", "punctuation runs into the next word"},
@@ -91,7 +96,7 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Только спустя 21 часов после вступления", "does not agree"},
         {"Советник сослан на 5 дня", "does not agree"},
         {"По окончанию события игроки могут получить награды", "\"по окончанию\" takes the prepositional case"},
-        {"*По достижению ранга Ст. чиновник IX ранга можно отправлять сообщения", "prepositional case"},
+        {"*По достижению должности Ст. чиновник IX ранга можно отправлять сообщения", "prepositional case"},
         {"Героиня\nОткроется по достижению максимального уровня", "prepositional case"},
         {"По завершению задания канцелярии, вы получите щедрые награды", "prepositional case"},
         {"Всего на банкете присутствовало 5 человека", "\"5 человека\" does not agree"},
@@ -224,6 +229,8 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         "Победил 3 советников, 1 советника и 21 игрока", // an animate object
         "В течение 2 дней, не более 3 часов, после 1 победы",
         "По окончании события, по достижении ранга, к завершению стройки",
+        "Условие открытия: достичь должности «Ст. чиновник V ранга»; текущий ранг: Мл. чиновник IX ранга",
+        "Ранг противника выше «Мышь в коробке» V ранга",
         "Осталось 1,5 дня, 21 день, 5 побед, 2 попытки, 11 раз, 12 монет",
         "Гостей: 5, 1 человек, 3 человека, 60 слитков, 2 недели, 22 места",
         "21 золотой слиток, 3 золотых слитка, 5 золотых слитков, 2 торговые победы, после 3 золотых слитков",
@@ -386,7 +393,7 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         "Новая должность!",
         "Враг повержен! Союз создан в 12:00",
         "Сила: −5; Золотые слитки +64; Топ-8; 66-1",
-        "Условие открытия: достичь ранга «Ст. чиновник V ранга»",
+        "Условие открытия: достичь должности «Ст. чиновник V ранга»",
         "Открыто: Прачечная; Получено: Золотой сундук ×1",
         "Условия получения: Потратить монеты; Тема: Вести из столицы; Использовать: Сладости наследника ×1",
         "Ранг: Ст. чиновник IV ранга; Лю Цзюнь, Ст. чиновник V ранга",
@@ -517,12 +524,26 @@ TEST(WordingCheck, TablesReadAsRussian)
 
 namespace {
 
-/// The words that a picture of the stand-in art will show: the manifests' "text" fields and the `<text>` elements of
-/// the sources, and the quoted choices of a template inside either ("{{pick(id, 'Ученик', 'Студент')}}").
+/// The lines that the frames of a film or a picture guide set over their pictures.
+std::vector<std::string> filmLines(const std::string& source)
+{
+    static const std::regex list(R"re("lines": \[([^\]]*)\])re"), line(R"re("((?:[^"\\]|\\.)*)")re");
+    std::vector<std::string> texts;
+    for (auto frame = std::sregex_iterator(source.begin(), source.end(), list); frame != std::sregex_iterator();
+         ++frame)
+        for (auto text = std::sregex_iterator((*frame)[1].first, (*frame)[1].second, line);
+             text != std::sregex_iterator(); ++text)
+            texts.push_back((*text)[1].str());
+    return texts;
+}
+
+/// The words that a picture of the stand-in art will show: the manifests' texts, titles, names, signs and lines and the
+/// `<text>` elements of the sources, and the quoted choices of a template inside either ("{{pick(id, 'Ученик',
+/// 'Студент')}}").
 std::vector<std::string> paintedTexts(const std::string& source, bool isManifest)
 {
-    static const std::regex field(R"re("text": "((?:[^"\\]|\\.)*)")re"), element(R"(<text[^>]*>([^<]*)</text>)"),
-        quoted("'([^'\\n{}<>=]*)'");
+    static const std::regex field(R"re("(?:text|title|name|sign|enter)": "((?:[^"\\]|\\.)*)")re"),
+        element(R"(<text[^>]*>([^<]*)</text>)"), quoted("'([^'\\n{}<>=]*)'");
     std::vector<std::string> texts;
     for (auto match = std::sregex_iterator(source.begin(), source.end(), isManifest ? field : element);
          match != std::sregex_iterator(); ++match) {
@@ -539,6 +560,8 @@ std::vector<std::string> paintedTexts(const std::string& source, bool isManifest
         for (auto match = std::sregex_iterator(source.begin(), source.end(), quoted); match != std::sregex_iterator();
              ++match)
             texts.push_back((*match)[1].str());
+    else
+        std::ranges::move(filmLines(source), std::back_inserter(texts));
     return texts;
 }
 
@@ -584,6 +607,20 @@ TEST(WordingCheck, ArtPaintsRussian)
     EXPECT_GT(sources, 100);
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
+}
+
+// The opening film plays before the player has chosen a figure, so it tells the player's way in words that suit a
+// lady as well as a lord.
+TEST(WordingCheck, TheOpeningFilmSuitsEitherSex)
+{
+    const std::vector<std::string> texts = filmLines(filelib::read("art/film/film.art.json").value_or(""));
+    EXPECT_GE(texts.size(), 8u);
+    for (const std::string& text : texts) {
+        std::string words = " " + text + " ";
+        std::ranges::replace_if(words, [](char c) { return c == ',' || c == '.' || c == '!'; }, ' ');
+        for (const std::string_view his : {" он ", " ему ", " его ", " книжник ", " хозяина "})
+            EXPECT_EQ(words.find(his), std::string::npos) << text << " takes the player for a lord";
+    }
 }
 
 // The texts that the sources of the client and the development server write, templates included, are spelled as the

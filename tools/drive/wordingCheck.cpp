@@ -808,6 +808,16 @@ bool hasLevelLabelInBrackets(const std::u32string& characters)
     return false;
 }
 
+/// "достичь ранга «Ст. чиновник V ранга»", "по достижении ранга Ст. чиновник IX ранга": an office's name holds its rank
+/// already, so the words before it name the office, «должности», and say «ранг» but once.
+bool hasRankBeforeARankedOffice(const std::u32string& characters)
+{
+    // A blank of the regex's may be a no-break one, which the names of `model/names` hold.
+    static const std::regex twice("ранг(а|е|у|ом)?(?: |\xc2\xa0)(«.*?(?: |\xc2\xa0)ранга»|(мл|ст)\\.(?: |\xc2\xa0)"
+                                  "чиновник(?: |\xc2\xa0)[ivx]+(?: |\xc2\xa0)ранга)");
+    return std::regex_search(lowered(characters), twice);
+}
+
 /// A fault that the text as a whole shows, once however often it occurs.
 struct TextRule {
     bool (*isBroken)(const std::u32string& characters);
@@ -844,6 +854,7 @@ constexpr TextRule textRules[] = {
     {hasPiledColons, "a colon follows a colon's one word, a label of a label"},
     {hasLabelWithAStop, "a label and its figure end with a full stop or «!», as no sentence does"},
     {hasLevelLabelInBrackets, "a level in brackets reads «(ур. 2)», not «(Уровень: 2)»"},
+    {hasRankBeforeARankedOffice, "«ранг» is said twice where an office is named, «должность» names it"},
 };
 
 /// "x8", "Корзина плодов x2", "2х", "X100": a multiple takes the sign ×, which no letter of either alphabet stands

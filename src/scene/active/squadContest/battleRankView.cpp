@@ -334,14 +334,14 @@ void BattleRankView::createWatchView(Handle<Group> page, Eligibility kind)
     std::vector<TextRun> line;
     if (model().getStatus() == Phase::forming) {
         if (kind == Eligibility::observer)
-            line = {{"Необходимо достичь ранга «"},
+            line = {{"Необходимо достичь должности «"},
                     {office, gColor::green},
                     {"»"},
                     {", чтобы создать отряд и участвовать в событии"}};
     } else if (kind == Eligibility::player) {
         line = {{"Вы не состоите в отряде и не участвуете в событии"}};
     } else {
-        line = {{"Для участия в событии нужен ранг «"}, {office, gColor::green}, {"»"}};
+        line = {{"Для участия в событии нужна должность «"}, {office, gColor::green}, {"»"}};
     }
     if (!line.empty())
         ui::newText(

@@ -537,7 +537,7 @@ void BattleRankView::addDetailsHead(Handle<Group> content)
     tick();
     countdown->every(1000, tick);
     const std::string rule =
-        "достигните ранга «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»" +
+        "достигните должности «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»" +
         (model().config.isAli ? " и вступите в союз" : "") +
         ", и вы сможете присоединиться к отряду и принять участие в событии. Достижения отряда считаются по "
         "показателю «" +
