@@ -66,8 +66,10 @@ Amount fightValueOf(const Context& context, const Role& player, int servantID)
 std::vector<std::pair<Amount, int>> botServants(const Context& context, const Role& player)
 {
     std::vector<std::pair<Amount, int>> servants;
+    // One reckoning of the household for all of them: made for each, it read every servant and wife once a servant.
+    const ServantStats stats(context.tables(), player);
     for (const auto& [servantID, servant] : player.servants)
-        servants.emplace_back(fightValueOf(context, player, servantID), servantID);
+        servants.emplace_back(stats.getFightValue(servant), servantID);
     std::ranges::sort(servants, std::greater{});
     if (servants.size() < 2) {
         const std::vector<ServantRow>& rows = context.table<ServantRow>().rows();

@@ -1,11 +1,12 @@
 // Every screen that the veteran reaches from the mansion, each opened from the screen whose button opens it and timed
 // from the request to the end of the first frame that shows it: on a fresh client, and again once the renderer's
-// texture budget has filled.
+// texture budget has filled. Beside each, the processor time that the client's own thread spent in those frames.
 #include "drive/playthrough.hpp"
 #include "engine/platform/glWindow.hpp"
 #include "engine/platform/resources.hpp"
 #include "engine/render/imageFile.hpp"
 #include "engine/render/renderer.hpp"
+#include "frames.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/navigation/view.hpp"
 #include "util/memoryUse.hpp"
@@ -50,6 +51,8 @@ struct Opening {
     std::string screen;
     /// Empty when it never showed.
     std::optional<double> millis;
+    /// The processor time of the client's own thread over the same frames, which the load stretches less.
+    double ownMillis = 0;
 };
 
 /// The frames from the request on, each a step of the clock and a drawing, until the one that first shows it.
@@ -62,13 +65,15 @@ Opening open(drive::Playthrough& game, const std::string& screen)
                (scenes().overlayName() == screen && scenes().overlayView().get() != overlayBefore);
     };
     const auto begun = Clock::now();
+    const double ownBegun = bench::threadSeconds();
     gFunc::gotoScene(screen);
     for (int frame = 0; frame < framesToShow; ++frame) {
         game.host().jump(frameMillis);
         const bool isFirst = isShown();
         drawStage();
         if (isFirst)
-            return {screen, 1000 * std::chrono::duration<double>(Clock::now() - begun).count()};
+            return {screen, 1000 * std::chrono::duration<double>(Clock::now() - begun).count(),
+                    1000 * (bench::threadSeconds() - ownBegun)};
     }
     return {screen, std::nullopt};
 }
@@ -96,14 +101,16 @@ void backTo(drive::Playthrough& game, std::string_view hub)
     game.server().forgetLog();
 }
 
-/// `VERMILION_SCREEN_TIMES` set writes every opening's time, slowest first.
+/// `VERMILION_SCREEN_TIMES` set writes every opening's time and the client thread's own time in it, slowest first.
 void writeTimes(std::vector<Opening> openings, std::string_view round)
 {
     if (std::getenv("VERMILION_SCREEN_TIMES") == nullptr)
         return;
     std::ranges::sort(openings, std::greater{}, [](const Opening& each) { return each.millis.value_or(-1); });
     for (const Opening& each : openings)
-        std::fputs(each.millis ? fmt::format("{} {:7.1f} ms  {}\n", round, *each.millis, each.screen).c_str()
+        std::fputs(each.millis ? fmt::format("{} {:7.1f} ms {:7.1f} ms own  {}\n", round, *each.millis, each.ownMillis,
+                                             each.screen)
+                                     .c_str()
                                : fmt::format("{}  not shown  {}\n", round, each.screen).c_str(),
                    stderr);
 }
@@ -158,6 +165,7 @@ void screensOpen(benchmark::State& state)
                       [](const std::string& name) { return name.starts_with("default.") || name == homeSceneName; });
 
         Opening slowest{"", 0.0};
+        double slowestOwn = 0;
         int shown = 0;
         std::vector<double> heap;
         const auto round = [&](std::string_view name) {
@@ -167,6 +175,7 @@ void screensOpen(benchmark::State& state)
                 openings.push_back(open(game, screen));
                 if (openings.back().millis && *openings.back().millis > *slowest.millis)
                     slowest = {fmt::format("{} ({})", screen, name), openings.back().millis};
+                slowestOwn = std::max(slowestOwn, openings.back().ownMillis);
             }
             shown = static_cast<int>(
                 std::ranges::count_if(openings, [](const Opening& each) { return each.millis.has_value(); }));
@@ -182,6 +191,7 @@ void screensOpen(benchmark::State& state)
         state.SetIterationTime(*slowest.millis / 1000);
         state.SetLabel(slowest.screen);
         state.counters["slowestMs"] = *slowest.millis;
+        state.counters["slowestOwnMs"] = slowestOwn;
         state.counters["screens"] = shown;
         state.counters["megabytesAfterFirst"] = heap[0];
         state.counters["megabytesAfterSecond"] = heap[1];
