@@ -213,11 +213,12 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         "Почёт ×0,5 за каждого гостя",                   // a fraction
         "×0",                                            // what is left, under its picture
         "Лю Цин: осталось 3 попытки!",
-        "ха-ха, так-так",              // a word twice across a hyphen
-        "Цао Цао",                     // a name that repeats itself
-        "Сила. Сила духа",             // across a full stop
-        "т.е. так, 12:00",             // an abbreviation; a time
-        "1. Правила, ур.22, 1,5 тыс.", // a list's number apart; a level and a fraction
+        "ха-ха, так-так",                                      // a word twice across a hyphen
+        "Досто\u00adпри\u00adмеча\u00adтель\u00adно\u00adсти", // where the word may part
+        "Цао Цао",                                             // a name that repeats itself
+        "Сила. Сила духа",                                     // across a full stop
+        "т.е. так, 12:00",                                     // an abbreviation; a time
+        "1. Правила, ур.22, 1,5 тыс.",                         // a list's number apart; a level and a fraction
         "Ли Вэй (1 Сервер), [Грабёж] (ур. 5)",
         "Топ-8 рейтинга, Золотые слитки +64, −4, 1–3",
         "Игрок: Сыма Цянь   Рейтинг: 1   Баллы: 3",      // columns laid out with blanks
@@ -296,6 +297,7 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         {"Ваша милость, Это ваш дом", "a capital stands after a comma"},
         {"Событие идёт 4-9 марта", "a hyphen stands in a range"},
         {"Награда за места 11-20", "a hyphen stands in a range"},
+        {"Достоприме-\nчательности", "a word is parted by a hyphen typed before a line feed"},
         {"Купить за 75.00?", "a price is written with a point and no currency"},
         {"Цена: 4.99", "a price is written with a point and no currency"},
         {"Нажмите OK", "Latin"},

@@ -550,6 +550,17 @@ bool hasCounterOverADay(const std::u32string& characters)
     return false;
 }
 
+/// "Достоприме-\nчательности": a word parted by hand. A long word that must part holds soft hyphens where it may, and
+/// the text engine draws the hyphen where the line ends.
+bool hasWordHyphenedByHand(const std::u32string& characters)
+{
+    for (auto at = characters.find(U"-\n"); at != std::u32string::npos; at = characters.find(U"-\n", at + 1))
+        if (at > 0 && at + 2 < characters.size() && isWordCharacter(characters[at - 1]) &&
+            isWordCharacter(characters[at + 2]))
+            return true;
+    return false;
+}
+
 /// "Первый день - день подготовки", "8 ч. - 22 ч.": between words a dash, in a range an en dash.
 bool hasHyphenForADash(const std::u32string& characters)
 {
@@ -833,6 +844,7 @@ constexpr TextRule textRules[] = {
     {hasMultipleOfNothing, "a multiple of nothing is shown"},
     {hasCounterOverADay, "a counter runs over 24 hours"},
     {hasHyphenForADash, "a hyphen between blanks stands for a dash"},
+    {hasWordHyphenedByHand, "a word is parted by a hyphen typed before a line feed"},
     {hasStraightQuote, "a straight quote stands for «»"},
     {hasRangeOfPlacesAsOne, "a range of places is written as one place"},
     {hasIndentOfBlanks, "a line begins with blanks for an indent"},
@@ -1611,7 +1623,9 @@ std::vector<std::string> spellingFaults(std::string_view text)
 
 std::vector<std::string> wordingFaults(std::string_view text, russian::Sex player)
 {
-    const std::u32string characters = utf8::decoded(text);
+    // A soft hyphen only marks where a word may part.
+    std::u32string characters = utf8::decoded(text);
+    std::erase(characters, U'\u00ad');
     std::vector<std::string> faults;
     for (const TextRule& rule : textRules)
         if (rule.isBroken(characters))
