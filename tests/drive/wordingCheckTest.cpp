@@ -212,6 +212,8 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         "Прибавляет 3 м/с, до 60 км/ч",                  // units
         "Почёт ×0,5 за каждого гостя",                   // a fraction
         "×0",                                            // what is left, under its picture
+        " 10, чтобы купить ещё один поиск?",             // an amount beside its picture
+        "×8 (у вас 3)",
         "Лю Цин: осталось 3 попытки!",
         "ха-ха, так-так",                                      // a word twice across a hyphen
         "Досто\u00adпри\u00adмеча\u00adтель\u00adно\u00adсти", // where the word may part
@@ -298,6 +300,8 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         {"Событие идёт 4-9 марта", "a hyphen stands in a range"},
         {"Награда за места 11-20", "a hyphen stands in a range"},
         {"Достоприме-\nчательности", "a word is parted by a hyphen typed before a line feed"},
+        {" ×10, чтобы купить ещё один поиск?", "a multiple stands in a sentence beside its picture"},
+        {"×500 для создания отряда?", "a multiple stands in a sentence beside its picture"},
         {"Купить за 75.00?", "a price is written with a point and no currency"},
         {"Цена: 4.99", "a price is written with a point and no currency"},
         {"Нажмите OK", "Latin"},

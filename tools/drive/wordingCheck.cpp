@@ -518,6 +518,23 @@ bool hasWordsSlashed(const std::u32string& characters)
     return false;
 }
 
+/// " ×500, чтобы создать отряд?": beside the picture of what is spent, a sentence names the amount alone ("Потратить
+/// [слиток] 500, чтобы…"); the sign × is for a count under a picture and after an item's name.
+bool hasMultipleInASentence(const std::u32string& characters)
+{
+    std::size_t at = characters.find_first_not_of(U' ');
+    if (at == std::u32string::npos || characters[at] != U'×')
+        return false;
+    const std::size_t figures = ++at;
+    while (at < characters.size() && (isDigit(characters[at]) || characters[at] == U'\u00a0'))
+        ++at;
+    if (at == figures)
+        return false;
+    if (at < characters.size() && characters[at] == U',')
+        ++at;
+    return at + 1 < characters.size() && characters[at] == U' ' && isCyrillicLower(characters[at + 1]);
+}
+
 /// "Почёт ×0": an award or a cost of nothing is not shown at all. A count under a picture, "×0", tells what is left.
 bool hasMultipleOfNothing(const std::u32string& characters)
 {
@@ -842,6 +859,7 @@ constexpr TextRule textRules[] = {
     {hasSlashedDate, "a date is written with slashes"},
     {hasWordsSlashed, "two words are set against each other with a slash"},
     {hasMultipleOfNothing, "a multiple of nothing is shown"},
+    {hasMultipleInASentence, "a multiple stands in a sentence beside its picture, where the amount stands alone"},
     {hasCounterOverADay, "a counter runs over 24 hours"},
     {hasHyphenForADash, "a hyphen between blanks stands for a dash"},
     {hasWordHyphenedByHand, "a word is parted by a hyphen typed before a line feed"},

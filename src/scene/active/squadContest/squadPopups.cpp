@@ -152,8 +152,8 @@ void BattleRankView::openCreation()
                                  const auto question = gUI::createItemFrame(
                                      {.format = AwardEntry::resource(Resource::gold, price),
                                       .num = price,
-                                      .text1 = "Использовать",
-                                      .text2 = " для создания отряда?",
+                                      .text1 = "Потратить",
+                                      .text2 = ", чтобы создать отряд?",
                                       .okListener = [this, window, name, isPublic] {
                                           if (!model().isCreate(name))
                                               return;

@@ -180,7 +180,7 @@ void ShopPopup::renew()
     }
     gUI::createItemFrame({.format = AwardEntry::resource(Resource::gold, userModel().gold),
                           .num = price,
-                          .text1 = "Использовать ",
+                          .text1 = "Потратить ",
                           .text2 = ", чтобы обновить товары?",
                           .okListener = whileShown([this, price] {
                               if (price > userModel().gold) {
