@@ -578,6 +578,13 @@ bool hasWordHyphenedByHand(const std::u32string& characters)
     return false;
 }
 
+/// "[Сервер 2] Речной дракон": a server's tag before a name takes a small letter, "[сервер 2]", as the server's own
+/// note after a name keeps its capital, "Ли Бо (Сервер 2)".
+bool hasServerTagWithCapital(const std::u32string& characters)
+{
+    return characters.find(U"[Сервер") != std::u32string::npos;
+}
+
 /// "Первый день - день подготовки", "8 ч. - 22 ч.": between words a dash, in a range an en dash.
 bool hasHyphenForADash(const std::u32string& characters)
 {
@@ -863,6 +870,7 @@ constexpr TextRule textRules[] = {
     {hasCounterOverADay, "a counter runs over 24 hours"},
     {hasHyphenForADash, "a hyphen between blanks stands for a dash"},
     {hasWordHyphenedByHand, "a word is parted by a hyphen typed before a line feed"},
+    {hasServerTagWithCapital, "a server's tag before a name takes a small letter, «[сервер 2]»"},
     {hasStraightQuote, "a straight quote stands for «»"},
     {hasRangeOfPlacesAsOne, "a range of places is written as one place"},
     {hasIndentOfBlanks, "a line begins with blanks for an indent"},

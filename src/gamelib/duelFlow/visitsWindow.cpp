@@ -79,7 +79,7 @@ void rowFrame(Handle<Group> row, int place, float height, std::string heading, S
 
 std::string headingOf(bool isCross, int areaType, const std::string& name, std::int64_t userID)
 {
-    return isCross ? fmt::format("[{}] {} ({})", gFunc::getPlatString(areaType), name, userID)
+    return isCross ? fmt::format("{} {} ({})", gFunc::serverTag(areaType), name, userID)
                    : fmt::format("{} (номер игрока {})", name, userID);
 }
 
