@@ -524,28 +524,34 @@ TEST(WordingCheck, TablesReadAsRussian)
 
 namespace {
 
-/// The words that a picture of the stand-in art will show: the manifests' "text" fields and the `<text>` elements of
-/// the sources, and the quoted choices of a template inside either ("{{pick(id, 'Ученик', 'Студент')}}").
-std::vector<std::string> paintedTexts(const std::string& source, bool isManifest)
+/// The words that a picture of the stand-in art will show: the manifests' "text" and "letters" fields and the `<text>`
+/// elements of the sources, and the quoted choices of a template inside either ("{{pick(id, 'Ученик', 'Студент')}}").
+struct PaintedText {
+    std::string text;
+    /// A manifest's caption as it is written, not a choice within a template's expression.
+    bool isCaption = false;
+};
+
+std::vector<PaintedText> paintedTexts(const std::string& source, bool isManifest)
 {
-    static const std::regex field(R"re("text": "((?:[^"\\]|\\.)*)")re"), element(R"(<text[^>]*>([^<]*)</text>)"),
-        quoted("'([^'\\n{}<>=]*)'");
-    std::vector<std::string> texts;
+    static const std::regex field(R"re("(?:text|letters)": "((?:[^"\\]|\\.)*)")re"),
+        element(R"(<text[^>]*>([^<]*)</text>)"), quoted("'([^'\\n{}<>=]*)'");
+    std::vector<PaintedText> texts;
     for (auto match = std::sregex_iterator(source.begin(), source.end(), isManifest ? field : element);
          match != std::sregex_iterator(); ++match) {
         const std::string text = (*match)[1].str();
         if (text.find("{{") == std::string::npos) {
-            texts.push_back(text);
+            texts.push_back({text, isManifest});
             continue;
         }
         for (auto choice = std::sregex_iterator(text.begin(), text.end(), quoted); choice != std::sregex_iterator();
              ++choice)
-            texts.push_back((*choice)[1].str());
+            texts.push_back({(*choice)[1].str()});
     }
     if (!isManifest)
         for (auto match = std::sregex_iterator(source.begin(), source.end(), quoted); match != std::sregex_iterator();
              ++match)
-            texts.push_back((*match)[1].str());
+            texts.push_back({(*match)[1].str()});
     return texts;
 }
 
@@ -577,9 +583,13 @@ TEST(WordingCheck, ArtPaintsRussian)
         if (!isManifest && entry.path().extension() != ".svg")
             continue;
         const std::string source = filelib::read(entry.path()).value_or("");
-        for (const std::string& text : paintedTexts(source, isManifest))
-            // Marks, glyph sheets and the templates' own code are ASCII; a painted word is not.
-            if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        for (const auto& [text, isCaption] : paintedTexts(source, isManifest))
+            // Marks, glyph sheets and the templates' own code are ASCII; a painted word is not, and a manifest's
+            // caption of Latin letters is a Latin word ("Fb").
+            if (std::ranges::any_of(text, [&](char c) {
+                    const auto byte = static_cast<unsigned char>(c);
+                    return byte >= 0x80 || (isCaption && std::isalpha(byte));
+                })) {
                 for (const std::string& fault : drive::wordingFaults(text))
                     faults.push_back(entry.path().string() + ": \"" + text + "\": " + fault);
                 if (isManifest)
