@@ -215,6 +215,7 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         " 10, чтобы купить ещё один поиск?",             // an amount beside its picture
         "×8 (у вас 3)",
         "[сервер 2, район 1] Речной дракон, Ли Бо (Сервер 2)",
+        "Моё место: Без рейтинга, сбор: 110 000+",
         "Лю Цин: осталось 3 попытки!",
         "ха-ха, так-так",                                      // a word twice across a hyphen
         "Досто\u00adпри\u00adмеча\u00adтель\u00adно\u00adсти", // where the word may part
@@ -304,6 +305,8 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         {" ×10, чтобы купить ещё один поиск?", "a multiple stands in a sentence beside its picture"},
         {"×500 для создания отряда?", "a multiple stands in a sentence beside its picture"},
         {"Противник: [Сервер 2] Речной дракон", "a server's tag before a name takes a small letter"},
+        {"Место моего союза: 10 000+", "the mark of no place"},
+        {"10000+: Сыма Цянь", "the mark of no place"},
         {"Купить за 75.00?", "a price is written with a point and no currency"},
         {"Цена: 4.99", "a price is written with a point and no currency"},
         {"Нажмите OK", "Latin"},

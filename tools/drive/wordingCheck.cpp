@@ -578,6 +578,15 @@ bool hasWordHyphenedByHand(const std::u32string& characters)
     return false;
 }
 
+/// "Место моего союза: 10 000+": the mark of one who holds no place in a ranking is no place to show; he is «Без
+/// рейтинга».
+bool hasPlaceOfNone(const std::u32string& characters)
+{
+    static const std::wregex mark(LR"((^|\D)10[\u00a0 ]?000\+)");
+    const std::wstring text(characters.begin(), characters.end());
+    return std::regex_search(text, mark);
+}
+
 /// "[Сервер 2] Речной дракон": a server's tag before a name takes a small letter, "[сервер 2]", as the server's own
 /// note after a name keeps its capital, "Ли Бо (Сервер 2)".
 bool hasServerTagWithCapital(const std::u32string& characters)
@@ -871,6 +880,7 @@ constexpr TextRule textRules[] = {
     {hasHyphenForADash, "a hyphen between blanks stands for a dash"},
     {hasWordHyphenedByHand, "a word is parted by a hyphen typed before a line feed"},
     {hasServerTagWithCapital, "a server's tag before a name takes a small letter, «[сервер 2]»"},
+    {hasPlaceOfNone, "the mark of no place, «10 000+», is shown where the glossary writes «Без рейтинга»"},
     {hasStraightQuote, "a straight quote stands for «»"},
     {hasRangeOfPlacesAsOne, "a range of places is written as one place"},
     {hasIndentOfBlanks, "a line begins with blanks for an indent"},

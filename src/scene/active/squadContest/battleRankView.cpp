@@ -22,6 +22,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -407,7 +408,7 @@ void BattleRankView::addLeadingRows(Handle<Group> panel, bool isSquads)
         const bool isFifthMine =
             hasOwnRow && i == leadingRows - 1 && five.size() >= leadingRows && (!place || *place > 5);
         const std::string shownPlace =
-            isFifthMine ? (place ? numlib::grouped(*place) : numlib::grouped("10000+")) : numlib::grouped(i + 1);
+            isFifthMine ? russian::placeOrUnranked(place.value_or(0)) : numlib::grouped(i + 1);
         const std::string name = isFifthMine ? (isSquads ? model().teamName : userModel().nickName) : five[i].name;
         const Amount value = isFifthMine ? (isSquads ? model().squadScore : model().ownScore) : five[i].points;
         const Color colour = isFifthMine || isOwn(five[i]) ? ownRow : gColor::lightWhite;

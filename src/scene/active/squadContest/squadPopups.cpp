@@ -31,6 +31,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -492,7 +493,7 @@ void BattleRankView::openRanking(bool isTeamRank)
                              .lines = std::move(lines),
                              .rowHeight = 70});
         const auto place = isTeamRank ? model().teamRank : model().ownPlace;
-        const std::string shownPlace = place ? numlib::grouped(*place) : numlib::grouped("10000+");
+        const std::string shownPlace = russian::placeOrUnranked(place.value_or(0));
         const Amount score = isTeamRank ? model().squadScore : model().ownScore;
         if (isTeamRank) {
             line(window->content, {{"Название отряда: "}, {model().teamName, gColor::yellow}}, 900);
@@ -595,7 +596,7 @@ void BattleRankView::addAwardClaim(Handle<Group> page, bool isSquad, const Callb
         const auto place = isSquad ? model().teamRank : model().ownPlace;
         line(page,
              {{isSquad ? "Рейтинг моего отряда: " : "Моё место в рейтинге: "},
-              {place ? numlib::grouped(*place) : "10000+", gColor::deepYellow}},
+              {russian::placeOrUnranked(place.value_or(0)), gColor::deepYellow}},
              915);
     }
     gUI::createCommonButton({.parent = page,
