@@ -131,7 +131,7 @@ void ShopPopup::addOffer(Handle<Group> cell, const ExchangeRow& offer)
     const double price = getExchangePrice(goods->costFormat.front().amount, offer.discount);
     ui::newText({.parent = cell,
                  .name = "price",
-                 .text = "Монеты: " + numlib::decimalText(price),
+                 .text = "Цена: " + numlib::decimalText(price),
                  .size = 22,
                  .color = gColor::yellow,
                  .y = 50});
