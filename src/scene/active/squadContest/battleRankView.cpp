@@ -151,7 +151,7 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
             addMemberRow(row, slot);
         else
             ui::newText({.parent = row,
-                         .text = "Всё ещё нет участников, скорее пригласите друзей для игры",
+                         .text = "Место свободно: пригласите друзей в отряд",
                          .size = 22,
                          .color = gColor::gray2});
     }
@@ -254,7 +254,7 @@ void BattleRankView::addTeamActions(Handle<Group> page, float slotsBottom)
         const auto applications = gUI::createCommonButton(
             {.parent = page,
              .name = "applications",
-             .text = "Заявка на вступление в отряд",
+             .text = "Заявки на вступление",
              .width = 330,
              .x = 200,
              .y = buttonsY,
@@ -377,7 +377,7 @@ void BattleRankView::addPhaseWait(Handle<Group> panel, bool isForming)
                      .x = stageCenter.x,
                      .y = 130});
     }
-    const std::string label = isForming ? "До завершения формирования отрядов осталось " : "Времени до подсчёта: ";
+    const std::string label = isForming ? "До конца сбора отрядов осталось: " : "До подсчёта осталось: ";
     const auto countdown = ui::newText({.parent = panel,
                                         .name = "countdown",
                                         .text = label + timelib::format(until - timelib::getCurTime()),

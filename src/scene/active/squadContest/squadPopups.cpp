@@ -313,7 +313,6 @@ void BattleRankView::openSquadCard(Handle<Group>)
         line(window->content, std::move(runs), y);
         y += 36;
     };
-    add({{"Информация об отряде: ", gColor::deepYellow}});
     add({{"Название отряда: "}, {squad.name, gColor::deepYellow}});
     add({{fmt::format("Численность отряда: {}/{}", numlib::grouped(squad.members.size()),
                       numlib::grouped(model().config.limitNum))}});
@@ -325,7 +324,7 @@ void BattleRankView::openSquadCard(Handle<Group>)
     add({{isForming ? "Влияние отряда: " : "Достижения отряда: ", Color::rgb(0x6cff00)},
          {numlib::Y(isForming ? influence : points), Color::rgb(0x6cff00)}});
     y += 10;
-    line(window->content, {{"Подробности об отряде: "}}, y);
+    line(window->content, {{"Участники отряда:"}}, y);
     y += 30;
     // The members stand by what the last column shows, as their medals say.
     auto ordered = squad.members;
