@@ -226,7 +226,7 @@ private:
         std::vector<TextRun> score;
         if (wording == Wording::elimination) {
             const bool isLoss = visit.scoreChange < 0;
-            score = {{isLoss ? "Итог битвы: баллы события −" : "Итог битвы: баллы события +"},
+            score = {{isLoss ? "Итог битвы: баллы рейтинга −" : "Итог битвы: баллы рейтинга +"},
                      {numlib::grouped(isLoss ? -visit.scoreChange : visit.scoreChange),
                       isLoss ? gColor::red : gColor::green}};
             if (isLoss && visit.fightType == FightType::chase)
