@@ -296,7 +296,8 @@ TEST_F(LayoutCheckTest, AMapsSignHalfBeyondTheEdgeWhereItRestsLeavesTheStage)
 TEST_F(LayoutCheckTest, ABoxOverTheWordsPaintedIntoAPictureCoversThem)
 {
     play("start veteran\n");
-    const auto picture = std::make_shared<Picture>("sign.png", Size{120, 120}, std::vector<Rect>{{10, 90, 110, 114}});
+    const auto picture =
+        std::make_shared<Picture>("sign.png", Size{120, 120}, Picture::Painted{.labels = {{10, 90, 110, 114}}});
     for (const auto& [name, boxAt, isFault] : {std::tuple{"over the caption", Point{375, 1000}, true},
                                                std::tuple{"beside the icon", Point{600, 950}, false}}) {
         const auto sheet = ui::layers().popups->add<Group>();
@@ -312,7 +313,8 @@ TEST_F(LayoutCheckTest, ABoxOverTheWordsPaintedIntoAPictureCoversThem)
 TEST_F(LayoutCheckTest, ASpotlightsEdgeThroughACaptionCutsIt)
 {
     play("start veteran\n");
-    const auto icon = std::make_shared<Picture>("icon.png", Size{120, 120}, std::vector<Rect>{{10, 90, 110, 114}});
+    const auto icon =
+        std::make_shared<Picture>("icon.png", Size{120, 120}, Picture::Painted{.labels = {{10, 90, 110, 114}}});
     const struct {
         std::string_view name;
         /// The lit hole's left edge; the caption and the icon's words span about 325 to 425.
@@ -376,6 +378,39 @@ TEST_F(LayoutCheckTest, ASpotlightsLinesHideWhatIsStillSeenThroughItsDimming)
     }
 }
 
+// A spotlight's lines over a face painted on a card or a portrait hide it, with its hair and hat, where the dimming
+// still lets it be seen; beside the face, or over a face dimmed too deeply to see, they hide nothing.
+TEST_F(LayoutCheckTest, ASpotlightsLinesOverAPaintedFaceHideIt)
+{
+    play("start veteran\n");
+    // The face stands about 325 to 375 across and 350 to 450 down.
+    const auto portrait =
+        std::make_shared<Picture>("card.png", Size{200, 300}, Picture::Painted{.faces = {{50, 0, 100, 100}}});
+    const struct {
+        std::string_view name;
+        float dim, linesY;
+        bool isFault;
+    } cases[] = {
+        {"over the face", 0.5f, 420, true},
+        {"over the face dimmed too deeply to see", 0.8f, 420, false},
+        {"below the face, over the body", 0.5f, 560, false},
+    };
+    for (const auto& [name, dim, linesY, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        sheet->add<Group>()->add<Image>(Frame::whole(portrait))->setPosition({375, 500});
+        gUI::createCanTouchArea(sheet, {300, 1000, 450, 1100})->setAlpha(dim);
+        ui::newSprite9Image({.parent = sheet,
+                             .name = "lines",
+                             .path = "assets/image/widget/panel.png",
+                             .width = 500,
+                             .height = 90,
+                             .x = 375,
+                             .y = linesY});
+        EXPECT_EQ(reports("hides the face painted into", "card.png"), isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
 // A spotlight's finger hides the words it lies on: those of other controls that its dimming still lets be read, and
 // the caption of the very control that it taps; beside them it hides nothing.
 TEST_F(LayoutCheckTest, ASpotlightsFingerOverAnyTextItLetsBeReadHidesIt)
@@ -411,9 +446,9 @@ TEST_F(LayoutCheckTest, ASpotlightsFingerOverAnyTextItLetsBeReadHidesIt)
 TEST_F(LayoutCheckTest, ASpotlightsFingerOrLinesOverAnIconInItsLightHideIt)
 {
     play("start veteran\n");
-    const auto statIcon = std::make_shared<Picture>("stat.png", Size{34, 34}, std::vector<Rect>{});
-    const auto buttonIcon = std::make_shared<Picture>("button.png", Size{60, 60}, std::vector<Rect>{});
-    const auto fingerPicture = std::make_shared<Picture>("finger.png", Size{70, 70}, std::vector<Rect>{});
+    const auto statIcon = std::make_shared<Picture>("stat.png", Size{34, 34});
+    const auto buttonIcon = std::make_shared<Picture>("button.png", Size{60, 60});
+    const auto fingerPicture = std::make_shared<Picture>("finger.png", Size{70, 70});
     const struct {
         std::string_view name;
         /// The stat's icon stands at 320, 600, in the light; the tapped button's at 500, 850; a stat in the dark at
@@ -492,8 +527,8 @@ TEST_F(LayoutCheckTest, ATextAllButTouchingAnotherOrAControlIsCrammed)
         float gap;
         bool isFault;
     } cases[] = {
-        {"a value a blank from its label", Beside::text, 7, false},
-        {"a value all but touching", Beside::text, 1, true},
+        {"a label a blank from its value", Beside::text, 7, false},
+        {"a label all but touching", Beside::text, 1, true},
         {"a line at its leading", Beside::textBelow, 6, false},
         {"a line all but touching", Beside::textBelow, 0.5f, true},
         {"a button at arm's length", Beside::button, 20, false},
@@ -501,8 +536,13 @@ TEST_F(LayoutCheckTest, ATextAllButTouchingAnotherOrAControlIsCrammed)
     };
     for (const auto& [name, beside, gap, isFault] : cases) {
         const auto sheet = ui::layers().popups->add<Group>();
-        const auto first = ui::newText(
-            {.parent = sheet, .text = "Влияние 1,19 млн", .size = 24, .x = 100, .y = 700, .anchor = anchor::left});
+        // A label beside a value; a line that a button or a line below may crowd.
+        const auto first = ui::newText({.parent = sheet,
+                                        .text = beside == Beside::text ? "Влияние" : "Влияние 1,19 млн",
+                                        .size = 24,
+                                        .x = 100,
+                                        .y = 700,
+                                        .anchor = anchor::left});
         const Rect letters = first->stageMatrix().apply(first->inkBounds());
         if (beside == Beside::button) {
             const auto button =
@@ -523,9 +563,41 @@ TEST_F(LayoutCheckTest, ATextAllButTouchingAnotherOrAControlIsCrammed)
     }
 }
 
+// Two values side by side in a bar, as a counter and a clock, read as one run a blank apart: they need a wider gap or
+// a divider between them. A label a blank from its value is read as meant.
+TEST_F(LayoutCheckTest, TwoValuesSideBySideNeedMoreThanABlankOrADivider)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name, first;
+        float gap;
+        bool hasDivider, isFault;
+    } cases[] = {
+        {"two values a blank apart", "1,19 млн", 6, false, true},
+        {"two values well apart", "1,19 млн", 18, false, false},
+        {"two values a blank apart with a divider", "1,19 млн", 8, true, false},
+        {"a label a blank from a value", "Влияние", 6, false, false},
+    };
+    for (const auto& [name, first, gap, hasDivider, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const auto value = ui::newText(
+            {.parent = sheet, .text = std::string(first), .size = 20, .x = 100, .y = 700, .anchor = anchor::left});
+        const Rect letters = value->stageMatrix().apply(value->inkBounds());
+        const auto clock =
+            ui::newText({.parent = sheet, .text = "31 декабря, 09:12", .size = 16, .anchor = anchor::left});
+        const Rect other = clock->stageMatrix().apply(clock->inkBounds());
+        clock->moveBy(letters.right + gap - other.left, letters.center().y - other.center().y);
+        if (hasDivider)
+            newRect(sheet, Rect::around({letters.right + gap / 2, letters.center().y}, {2, 20}),
+                    Color{0.6f, 0.5f, 0.3f});
+        EXPECT_EQ(reports("two values side by side"), isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
 // A figure drawn from pictures of digits is read as a text of its pictures' height, by the ink of its digits: one that
-// all but touches the date beside it, runs into a text or leaves the stage is a fault, and one set a blank from its
-// label is read as meant.
+// all but touches the date beside it, stands a mere blank from it, runs into a text or leaves the stage is a fault, and
+// one well clear of it is read as meant.
 TEST_F(LayoutCheckTest, AFigureOfDigitPicturesIsJudgedAsAText)
 {
     play("start veteran\n");
@@ -537,7 +609,11 @@ TEST_F(LayoutCheckTest, AFigureOfDigitPicturesIsJudgedAsAText)
         std::optional<float> fromLeftEdge;
         std::string_view fault;
     } cases[] = {
-        {"a blank from its label", 8, {}, ""},
+        {"well clear of the date", 14, {}, ""},
+        {"a blank from the date",
+         6,
+         {},
+         "(#popups/influence) and \"5 марта, 09:00\" (#popups), two values side by side, run together"},
         {"all but touching the date", 1, {}, "(#popups/influence) all but touches \"5 марта"},
         {"run into the date", -12, {}, "(#popups) overlaps \"1,19"},
         {"half off the stage", 8, -30, "(#popups/influence) leaves the stage"},
@@ -575,7 +651,8 @@ TEST_F(LayoutCheckTest, AFigureOfDigitPicturesIsJudgedAsAText)
 TEST_F(LayoutCheckTest, AControlOverThePaintedCaptionHidesIt)
 {
     play("start veteran\n");
-    const auto emblem = std::make_shared<Picture>("emblem.png", Size{240, 240}, std::vector<Rect>{{80, 90, 160, 150}});
+    const auto emblem =
+        std::make_shared<Picture>("emblem.png", Size{240, 240}, Picture::Painted{.labels = {{80, 90, 160, 150}}});
     for (const auto& [name, buttonY, isFault] :
          {std::tuple{"over the caption", 650.f, true}, std::tuple{"below the emblem", 860.f, false}}) {
         const auto sheet = ui::layers().popups->add<Group>();

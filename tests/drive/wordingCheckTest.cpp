@@ -269,6 +269,7 @@ TEST(WordingCheck, WritesMultiplesDatesAndFractionsAsRussianDoes)
         {"Время проведения события: 28.02.2024-09.03.2024", "range of days"},
         {"Время: 2024-03-05 09:01", "year first"},
         {"Время: 03-05 16:00", "month first"},
+        {"31-12-2026 11:12:08", "with hyphens"},
         {"Опыт создателя комнаты ×1.2", "decimal comma"},
         {"Политика, Мощь: бонус 17.5", "decimal comma"},
         {"Скорость выросла на 2.5.", "decimal comma"},

@@ -167,15 +167,18 @@ TEST_F(Display, AnImageKnowsWhereTheWordsPaintedIntoItsPictureLie)
     {
         std::ofstream(folder / "sign.png", std::ios::binary)
             << signature << chunk("IHDR", std::string(13, '\0'))
-            << chunk("tEXt", std::string("labels\0", 7) + "10 20 30 8;0 0 4 4") << chunk("IEND", "");
+            << chunk("tEXt", std::string("labels\0", 7) + "10 20 30 8;0 0 4 4")
+            << chunk("tEXt", std::string("faces\0", 6) + "2 4 6 8") << chunk("IEND", "");
         std::ofstream(folder / "plain.png", std::ios::binary) << signature << chunk("IEND", "");
     }
-    const std::vector<Rect> labels = imageFile::paintedLabels(folder / "sign.png");
-    EXPECT_THAT(labels, ElementsAre(Rect{10, 20, 40, 28}, Rect{0, 0, 4, 4}));
-    EXPECT_TRUE(imageFile::paintedLabels(folder / "plain.png").empty());
+    const Picture::Painted painted = imageFile::paintedBoxes(folder / "sign.png");
+    EXPECT_THAT(painted.labels, ElementsAre(Rect{10, 20, 40, 28}, Rect{0, 0, 4, 4}));
+    EXPECT_THAT(painted.faces, ElementsAre(Rect{2, 4, 8, 12}));
+    EXPECT_TRUE(imageFile::paintedBoxes(folder / "plain.png").labels.empty());
+    EXPECT_TRUE(imageFile::paintedBoxes(folder / "plain.png").faces.empty());
 
     // A frame that shows the picture's lower right part, drawn twice as large about the image's centre.
-    const auto picture = std::make_shared<Picture>(folder / "sign.png", Size{100, 50}, labels);
+    const auto picture = std::make_shared<Picture>(folder / "sign.png", Size{100, 50}, painted);
     const auto image = stage().root()->add<Image>(Frame{picture, {5, 10, 55, 40}, {50, 30}, {}});
     image->setSize({100, 60});
     EXPECT_THAT(image->paintedLabels(), ElementsAre(Rect{-40, -10, 20, 6}));

@@ -101,18 +101,17 @@ TEST_F(Drawing, AStillStageIsNotDrawnAgainAndNothingWakesTheLoop)
     EXPECT_TRUE(stage().takeRedraw());
 }
 
-TEST_F(Drawing, TheAtlasGrowsWithWhatItHoldsAndStillDrawsInOneCall)
+TEST_F(Drawing, TheAtlasKeepsWhatItHoldsAsMoreJoinItAndStillDrawsInOneCall)
 {
     // Beneath it, so that it does not lie at the atlas's corner.
     for (int i = 0; i < 5; ++i)
         root->add<Image>(Frame::whole(whitePicture(8)))->setPosition(10, 10);
     root->add<Image>(Frame::whole(redPicture(8)))->setPosition(10, 10);
     EXPECT_EQ(pixelAt({10, 10}), 0xff0000);
-    const std::size_t smallAtlas = renderer().stats().textureBytes;
+    // More than a first atlas of 1024 a side holds, which grows where memory is short.
     for (int i = 0; i < 40; ++i)
         root->add<Image>(Frame::whole(whitePicture(300)))->setPosition(400, 400);
     EXPECT_EQ(pixelAt({400, 400}), 0xffffff);
-    EXPECT_GT(renderer().stats().textureBytes, smallAtlas);
     EXPECT_EQ(pixelAt({10, 10}), 0xff0000);
     EXPECT_EQ(renderer().stats().drawCalls, 1);
 }
@@ -214,6 +213,104 @@ TEST_F(Drawing, ALargePictureBelowAListsFoldIsDecodedAheadAndNotByTheFrameThatSc
     list->setContentPosition({0, -1000});
     EXPECT_EQ(draw(), 0);
     EXPECT_EQ(pixelAt({375, 200}), 0xff0000);
+}
+
+TEST_F(Drawing, NoFrameMakesALargeTextureOnceTheFirstHasBeenDrawn)
+{
+    const auto draw = [] {
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        return renderer().stats().largeTexturesMade;
+    };
+    const auto saved = [&](const char* name, Size size) {
+        const Path file = device.directories.temporary / name;
+        const auto swatch = newRect(root, Rect::at({}, size), red);
+        EXPECT_TRUE(renderer().save(*swatch, Rect::at({}, size), file));
+        swatch.remove();
+        return file.string();
+    };
+    const auto drawUntilPlaced = [&](const char* what) {
+        const auto given = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (renderer().picturesAhead() > 0 && std::chrono::steady_clock::now() < given)
+            EXPECT_EQ(draw(), 0) << what;
+        EXPECT_EQ(renderer().picturesAhead(), 0) << what;
+    };
+    draw();
+
+    // More than an atlas of 2048 a side holds.
+    std::vector<Handle<Image>> many;
+    for (int i = 0; i < 60; ++i)
+        many.push_back(root->add<Image>(Frame::whole(whitePicture(300))));
+    EXPECT_EQ(draw(), 0) << "the atlas";
+    EXPECT_EQ(pixelAt({10, 10}), 0xffffff);
+    for (auto& image : many)
+        image.remove();
+
+    // Its decoding ends in one of the frames, which then places it.
+    renderer().keep(pictures().get(saved("sheet.png", {1600, 1600})));
+    drawUntilPlaced("a kept sheet");
+
+    // Asked for by a button, for the screen that it opens.
+    const std::string backdrop = saved("backdrop.png", {2400, 1000});
+    renderer().prepareAhead(std::array{backdrop});
+    drawUntilPlaced("a picture readied ahead");
+    auto shown = newImage(root, backdrop);
+    EXPECT_EQ(draw(), 0);
+    EXPECT_EQ(pixelAt({10, 10}), 0xff0000);
+    shown.remove();
+
+    // Drawn without being asked for, it is made in the frame; once it has gone, the next of its size takes its place.
+    const auto drawn = [&](const std::shared_ptr<Picture>& picture) {
+        auto image = root->add<Image>(Frame::whole(picture));
+        const int made = draw();
+        image.remove();
+        stage().endFrame();
+        return made;
+    };
+    EXPECT_EQ(drawn(whitePicture(1500)), 1);
+    draw();
+    EXPECT_EQ(drawn(redPicture(1500)), 0) << "a texture that comes and goes";
+}
+
+TEST_F(Drawing, GlyphsAreOnTheCardBeforeTheFrameDrawsWhenAScrollBringsTheirTextInOrItIsLaidOutAnew)
+{
+    const auto draw = [] {
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        return renderer().stats().glyphsPlacedWhileDrawing;
+    };
+    // Below the list's fold, and smaller than its size, as the names on a map are.
+    const auto list = newScrollView(root, {.area = {0, 0, 750, 400}});
+    list->setContentSize(Size{750, 2400});
+    const auto field = newGroup(list->content(), 375, 1200);
+    field->setScale(0.75f);
+    const auto name = field->add<Text>(std::vector<TextRun>{{.text = "Юаньский союз"}}, TextStyle{.strokeWidth = 2});
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(draw(), 0) << frame;
+
+    list->setContentPosition({0, -1000});
+    EXPECT_EQ(draw(), 0);
+    // In a frame that looks for new pictures anyway, as one in which the list moves.
+    name->setText("Щитовой");
+    list->setContentPosition({0, -1010});
+    EXPECT_EQ(draw(), 0);
+}
+
+TEST_F(Drawing, APictureGivenTheTextureOfOneThatHasGoneShowsItselfAndLeavesTheAtlasAsItWas)
+{
+    auto gone = root->add<Image>(Frame::whole(whitePicture(1500)));
+    EXPECT_EQ(pixelAt({10, 10}), 0xffffff);
+    gone.remove();
+    stage().endFrame();
+    EXPECT_EQ(pixelAt({10, 10}), 0x0000ff);
+
+    // In one frame the small one joins the atlas, and then the large one, of the shape of the one that has gone, is
+    // drawn.
+    const int made = renderer().stats().largeTexturesMade;
+    root->add<Image>(Frame::whole(whitePicture(8)))->setPosition(20, 20);
+    root->add<Image>(Frame::whole(redPicture(1500)))->setPosition(375, 1200);
+    renderer().capture(*root, stageRect);
+    EXPECT_EQ(renderer().stats().largeTexturesMade, made) << "its texture is the one that had gone";
+    EXPECT_EQ(pixelAt({375, 1000}), 0xff0000) << "the large one";
+    EXPECT_EQ(pixelAt({20, 20}), 0xffffff) << "the small one";
 }
 
 TEST_F(Drawing, ASavedGroupLoadsAgainAndAMissingPictureIsReported)

@@ -205,6 +205,8 @@ TEST_F(TextTest, OutlinesLieUnderAllTheColouredRuns)
 TEST_F(TextTest, IsRasterisedAgainOnlyWhenItsScaleComesToRest)
 {
     const auto text = make({{"Награда"}});
+    // What the painter's zoom stands for: a pop that comes to rest at the window's scale.
+    text->tween({.scale = 1});
     GlyphRecorder painter;
     painter.zoom = 0.1f;
     painter.draw(text);
@@ -226,6 +228,23 @@ TEST_F(TextTest, IsRasterisedAgainOnlyWhenItsScaleComesToRest)
     painter.draw(text);
     EXPECT_TRUE(painter.isPixelExact());
     EXPECT_FALSE(stage().takeRedraw());
+}
+
+TEST_F(TextTest, AtRestSmallerThanItsSizeItIsRasterisedOnceAtTheScaleAtWhichItIsDrawn)
+{
+    // Fitted and outlined, as a name on a plate is.
+    const auto text = make({{"Союз 12"}}, {.strokeWidth = 2, .fitWidth = 60});
+    GlyphRecorder painter;
+    painter.zoom = 0.75f;
+    stage().takeRedraw();
+    painter.draw(text);
+    const int rasterised = fonts().rasterisedCount();
+    for (int paint = 0; paint < 4; ++paint) {
+        EXPECT_TRUE(painter.isPixelExact()) << paint;
+        EXPECT_FALSE(stage().takeRedraw()) << paint;
+        painter.draw(text);
+    }
+    EXPECT_EQ(fonts().rasterisedCount(), rasterised);
 }
 
 TEST_F(TextTest, ANumberCountingThroughAZoomKeepsTheScaleOfItsPictures)

@@ -116,6 +116,11 @@ TEST(TipPlacement, StandsRightBelowTheHoleInItsUsualFormWhenThatIsFreeAndAboveWh
 
     const TipRoom textBelow{.hole = {300, 400, 450, 460}, .texts = {{0, 470, 750, 1334}}};
     EXPECT_EQ(placeTip(forms, textBelow).area, Rect::at({75, 400 - guide::tipGap - 100}, {600, 100}));
+
+    // A heading that would end a hair's breadth from its usual place: it stands elsewhere rather than crowd it.
+    const Rect heading{20, 480, 72, 510};
+    const Rect beside = placeTip(forms, {.hole = {300, 400, 450, 460}, .texts = {heading}}).area;
+    EXPECT_FALSE(beside.inset(-guide::tipGap / 2).overlaps(heading));
 }
 
 TEST(TipPlacement, WhereEveryPlaceCoversTextItCoversTheFewestAndStillNeverTheHole)
@@ -169,17 +174,121 @@ TEST(TipPlacement, HavingSparedTheTextsItKeepsOffTheFacesBeforeTheControls)
     EXPECT_FALSE(placeTip(forms, controlsAbove).area.overlaps(face));
 }
 
+// The household's three cards fill the stage, each with its texts on the left, a figure in the middle and a button on
+// the right: the lines of each card's step, in the forms that they are set in, find a place beside the others' texts
+// and clear of every face, and the close button's step keeps its tip near the button rather than in a wider form far
+// off.
+TEST(TipPlacement, OnTheHouseholdsCardsItSparesEveryTextAndFaceAndStaysNearTheCloseButton)
+{
+    const std::vector<Rect> texts{
+        {134, 141, 168, 157},   {48, 220, 209, 244},    {49, 294, 205, 311},   {48, 340, 154, 360},
+        {546, 451, 654, 473},   {378, 141, 411, 157},   {49, 560, 242, 582},   {49, 634, 196, 651},
+        {48, 680, 154, 700},    {546, 791, 654, 813},   {616, 141, 660, 157},  {49, 899, 260, 924},
+        {48, 974, 184, 996},    {49, 1020, 226, 1037},  {49, 1069, 123, 1087}, {172, 1068, 193, 1084},
+        {546, 1131, 654, 1153}, {100, 1254, 650, 1276}, {285, 38, 464, 64}};
+    const std::vector<Rect> faces{{403, 311, 443, 365}, {385, 651, 455, 705}, {396, 979, 444, 1047}};
+    const std::vector<Rect> controls{
+        {500, 429, 700, 495}, {500, 769, 700, 835}, {500, 1109, 700, 1175}, {0, 0, 750, 112}, {666, 14, 730, 78}};
+    const struct {
+        const char* name;
+        Rect hole;
+        std::vector<Rect> keepClear;
+        std::vector<Size> forms;
+    } cases[] = {
+        {"coins",
+         {500, 429, 700, 495},
+         {{478, 402, 722, 522}, {427, 462, 553, 594}, {20, 196, 730, 516}},
+         {{673, 114}, {523, 146}, {453, 178}, {373, 178}, {273, 242}}},
+        {"food",
+         {500, 769, 700, 835},
+         {{478, 742, 722, 862}, {427, 802, 553, 934}, {20, 536, 730, 856}},
+         {{673, 146}, {523, 146}, {453, 178}, {373, 210}, {273, 306}}},
+        {"soldiers",
+         {500, 1109, 700, 1175},
+         {{478, 1082, 722, 1202}, {427, 1142, 553, 1274}, {20, 876, 730, 1196}},
+         {{673, 146}, {523, 178}, {453, 178}, {373, 210}, {273, 306}}},
+        {"close",
+         {666, 14, 730, 78},
+         {{652, 0, 744, 92}, {585, 10, 711, 142}},
+         {{525, 74}, {514, 106}, {444, 106}, {364, 106}, {264, 138}}},
+    };
+    for (const auto& [name, hole, keepClear, forms] : cases) {
+        const TipRoom room{.hole = hole, .keepClear = keepClear, .texts = texts, .faces = faces, .controls = controls};
+        const Rect place = placeTip(forms, room).area;
+        EXPECT_FALSE(overlapsAny(place, texts)) << name;
+        EXPECT_FALSE(overlapsAny(place, faces)) << name;
+        EXPECT_FALSE(overlapsAny(place, keepClear)) << name;
+        // The cards' steps find room only a card away from their buttons; the close button's lines stay by it.
+        if (std::string_view(name) == "close")
+            EXPECT_LT(place.top - hole.bottom, 160) << name;
+    }
+}
+
+// A tip keeps off a red dot where it can stay as near its hole, and rather lies over one than stand far off.
+TEST(TipPlacement, ItKeepsOffARedDotOnlyWhereItStaysNearTheHole)
+{
+    const std::vector<Size> forms{{400, 74}};
+    const Rect hole{300, 600, 450, 660};
+    const Rect dotBelow{360, 690, 386, 716};
+    EXPECT_FALSE(placeTip(forms, {.hole = hole, .dots = {dotBelow}}).area.overlaps(dotBelow));
+
+    // Texts everywhere but for a band just below the hole, where the dot stands.
+    const TipRoom onlyByTheDot{.hole = hole, .texts = {{0, 0, 750, 590}, {0, 770, 750, 1334}}, .dots = {dotBelow}};
+    EXPECT_TRUE(placeTip(forms, onlyByTheDot).area.overlaps(dotBelow));
+}
+
+// A resident's plate makes way for a tip that stands by its control, where there is room for it lower down, under the
+// tip; a plate with nowhere to go is read as a text.
+TEST(TipPlacement, TheResidentsPlatesMakeWayForATipThatStandsByItsControl)
+{
+    const std::vector<Size> forms{{470, 74}};
+    // The quest bar near the stage's foot, and above it the residents' plates, too near it for the tip to stand
+    // between; texts above them and under the bar.
+    const Rect bar{104, 1058, 504, 1142};
+    const std::vector<Rect> plates{{124, 906, 266, 950}, {371, 922, 499, 966}, {561, 924, 730, 968}};
+    const auto roomWith = [&](float reach) {
+        TipRoom room{
+            .hole = bar, .keepClear = {{82, 1031, 526, 1169}}, .texts = {{0, 0, 750, 880}, {0, 1150, 750, 1334}}};
+        for (const Rect& plate : plates) {
+            guide::Sign sign{plate};
+            for (float drop = 12; drop <= reach; drop += 12)
+                sign.drops.push_back(drop);
+            room.signs.push_back(sign);
+        }
+        return room;
+    };
+    const Rect place = placeTip(forms, roomWith(144)).area;
+    EXPECT_LE(guide::gapBetween(place, bar), guide::nearEnough);
+    EXPECT_TRUE(std::ranges::any_of(plates, [&](Rect plate) { return place.overlaps(plate); }));
+
+    TipRoom asTexts = roomWith(0);
+    asTexts.signs.clear();
+    asTexts.texts.insert(asTexts.texts.end(), plates.begin(), plates.end());
+    EXPECT_EQ(placeTip(forms, roomWith(12)).area, placeTip(forms, asTexts).area);
+}
+
 using TipRoomOnScreen = EngineFixture;
 
 // The words painted into a picture, as an icon's caption, are among the texts that a tip makes room for, where the
 // image shows them on the stage; a picture without any adds none.
 TEST_F(TipRoomOnScreen, TheWordsPaintedIntoAPictureAreReadAsText)
 {
-    const auto captioned = std::make_shared<Picture>("icon.png", Size{100, 100}, std::vector<Rect>{{10, 80, 90, 96}});
+    const auto captioned =
+        std::make_shared<Picture>("icon.png", Size{100, 100}, Picture::Painted{.labels = {{10, 80, 90, 96}}});
     const auto plain = std::make_shared<Picture>("plain.png", Size{100, 100});
     root->add<Image>(Frame::whole(captioned))->setPosition({200, 300});
     root->add<Image>(Frame::whole(plain))->setPosition({500, 300});
     EXPECT_THAT(guide::textsOnScreen(), testing::ElementsAre(Rect{160, 330, 240, 346}));
+}
+
+// The faces painted on a card or a portrait, with their hair and hats, are among the faces that a tip keeps off, where
+// the image shows them on the stage.
+TEST_F(TipRoomOnScreen, TheFacesPaintedIntoAPictureAreKeptInView)
+{
+    const auto card =
+        std::make_shared<Picture>("card.png", Size{100, 120}, Picture::Painted{.faces = {{20, 0, 60, 50}}});
+    root->add<Image>(Frame::whole(card))->setPosition({200, 300});
+    EXPECT_THAT(guide::facesOnScreen(), testing::ElementsAre(Rect{170, 240, 210, 290}));
 }
 
 } // namespace

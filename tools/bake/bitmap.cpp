@@ -109,15 +109,15 @@ Bitmap drawSvg(const std::string& svg, int width, int height)
     return bitmap;
 }
 
-std::vector<Box> labelBoxes(const std::string& svg, int width, int height)
+std::vector<Box> inkBoxes(const std::string& svg, std::string_view kind, int width, int height)
 {
     std::vector<Box> boxes;
-    if (svg.find("id='label1'") == std::string::npos)
+    if (svg.find(fmt::format("id='{}1'", kind)) == std::string::npos)
         return boxes;
     const auto handle = readSvg(svg);
     const RsvgRectangle viewport{0, 0, double(width), double(height)};
     for (int number = 1;; ++number) {
-        const std::string id = fmt::format("#label{}", number);
+        const std::string id = fmt::format("#{}{}", kind, number);
         RsvgRectangle ink{}, logical{};
         GError* error = nullptr;
         if (!rsvg_handle_get_geometry_for_layer(handle.get(), id.c_str(), &viewport, &ink, &logical, &error)) {
@@ -132,7 +132,7 @@ std::vector<Box> labelBoxes(const std::string& svg, int width, int height)
     }
 }
 
-std::string encode(const Bitmap& bitmap, const Path& file, const std::vector<Box>& labels)
+std::string encode(const Bitmap& bitmap, const Path& file, const PaintedBoxes& painted)
 {
     const bool isPng = file.extension() == ".png";
     const bool hasAlpha = isPng && std::ranges::any_of(bitmap.pixels, [](auto pixel) { return pixel >> 24 != 255; });
@@ -152,13 +152,23 @@ std::string encode(const Bitmap& bitmap, const Path& file, const std::vector<Box
     gchar* buffer = nullptr;
     gsize size = 0;
     GError* error = nullptr;
-    std::string boxes;
-    for (const Box& box : labels)
-        boxes += fmt::format("{}{} {} {} {}", boxes.empty() ? "" : ";", box.x, box.y, box.width, box.height);
-    const bool hasLabels = isPng && !boxes.empty();
-    if (!gdk_pixbuf_save_to_buffer(pixbuf.get(), &buffer, &size, isPng ? "png" : "jpeg", &error,
-                                   isPng ? "compression" : "quality", isPng ? "2" : "92",
-                                   hasLabels ? "tEXt::labels" : nullptr, boxes.c_str(), nullptr))
+    const auto written = [](const std::vector<Box>& boxes) {
+        std::string text;
+        for (const Box& box : boxes)
+            text += fmt::format("{}{} {} {} {}", text.empty() ? "" : ";", box.x, box.y, box.width, box.height);
+        return text;
+    };
+    const std::string labels = written(painted.labels), faces = written(painted.faces);
+    std::vector<const char*> keys{isPng ? "compression" : "quality"}, values{isPng ? "2" : "92"};
+    for (const auto& [key, boxes] : {std::pair{"tEXt::labels", &labels}, std::pair{"tEXt::faces", &faces}})
+        if (isPng && !boxes->empty()) {
+            keys.push_back(key);
+            values.push_back(boxes->c_str());
+        }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    if (!gdk_pixbuf_save_to_bufferv(pixbuf.get(), &buffer, &size, isPng ? "png" : "jpeg",
+                                    const_cast<char**>(keys.data()), const_cast<char**>(values.data()), &error))
         throw Error(messageOf(error));
     const std::unique_ptr<gchar, decltype(&g_free)> owned(buffer, g_free);
     return {buffer, size};

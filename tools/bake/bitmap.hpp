@@ -31,10 +31,19 @@ struct Bitmap {
 };
 
 Bitmap drawSvg(const std::string& svg, int width, int height);
-/// Where the groups "label1", "label2"… of a drawing of that size put ink, in pixels: its painted labels.
-std::vector<Box> labelBoxes(const std::string& svg, int width, int height);
-/// PNG or JPEG, by the file's ending. A PNG carries the boxes of its painted labels in its text chunk "labels".
-std::string encode(const Bitmap& bitmap, const Path& file, const std::vector<Box>& labels = {});
+/// Where the groups "label1", "label2"… (for `kind` "label") of a drawing of that size put ink, in pixels: its painted
+/// labels, or with "face" its painted faces.
+std::vector<Box> inkBoxes(const std::string& svg, std::string_view kind, int width, int height);
+
+/// What a picture shows that the screens keep in view: the words and the faces painted into it.
+struct PaintedBoxes {
+    std::vector<Box> labels;
+    std::vector<Box> faces;
+};
+
+/// PNG or JPEG, by the file's ending. A PNG carries the boxes of its painted labels in its text chunk "labels", and
+/// those of its faces in "faces".
+std::string encode(const Bitmap& bitmap, const Path& file, const PaintedBoxes& painted = {});
 /// Of bold PT Serif.
 double textWidth(const std::string& text, double size);
 

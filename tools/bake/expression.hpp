@@ -16,6 +16,8 @@ struct Drawing {
     int lastId = 0;
     /// The labels painted so far, each in a group with the id "label" and its number from 1.
     int labels = 0;
+    /// The faces drawn so far, each in a group with the id "face" and its number from 1.
+    int faces = 0;
     int depth = 0;
     /// Set only while manifests are read: a template's inputs must all pass through its parameters.
     std::function<Data(const std::string&)> readTable;

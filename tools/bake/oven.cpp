@@ -103,8 +103,12 @@ std::vector<std::string> produce(const Job& job, const std::vector<std::string>&
     if (job.pieces[0].viewBox.empty())
         return {texts[0]};
     const auto draw = [&](std::size_t i) { return drawSvg(texts[i], job.pieces[i].width, job.pieces[i].height); };
-    if (!job.isSheet)
-        return {encode(draw(0), job.path, labelBoxes(texts[0], job.pieces[0].width, job.pieces[0].height))};
+    if (!job.isSheet) {
+        const auto boxes = [&](std::string_view kind) {
+            return inkBoxes(texts[0], kind, job.pieces[0].width, job.pieces[0].height);
+        };
+        return {encode(draw(0), job.path, {.labels = boxes("label"), .faces = boxes("face")})};
+    }
     SheetPacker packer;
     for (std::size_t i = 0; i < texts.size(); ++i)
         packer.add(job.pieces[i].frameName, draw(i), job.isTrimmed);

@@ -171,6 +171,8 @@ Functions paintFunctions()
         {"textWidth", {2, [](In in) -> Data { return textWidth(in.text(0), in[1]); }}},
         {"fit", {3, [](In in) -> Data { return fittingSize(in.text(0), in[1], in[2]); }}},
         {"caption", {5, caption}},
+        // The id of a group that holds a face, with its hair and hat, for the screens to keep in view.
+        {"faceId", {0, [](In in) -> Data { return fmt::format("face{}", ++in.drawing.faces); }}},
     };
 }
 

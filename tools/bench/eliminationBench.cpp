@@ -86,15 +86,12 @@ void eliminationMapScroll(benchmark::State& state)
     TribunalMap tribunal;
     if (!tribunal.map || tribunal.map->distanceToEnd() < 3 * stageSize.width - 1)
         return state.SkipWithError("the map does not hold four pages");
-    int mostDrawCalls = 0;
-    double longest = 0;
+    bench::FrameRun frames;
     for ([[maybe_unused]] const auto pass : state) {
         tribunal.scroll();
-        longest = std::max(longest, tribunal.frame());
-        mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
+        frames.count([&] { return tribunal.frame(); });
     }
-    state.counters["drawCalls"] = mostDrawCalls;
-    state.counters["longestMs"] = longest * 1000;
+    frames.report(state);
 }
 
 } // namespace

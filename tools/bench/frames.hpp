@@ -6,6 +6,8 @@
 #include "engine/render/renderer.hpp"
 #include "gamelib/navigation/scenes.hpp"
 
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <ctime>
 
@@ -64,5 +66,29 @@ inline double longestScrollFrame(drive::Playthrough& game, const Handle<ScrollVi
     }
     return longest;
 }
+
+/// The longest of a run of frames on the clock, and the most processor time that the client's thread spent in one of
+/// them: on a busy machine the first also holds what the thread waited for a core, and the decoding threads for theirs.
+struct FrameRun {
+    /// `frame` draws one and gives the seconds that it took.
+    template <class Draw>
+    void count(Draw&& frame)
+    {
+        const double begun = threadSeconds();
+        longest = std::max(longest, frame());
+        busiest = std::max(busiest, threadSeconds() - begun);
+        mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
+    }
+    void report(benchmark::State& state) const
+    {
+        state.counters["drawCalls"] = mostDrawCalls;
+        state.counters["longestMs"] = longest * 1000;
+        state.counters["busiestCpuMs"] = busiest * 1000;
+    }
+
+    double longest = 0;
+    double busiest = 0;
+    int mostDrawCalls = 0;
+};
 
 } // namespace bench

@@ -50,15 +50,12 @@ struct VeteranAt {
 
 void frames(benchmark::State& state, VeteranAt& screen, Handle<ScrollView> list)
 {
-    int mostDrawCalls = 0;
-    double longest = 0;
+    bench::FrameRun frames;
     for ([[maybe_unused]] const auto pass : state) {
         screen.scroll(list);
-        longest = std::max(longest, screen.frame());
-        mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
+        frames.count([&] { return screen.frame(); });
     }
-    state.counters["drawCalls"] = mostDrawCalls;
-    state.counters["longestMs"] = longest * 1000;
+    frames.report(state);
 }
 
 void palaceMapFrame(benchmark::State& state)

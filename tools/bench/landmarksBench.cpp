@@ -39,22 +39,6 @@ struct VeteransLandmarks {
     drive::Playthrough game{{}, drive::FigureNotes::skipped};
 };
 
-struct Frames {
-    void count(double seconds)
-    {
-        longest = std::max(longest, seconds);
-        mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
-    }
-    void report(benchmark::State& state) const
-    {
-        state.counters["drawCalls"] = mostDrawCalls;
-        state.counters["longestMs"] = longest * 1000;
-    }
-
-    double longest = 0;
-    int mostDrawCalls = 0;
-};
-
 /// From one end of the panorama to the other and back.
 void landmarksPanoramaScroll(benchmark::State& state)
 {
@@ -62,13 +46,13 @@ void landmarksPanoramaScroll(benchmark::State& state)
     const auto panorama = scenes().overlayView()->find("landmarks").as<hud::Panorama>();
     if (!panorama)
         return state.SkipWithError("the landmarks show no panorama");
-    Frames frames;
+    bench::FrameRun frames;
     float step = -unitsAFrame;
     for ([[maybe_unused]] const auto pass : state) {
         if (panorama->offset() + step < panoramaEnd || panorama->offset() + step > 0)
             step = -step;
         panorama->setOffset(panorama->offset() + step);
-        frames.count(landmarks.frame());
+        frames.count([&] { return landmarks.frame(); });
     }
     frames.report(state);
 }
@@ -86,14 +70,14 @@ void landmarksBuildFrame(benchmark::State& state)
         return state.SkipWithError("the build screen has no card of the first servant");
     // Its first frame, which decodes what it shows, opens a screen and is no frame of a build.
     landmarks.frame();
-    Frames frames;
+    bench::FrameRun frames;
     int builds = 0;
     for ([[maybe_unused]] const auto pass : state) {
         if (landmarks.game.isQuiet()) {
             landmarks.game.tap({.isName = true, .words = "buildScreen/build"});
             ++builds;
         }
-        frames.count(landmarks.frame());
+        frames.count([&] { return landmarks.frame(); });
     }
     frames.report(state);
     state.counters["builds"] = builds;

@@ -185,32 +185,55 @@ void shot(Script& script, Words& words)
 }
 
 /// The texts that `cover` lies over, of those drawn below it and above the shade of any popup below it. A mask that
-/// only takes touches hides nothing.
-std::vector<std::string> textsUnder(const DisplayObject& cover)
+/// only takes touches hides nothing. `throughShade` counts as well what a shade dims but still shows, unless a picture
+/// drawn between them, or one of `cover`'s own below its texts, hides it where `cover` lies.
+std::vector<std::string> textsUnder(DisplayObject& cover, bool throughShade = false)
 {
+    struct Met {
+        std::string text;
+        Rect where;
+    };
     const Rect area = cover.contentBounds();
-    std::vector<std::string> hidden;
+    std::vector<Met> hidden;
     bool isPast = false;
     forEachShown(*stage().root(), [&](DisplayObject& object) {
         isPast = isPast || &object == &cover;
         if (isPast)
             return;
-        if (dynamic_cast<const ui::MaskLayer*>(&object) && object.alpha() > DisplayObject::touchOnlyAlpha)
+        if (dynamic_cast<const ui::MaskLayer*>(&object) && object.alpha() > DisplayObject::touchOnlyAlpha &&
+            !throughShade)
             hidden.clear();
+        if (throughShade && object.paintedPicture())
+            std::erase_if(hidden, [bounds = object.contentBounds()](const Met& met) {
+                return met.where.united(bounds) == bounds;
+            });
         const auto* text = dynamic_cast<const Text*>(&object);
-        if (text && !text->text().empty() &&
-            object.clippedToContainers(object.stageMatrix().apply(text->inkBounds())).overlaps(area))
-            hidden.push_back(text->text());
+        if (!text || text->text().empty())
+            return;
+        const Rect ink = object.clippedToContainers(object.stageMatrix().apply(text->inkBounds()));
+        if (ink.overlaps(area))
+            hidden.push_back({text->text(), ink.intersected(area)});
     });
-    return hidden;
+    if (throughShade)
+        forEachShown(cover, [&](DisplayObject& object) {
+            if (object.paintedPicture())
+                std::erase_if(hidden, [bounds = object.contentBounds()](const Met& met) {
+                    return met.where.united(bounds) == bounds;
+                });
+        });
+    std::vector<std::string> texts;
+    for (const Met& met : hidden)
+        texts.push_back(met.text);
+    return texts;
 }
 
 void clear(Script& script, Words& words)
 {
     const Target target = words.target();
+    const bool throughShade = !words.isEmpty() && words.text() == "through";
     expect(script.game.waitFor([&] { return script.game.sees(target); }), "{} is not there", target.describe());
     const auto cover = findAll(target).front();
-    const std::vector<std::string> hidden = textsUnder(*cover);
+    const std::vector<std::string> hidden = textsUnder(*cover, throughShade);
     expect(hidden.empty(), "{} lies over \"{}\"", target.describe(), fmt::join(hidden, "\", \""));
 }
 
@@ -257,7 +280,7 @@ constexpr Verb verbs[] = {
     {"opened", "\"part of an address\"", opened},
     {"exited", "", exited},
     {"shot", "NAME [now]: once all is quiet, or at once", shot},
-    {"clear", "TARGET: lies over no text drawn below it", clear},
+    {"clear", "TARGET [through]: lies over no text drawn below it, or `through` a popup's shade", clear},
     {"within", "TARGET: wholly on the stage", within},
     {"signs", "the hubs' plates and bubbles stand with their figures, in sight, and each in view with news speaks",
      signs},

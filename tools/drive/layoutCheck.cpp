@@ -52,6 +52,8 @@ constexpr float largestControlShare = 0.1f;
 constexpr float hiddenControlShare = 0.4f;
 /// A spotlight's finger or lines that hide this share of an icon in its light hide what the step is showing.
 constexpr float hiddenLitIconShare = 0.2f;
+/// A spotlight's finger or lines over this share of a painted face hide it.
+constexpr float hiddenFaceShare = 0.2f;
 /// No larger than this, a picture in a spotlight's light is an icon of what the step speaks of, as a stat's book.
 constexpr float largestLitIcon = 128;
 /// Under a mask that lets this much through, a text can still be read, and what a popup sets over it muddles it.
@@ -67,6 +69,10 @@ constexpr float edgeGap = 2, edgeStep = 2;
 /// as meant. Over every journey's shots the nearest pairs set so stand 0.16 apart (a time in its brackets, a label
 /// before its link) and a control 0.14 from a line, while a countdown that meets the next row's building stood 0.03.
 constexpr float leastGapShare = 0.12f;
+/// Two values side by side on one line, each with its figures, as a counter and a clock in a bar, read as one run
+/// nearer than this share of their type size, unless something drawn between parts them: a label set a blank from its
+/// value is meant, two values a blank apart read as one («1,19 млн 31 декабря»).
+constexpr float leastValuesGapShare = 0.6f;
 /// Texts one above the other stand apart by their leading. Over every journey's shots the lines of a list set one
 /// under the other stand 0.18 of their size apart or more, while a card's items whose second rows ran into the next
 /// item's first stood 0.07 to 0.14.
@@ -136,6 +142,8 @@ struct Piece {
     /// lit, and how many in all.
     std::optional<std::pair<int, int>> litBySpotlight;
     std::vector<Draw> draws;
+    /// For a picture, the faces painted into it, with their hair and hats, on the stage as far as it shows them.
+    std::vector<Rect> faces;
     /// What it shows and where it belongs, to know it again once its screen has built it anew.
     std::string key;
     /// For a text that flies sideways: the band of the stage that it crosses on its way.
@@ -255,6 +263,15 @@ bool isInQuad(const std::array<Point, 4>& quad, Point at)
         hasRight = hasRight || side < 0;
     }
     return !(hasLeft && hasRight);
+}
+
+/// Whether a text or a figure of digits shows a figure: a value, rather than the label of one.
+bool holdsFigures(const DisplayObject& object)
+{
+    const auto* number = dynamic_cast<const gUI::NumImg*>(&object);
+    const auto* text = dynamic_cast<const Text*>(&object);
+    const std::string& words = number ? number->text() : text ? text->text() : std::string{};
+    return std::ranges::any_of(words, [](char letter) { return letter >= '0' && letter <= '9'; });
 }
 
 /// The points across a rectangle at which a text is read.
@@ -397,6 +414,9 @@ private:
     /// An icon in a spotlight's light, which the step shows the player, that the spotlight's finger or lines hide: the
     /// finger may tap its own control, but not hide another that the step lights beside it.
     void checkLitIcon(const Piece& icon, std::size_t index, std::vector<std::string>& out);
+    /// A face painted into a picture, with its hair and hat, that a spotlight's finger or lines hide where its dimming
+    /// still lets it be seen: the figure that the step speaks of, or one beside it, loses its head.
+    void checkFaces(const Piece& picture, std::size_t index, std::vector<std::string>& out);
     /// A part of a skeletal figure that a window of the screen cuts, as a frame that cuts a horse's legs off; what
     /// leaves the stage or a list's view is no fault, nor a glow laid over the scene.
     void checkFigure(const Piece& part, std::vector<std::string>& out);
@@ -430,6 +450,8 @@ private:
     void checkToasts(std::vector<std::string>& out);
     /// Two texts, or a text and a control not its own, that stand so near without meeting that they read as one.
     void checkGaps(const Piece& text, std::size_t index, std::vector<std::string>& out);
+    /// Whether a divider stands in the gap between two texts side by side.
+    bool isPartedBetween(const Piece& one, const Piece& other);
     /// How much of what lies at `below` shows through the layers up to `above`.
     float seenThrough(int below, int above) const;
     bool hidesStage(const Piece& piece);
@@ -673,12 +695,18 @@ void Sheet::read()
         }
         piece.key = describe(object);
         const int pieceLayer = piece.layer;
+        const auto shownOnStage = [&](Rect box) {
+            return object.clippedToContainers(dynamic_cast<const Image&>(object).stageMatrix().apply(box))
+                .intersected(stageRect);
+        };
+        if (const auto* image = dynamic_cast<const Image*>(&object))
+            for (const Rect& face : image->paintedFaces())
+                if (const Rect shown = shownOnStage(face); !shown.isEmpty())
+                    piece.faces.push_back(shown);
         pieces.push_back(std::move(piece));
         if (const auto* image = dynamic_cast<const Image*>(&object))
             for (const Rect& label : image->paintedLabels())
-                if (const Rect shown =
-                        object.clippedToContainers(image->stageMatrix().apply(label)).intersected(stageRect);
-                    !shown.isEmpty())
+                if (const Rect shown = shownOnStage(label); !shown.isEmpty())
                     pieces.push_back({.object = &object,
                                       .kind = Kind::label,
                                       .layer = pieceLayer,
@@ -862,6 +890,27 @@ void Sheet::checkLabel(const Piece& label, std::size_t index, std::vector<std::s
             out.push_back(fmt::format("the words painted into {} are covered by {} at {:.0f}, {:.0f}", name,
                                       describe(*piece.object), std::max(core.left, piece.bounds.left),
                                       std::max(core.top, piece.bounds.top)));
+    }
+}
+
+void Sheet::checkFaces(const Piece& picture, std::size_t index, std::vector<std::string>& out)
+{
+    if (picture.alpha < coveringOpacity)
+        return;
+    for (const Rect& face : picture.faces) {
+        const auto samples = samplesOf(face);
+        for (std::size_t other = index + 1; other < pieces.size(); ++other) {
+            const Piece& mark = pieces[other];
+            // The frame about the hole rims what it lights, and the finger taps the control that holds the figure.
+            if (!isMarkOver(picture, mark) || mark.object->name() == "spotlight" || !mark.bounds.overlaps(face) ||
+                isDeclaredOver(*mark.object, *picture.object))
+                continue;
+            const auto hidden = std::ranges::count_if(
+                samples, [&](Point at) { return mark.bounds.contains(at) && opacityAt(mark, at) >= coveringOpacity; });
+            if (static_cast<float>(hidden) >= hiddenFaceShare * static_cast<float>(samples.size()))
+                out.push_back(fmt::format("{} hides the face painted into {}, {} of {} points", describe(*mark.object),
+                                          describe(*picture.object), hidden, samples.size()));
+        }
     }
 }
 
@@ -1194,7 +1243,29 @@ void Sheet::checkGaps(const Piece& text, std::size_t index, std::vector<std::str
             out.push_back(fmt::format("{} all but touches {}, {:.1f} apart {} where {:.1f} is the least",
                                       describe(shown), describe(near), gap->first, gap->second ? "across" : "down",
                                       least));
+        else if (const float parting = leastValuesGapShare * size; gap->second && gap->first < parting &&
+                                                                   holdsFigures(shown) && holdsFigures(near) &&
+                                                                   !isPartedBetween(text, piece))
+            out.push_back(fmt::format("{} and {}, two values side by side, run together, {:.1f} apart where {:.1f} "
+                                      "parts them",
+                                      describe(shown), describe(near), gap->first, parting));
     }
+}
+
+bool Sheet::isPartedBetween(const Piece& one, const Piece& other)
+{
+    const Rect& left = one.bounds.left < other.bounds.left ? one.bounds : other.bounds;
+    const Rect& right = one.bounds.left < other.bounds.left ? other.bounds : one.bounds;
+    const Rect between{left.right, std::max(left.top, right.top), right.left, std::min(left.bottom, right.bottom)};
+    // A divider is any ink drawn in the gap that is neither of the two nor what they both stand on.
+    return std::ranges::any_of(pieces, [&](const Piece& piece) {
+        return piece.kind != Kind::text && piece.kind != Kind::label && &piece != &one && &piece != &other &&
+               piece.layer == one.layer && piece.bounds.overlaps(between) &&
+               piece.bounds.width() < 2 * between.width() + 8 &&
+               std::ranges::any_of(
+                   samplesOf(between),
+                   [&](Point at) { return piece.bounds.contains(at) && opacityAt(piece, at) >= coveringOpacity; });
+    });
 }
 
 void Sheet::checkToasts(std::vector<std::string>& out)
@@ -1238,6 +1309,7 @@ std::vector<std::string> Sheet::faults()
             checkFigure(pieces[index], out);
         if (pieces[index].kind == Kind::picture)
             checkLitIcon(pieces[index], index, out);
+        checkFaces(pieces[index], index, out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::plate)
             checkFloating(pieces[index], index, out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::label)

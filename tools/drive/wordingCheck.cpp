@@ -942,7 +942,8 @@ bool hasDaysAsRecords(const std::u32string& characters)
     return false;
 }
 
-/// "2024-03-05 09:01", "03-05 16:00": a date begins with its day, "05.03.2024 09:01", "5 марта, 16:00".
+/// "2024-03-05 09:01", "03-05 16:00", "05-03-2024": a date begins with its day and parts it with points,
+/// "05.03.2024 09:01", "5 марта, 16:00".
 bool hasDateInAnotherOrder(const std::u32string& characters)
 {
     for (std::size_t at = 0; at < characters.size(); ++at) {
@@ -957,6 +958,11 @@ bool hasDateInAnotherOrder(const std::u32string& characters)
         if (year == at + 2 && year + 9 <= characters.size() && characters[year] == U'-' &&
             digitsFrom(characters, year + 1) == year + 3 && characters[year + 3] == U' ' &&
             digitsFrom(characters, year + 4) == year + 6 && characters[year + 6] == U':')
+            return true;
+        // A day, a month and a year with hyphens.
+        if (year == at + 2 && year + 8 <= characters.size() && characters[year] == U'-' &&
+            digitsFrom(characters, year + 1) == year + 3 && characters[year + 3] == U'-' &&
+            digitsFrom(characters, year + 4) == year + 8)
             return true;
     }
     return false;
@@ -986,7 +992,7 @@ bool hasDecimalPoint(const std::u32string& characters)
 constexpr TextRule typographyRules[] = {
     {hasLetterForATimesSign, "a multiple is written with a letter for the sign ×"},
     {hasDaysAsRecords, "a range of days is written as two records, where it reads «4–9 марта»"},
-    {hasDateInAnotherOrder, "a date is written year first or month first"},
+    {hasDateInAnotherOrder, "a date is written year first, month first or with hyphens"},
     {hasHyphenInARange, "a hyphen stands in a range, where it takes an en dash"},
     {hasDecimalPoint, "a fraction is written with a point for the decimal comma"},
 };

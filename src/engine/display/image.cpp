@@ -40,19 +40,27 @@ void Image::paint(Painter& painter) const
 
 std::vector<Rect> Image::paintedLabels() const
 {
-    std::vector<Rect> labels;
-    if (!shown.picture)
-        return labels;
+    return shown.picture ? onStage(shown.picture->paintedLabels()) : std::vector<Rect>{};
+}
+
+std::vector<Rect> Image::paintedFaces() const
+{
+    return shown.picture ? onStage(shown.picture->paintedFaces()) : std::vector<Rect>{};
+}
+
+std::vector<Rect> Image::onStage(const std::vector<Rect>& boxes) const
+{
+    std::vector<Rect> found;
     const Rect bounds = anchored(size);
     const float stretchX = size.width / shown.size.width;
     const float stretchY = size.height / shown.size.height;
-    for (const Rect& label : shown.picture->paintedLabels())
-        if (const Rect part = label.intersected(shown.source); !part.isEmpty())
-            labels.push_back({bounds.left + (shown.offset.x + part.left - shown.source.left) * stretchX,
-                              bounds.top + (shown.offset.y + part.top - shown.source.top) * stretchY,
-                              bounds.left + (shown.offset.x + part.right - shown.source.left) * stretchX,
-                              bounds.top + (shown.offset.y + part.bottom - shown.source.top) * stretchY});
-    return labels;
+    for (const Rect& box : boxes)
+        if (const Rect part = box.intersected(shown.source); !part.isEmpty())
+            found.push_back({bounds.left + (shown.offset.x + part.left - shown.source.left) * stretchX,
+                             bounds.top + (shown.offset.y + part.top - shown.source.top) * stretchY,
+                             bounds.left + (shown.offset.x + part.right - shown.source.left) * stretchX,
+                             bounds.top + (shown.offset.y + part.bottom - shown.source.top) * stretchY});
+    return found;
 }
 
 Handle<Image> newImage(Handle<Group> parent, std::string_view path, float x, float y)

@@ -20,8 +20,12 @@ public:
     std::shared_ptr<const Picture> paintedPicture() const override { return shown.picture; }
     /// Where the words painted into the picture lie, in its own coordinates, as far as its frame shows them.
     std::vector<Rect> paintedLabels() const;
+    /// Where the faces painted into the picture lie, with their hair and hats, as `paintedLabels` reads the words.
+    std::vector<Rect> paintedFaces() const;
 
 private:
+    std::vector<Rect> onStage(const std::vector<Rect>& boxes) const;
+
     Frame shown;
     Size size;
 };

@@ -70,17 +70,17 @@ std::optional<Size> measure(const Path& file)
     }
 }
 
-std::vector<Rect> paintedLabels(const Path& file)
+Picture::Painted paintedBoxes(const Path& file)
 {
     // Text chunks come before the pixels, so the reading stops at the first of those.
     constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
-    constexpr std::string_view keyword{"labels\0", 7};
+    constexpr std::string_view labelsKeyword{"labels\0", 7}, facesKeyword{"faces\0", 6};
     constexpr unsigned longestChunk = 1U << 16;
     std::ifstream stream(file, std::ios::binary);
     std::string head(signature.size(), '\0');
     if (!stream.read(head.data(), std::ssize(head)) || head != signature)
         return {};
-    std::vector<Rect> labels;
+    Picture::Painted painted;
     while (stream) {
         const unsigned length = readBigEndian(stream, 4);
         std::string type(4, '\0');
@@ -89,13 +89,15 @@ std::vector<Rect> paintedLabels(const Path& file)
         std::string data(length, '\0');
         stream.read(data.data(), length);
         stream.ignore(4);
-        if (type != "tEXt" || !data.starts_with(keyword))
+        const bool isLabels = data.starts_with(labelsKeyword);
+        if (type != "tEXt" || (!isLabels && !data.starts_with(facesKeyword)))
             continue;
-        std::istringstream boxes(data.substr(keyword.size()));
+        std::vector<Rect>& found = isLabels ? painted.labels : painted.faces;
+        std::istringstream boxes(data.substr((isLabels ? labelsKeyword : facesKeyword).size()));
         for (float x = 0, y = 0, width = 0, height = 0; boxes >> x >> y >> width >> height; boxes.ignore(1))
-            labels.push_back(Rect::at({x, y}, {width, height}));
+            found.push_back(Rect::at({x, y}, {width, height}));
     }
-    return labels;
+    return painted;
 }
 
 std::optional<Bitmap> load(const Path& file)

@@ -6,8 +6,9 @@
 namespace imageFile {
 
 std::optional<Size> measure(const Path& file);
-/// The boxes, in pixels, of the labels painted into a PNG file, as the bake wrote them; none for any other file.
-std::vector<Rect> paintedLabels(const Path& file);
+/// The boxes, in pixels, of the labels and the faces painted into a PNG file, as the bake wrote them; none for any
+/// other file.
+Picture::Painted paintedBoxes(const Path& file);
 std::optional<Bitmap> load(const Path& file);
 /// PNG for the ending ".png", JPEG otherwise.
 [[nodiscard]] bool save(Bitmap bitmap, const Path& file);

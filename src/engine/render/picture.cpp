@@ -14,7 +14,7 @@ std::shared_ptr<const Picture> Pictures::find(std::string_view path)
     const auto size = file ? imageFile::measure(*file) : std::nullopt;
     if (!size)
         return nullptr;
-    return byPath[std::move(key)] = std::make_shared<Picture>(*file, *size, imageFile::paintedLabels(*file));
+    return byPath[std::move(key)] = std::make_shared<Picture>(*file, *size, imageFile::paintedBoxes(*file));
 }
 
 std::shared_ptr<const Picture> Pictures::get(std::string_view path)

@@ -20,10 +20,17 @@ struct TextureSlot;
 
 class Picture {
 public:
-    Picture(Path file, Size size, std::vector<Rect> labels = {})
-        : source(std::move(file)), extent(size), labels(std::move(labels))
+    /// The boxes, in its pixels, of the words and of the faces painted into it.
+    struct Painted {
+        std::vector<Rect> labels;
+        std::vector<Rect> faces;
+    };
+
+    Picture(Path file, Size size, Painted painted)
+        : source(std::move(file)), extent(size), painted(std::move(painted))
     {
     }
+    Picture(Path file, Size size) : Picture(std::move(file), size, Painted{}) {}
     /// A glyph or a frame of a video.
     explicit Picture(Bitmap pixels)
         : extent{static_cast<float>(pixels.width), static_cast<float>(pixels.height)}, memory(std::move(pixels))
@@ -35,7 +42,9 @@ public:
     const Path& file() const { return source; }
     const Bitmap& bitmap() const { return memory; }
     /// The boxes of the words painted into it, in its pixels, which a screen reads as it reads its texts.
-    const std::vector<Rect>& paintedLabels() const { return labels; }
+    const std::vector<Rect>& paintedLabels() const { return painted.labels; }
+    /// The boxes of the faces painted into it, with their hair and hats, which a screen's tips leave in view.
+    const std::vector<Rect>& paintedFaces() const { return painted.faces; }
 
     /// Where the renderer keeps it; nobody else looks inside.
     mutable std::shared_ptr<TextureSlot> slot;
@@ -44,7 +53,7 @@ private:
     Path source;
     Size extent;
     Bitmap memory;
-    std::vector<Rect> labels;
+    Painted painted;
 };
 
 /// A part of a picture, perhaps trimmed of its transparent border. One without a picture shows nothing.

@@ -53,7 +53,7 @@ bool isScrolledOut(const DisplayObject& object, const Rect& view)
     return false;
 }
 
-/// The pictures of the files and of new texts' glyphs that the frame will draw, for them all to be on the card before
+/// The pictures of the files and the texts' glyphs that the frame will draw, for them all to be on the card before
 /// it draws anything, and those of the objects that a scroll may bring in, to be readied in the frames after it.
 struct FramePictures {
     std::vector<const Picture*> inView;
@@ -122,11 +122,8 @@ Renderer::~Renderer() = default;
 
 Renderer::Impl& Renderer::graphics()
 {
-    if (!impl) {
+    if (!impl)
         impl = std::make_unique<Impl>();
-        for (const auto& picture : std::exchange(toKeep, {}))
-            impl->textures.keep(*picture);
-    }
     return *impl;
 }
 
@@ -137,6 +134,8 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     const Matrix placement = letterbox(window);
     gl.batch.driver.spent = {};
     gl.textures.decodedFiles = 0;
+    gl.textures.largeTexturesMade = 0;
+    gl.textures.glyphsPlacedWhileDrawing = 0;
     if (pictures().takeDemand()) {
         FramePictures found = picturesInView(*stage().root(), placement, window);
         gl.textures.prepare(found.inView);
@@ -154,6 +153,9 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     gl.batch.begin(pixelWidth, pixelHeight, false);
     // Border pictures may fill the bands; whatever else must stay on the stage is in a container.
     gl.draw(*stage().root(), placement, Rect::at({}, window), placement.a);
+    // Behind the first frame, which they would hold up: their textures are made here, and no later frame makes them.
+    for (const auto& picture : std::exchange(toKeep, {}))
+        gl.textures.keep(*picture);
     if (!ahead.empty() && !std::exchange(isAheadWaiting, false)) {
         const auto now = ahead.begin() + std::min(std::ssize(ahead), aheadAFrame);
         std::vector<const Picture*> wanted(static_cast<std::size_t>(now - ahead.begin()));
@@ -166,14 +168,22 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
 void Renderer::prepareAhead(std::span<const std::string> paths)
 {
     for (const std::string& path : paths)
-        if (auto picture = pictures().get(path); picture && std::ranges::find(ahead, picture) == ahead.end())
+        if (auto picture = pictures().get(path); picture && std::ranges::find(ahead, picture) == ahead.end()) {
+            reserve(*picture);
             ahead.push_back(std::move(picture));
+        }
     isAheadWaiting = true;
 }
 
 std::size_t Renderer::picturesAhead() const
 {
     return ahead.size() + (impl ? impl->textures.picturesInBackground() : 0);
+}
+
+void Renderer::reserve(const Picture& picture)
+{
+    if (impl)
+        impl->textures.reserve(picture);
 }
 
 void Renderer::keep(const std::shared_ptr<const Picture>& picture)
@@ -188,8 +198,10 @@ void Renderer::prepareAhead(DisplayObject& sample)
 {
     forEachShown(sample, [&](const DisplayObject& object) {
         // Cards of a kind share their frames; each is named once, so that a frame's share is all pictures to decode.
-        if (auto picture = object.paintedPicture(); picture && std::ranges::find(ahead, picture) == ahead.end())
+        if (auto picture = object.paintedPicture(); picture && std::ranges::find(ahead, picture) == ahead.end()) {
+            reserve(*picture);
             ahead.push_back(std::move(picture));
+        }
     });
     isAheadWaiting = true;
 }
@@ -224,7 +236,12 @@ bool Renderer::isOnCard(std::string_view path)
 
 RenderStats Renderer::stats() const
 {
-    return impl ? RenderStats{impl->batch.drawCalls, impl->batch.quads, impl->textures.bytes(),
-                              impl->textures.decodedFiles, impl->batch.driver.spent}
+    return impl ? RenderStats{impl->batch.drawCalls,
+                              impl->batch.quads,
+                              impl->textures.bytes(),
+                              impl->textures.decodedFiles,
+                              impl->textures.largeTexturesMade,
+                              impl->textures.glyphsPlacedWhileDrawing,
+                              impl->batch.driver.spent}
                 : RenderStats{};
 }

@@ -14,6 +14,11 @@ struct RenderStats {
     std::size_t textureBytes = 0;
     /// Files whose pixels were decoded, those readied for later frames included.
     int picturesDecoded = 0;
+    /// Textures made of 8 MB or more, which a driver takes milliseconds to make.
+    int largeTexturesMade = 0;
+    /// Glyphs, and other pictures made in memory, given their places in the atlas after the frame began to draw: each
+    /// waits for the draws made before it.
+    int glyphsPlacedWhileDrawing = 0;
     /// This thread's processor time inside the driver's uploads, draws and clears; the rest of a frame is the client's.
     std::chrono::nanoseconds driverTime{};
 };
@@ -57,6 +62,8 @@ public:
 private:
     struct Impl;
     Impl& graphics();
+    /// Makes the large texture that the picture will take, while no frame is being drawn.
+    void reserve(const Picture& picture);
 
     std::unique_ptr<Impl> impl;
     std::vector<std::shared_ptr<const Picture>> ahead;

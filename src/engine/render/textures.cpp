@@ -10,13 +10,20 @@
 #include <cstring>
 #include <thread>
 
+#include <unistd.h>
+
 namespace {
 
-/// The atlas starts small and doubles, keeping what it holds, while the screens need more: a smaller one costs less
-/// memory, and less to sample from where textures are not tiled.
+/// Where memory is short the atlas starts small and doubles, keeping what it holds, while the screens need more. Where
+/// it is not, the atlas takes its largest side at once: a software driver took 31 to 38 ms to make the larger texture
+/// and fill it with zeros, in the frame that outgrew it.
 constexpr int firstAtlasSide = 1024;
 constexpr int largestAtlasSide = 4096;
+/// What a device has at the least for the atlas to take its largest side at once.
+constexpr std::uint64_t memoryForLargestAtlas = std::uint64_t{2} << 30;
 constexpr std::size_t budgetBytes = std::size_t{256} << 20;
+/// Of textures whose pictures have gone, kept for the next of their shape.
+constexpr std::size_t spareBudgetBytes = std::size_t{64} << 20;
 
 // What joins the atlas, in pixels. Sheets may be larger, since many sprites draw from each.
 constexpr float largestPictureArea = 320 * 320;
@@ -32,6 +39,10 @@ constexpr std::size_t backgroundBytesAFrame = std::size_t{8} << 20;
 constexpr std::int64_t framesAheadKept = 600;
 
 constexpr int mipmapLevels = 3;
+
+/// A texture this large takes the driver milliseconds to make: it fills the new memory with zeros, which the system
+/// gives a page at a time.
+constexpr std::size_t largeTextureBytes = std::size_t{8} << 20;
 
 bool isReducible(int width, int height)
 {
@@ -76,9 +87,26 @@ std::vector<Bitmap> reductionsOf(const Bitmap& pixels)
     return reduced;
 }
 
-unsigned newTexture(int width, int height, bool hasMipmaps)
+int atlasSideToStart()
+{
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    const auto memory = static_cast<std::uint64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGE_SIZE);
+    return largestTexture >= largestAtlasSide && memory >= memoryForLargestAtlas ? largestAtlasSide : firstAtlasSide;
+}
+
+} // namespace
+
+std::size_t TextureShape::bytes() const
+{
+    const std::size_t level = std::size_t{4} * width * height;
+    return hasSmallerCopies ? bytesWithMipmaps(level) : level;
+}
+
+unsigned Textures::newTexture(int width, int height, bool hasMipmaps)
 {
     const bool isReducible = hasMipmaps && ::isReducible(width, height);
+    largeTexturesMade += TextureShape{width, height, isReducible}.bytes() >= largeTextureBytes ? 1 : 0;
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -88,6 +116,48 @@ unsigned newTexture(int width, int height, bool hasMipmaps)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
 }
+
+TextureShape Textures::shapeOf(const Picture& picture, bool hasMipmaps)
+{
+    const auto width = static_cast<int>(picture.size().width);
+    const auto height = static_cast<int>(picture.size().height);
+    return {width, height, hasMipmaps && isReducible(width, height)};
+}
+
+unsigned Textures::textureOf(const TextureShape& shape)
+{
+    const auto found = std::ranges::find(spare, shape, &decltype(spare)::value_type::first);
+    if (found == spare.end())
+        return newTexture(shape.width, shape.height, shape.hasSmallerCopies);
+    const unsigned texture = found->second;
+    spareBytes -= shape.bytes();
+    spare.erase(found);
+    // Bound as a new one is, for the uploads that follow: they would otherwise write over the atlas.
+    glBindTexture(GL_TEXTURE_2D, texture);
+    return texture;
+}
+
+void Textures::retire(unsigned texture, const TextureShape& shape)
+{
+    spare.emplace_back(shape, texture);
+    spareBytes += shape.bytes();
+    while (spareBytes > spareBudgetBytes) {
+        spareBytes -= spare.front().first.bytes();
+        glDeleteTextures(1, &spare.front().second);
+        spare.erase(spare.begin());
+    }
+}
+
+void Textures::reserve(const Picture& picture)
+{
+    const TextureShape shape = shapeOf(picture, true);
+    if (picture.file().empty() || isOnCard(picture) || !isOwnTexture(picture) || shape.bytes() < largeTextureBytes ||
+        std::ranges::find(spare, shape, &decltype(spare)::value_type::first) != spare.end())
+        return;
+    retire(newTexture(shape.width, shape.height, true), shape);
+}
+
+namespace {
 
 void upload(const Bitmap& bitmap, int x, int y, int level = 0)
 {
@@ -123,7 +193,7 @@ Textures::Textures(std::function<void()> flush, DriverClock& driver)
     : flush(std::move(flush)),
       driver(driver),
       whitePicture(Bitmap{1, 1, {255, 255, 255, 255}}),
-      atlasSide(firstAtlasSide),
+      atlasSide(atlasSideToStart()),
       atlas(newTexture(atlasSide, atlasSide, false)),
       lastResetFrame(-framesBetweenResets)
 {
@@ -135,6 +205,8 @@ Textures::~Textures()
         release(*slot);
     for (const auto& job : background)
         glDeleteTextures(1, &job->texture);
+    for (const auto& [shape, texture] : spare)
+        glDeleteTextures(1, &texture);
     glDeleteTextures(1, &atlas);
 }
 
@@ -261,6 +333,7 @@ const TextureRegion& Textures::place(const Picture& picture, const Rect& source)
     TextureSlot& slot = slotOf(picture);
     if (!isForAtlas(picture, source) || slot.own.texture != 0 || !enterAtlas(picture, true))
         return ownRegionOf(picture);
+    glyphsPlacedWhileDrawing += picture.file().empty() && &picture != &whitePicture ? 1 : 0;
     return slot.inAtlas;
 }
 
@@ -343,7 +416,8 @@ const TextureRegion& Textures::own(const std::shared_ptr<TextureSlot>& slot, con
 {
     const Bitmap& bitmap = decoded.pixels;
     const DriverClock::Span span(driver);
-    slot->own = {newTexture(bitmap.width, bitmap.height, hasMipmaps), {}, {1 / size.width, 1 / size.height}};
+    slot->ownShape = {bitmap.width, bitmap.height, hasMipmaps && isReducible(bitmap.width, bitmap.height)};
+    slot->own = {textureOf(slot->ownShape), {}, {1 / size.width, 1 / size.height}};
     upload(bitmap, 0, 0);
     if (hasMipmaps && isReducible(bitmap.width, bitmap.height)) {
         // Never the driver's own: a software driver builds a program for it on first use, a tenth of a second.
@@ -352,7 +426,7 @@ const TextureRegion& Textures::own(const std::shared_ptr<TextureSlot>& slot, con
         for (int level = 1; const Bitmap& reduced : decoded.reduced.empty() ? madeHere : decoded.reduced)
             upload(reduced, 0, 0, level++);
     }
-    slot->ownBytes = hasMipmaps ? bytesWithMipmaps(bitmap.pixels.size()) : bitmap.pixels.size();
+    slot->ownBytes = slot->ownShape.bytes();
     ownedBytes += slot->ownBytes;
     owners.push_back(slot);
     return slot->own;
@@ -362,8 +436,11 @@ void Textures::keep(const Picture& picture)
 {
     TextureSlot& slot = slotOf(picture);
     slot.isKept = true;
-    if (isLarge(picture) && !picture.file().empty() && slot.own.texture == 0 && !slot.isInBackground)
+    if (isLarge(picture) && !picture.file().empty() && slot.own.texture == 0 && !slot.isInBackground) {
         decodeInBackground(picture);
+        const DriverClock::Span span(driver);
+        background.back()->texture = textureOf(shapeOf(picture, true));
+    }
 }
 
 void Textures::decodeInBackground(const Picture& picture)
@@ -388,7 +465,7 @@ bool Textures::uploadSome(Background& job, std::optional<std::size_t>& allowance
     const DriverClock::Span span(driver);
     const Bitmap& whole = job.decoded->pixels;
     if (job.texture == 0)
-        job.texture = newTexture(whole.width, whole.height, true);
+        job.texture = textureOf({whole.width, whole.height, isReducible(whole.width, whole.height)});
     glBindTexture(GL_TEXTURE_2D, job.texture);
     const std::size_t levels = 1 + job.decoded->reduced.size();
     while (job.level < levels && allowance.value_or(1) > 0) {
@@ -415,14 +492,16 @@ void Textures::complete(Background& job)
     slot.isInBackground = false;
     slot.own = {std::exchange(job.texture, 0), {}, {1 / job.size.width, 1 / job.size.height}};
     slot.lastUsedFrame = std::max(slot.lastUsedFrame, frame + framesAheadKept);
-    slot.ownBytes = bytesWithMipmaps(job.decoded->pixels.pixels.size());
+    const Bitmap& whole = job.decoded->pixels;
+    slot.ownShape = {whole.width, whole.height, isReducible(whole.width, whole.height)};
+    slot.ownBytes = slot.ownShape.bytes();
     ownedBytes += slot.ownBytes;
     owners.push_back(job.slot);
 }
 
 void Textures::release(TextureSlot& slot)
 {
-    glDeleteTextures(1, &slot.own.texture);
+    retire(slot.own.texture, slot.ownShape);
     slot.own = {};
     ownedBytes -= slot.ownBytes;
 }

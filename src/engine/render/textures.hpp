@@ -16,6 +16,16 @@ struct TextureRegion {
     Point texel;
 };
 
+/// What a texture's storage is made for: textures of one shape can take each other's.
+struct TextureShape {
+    int width = 0;
+    int height = 0;
+    bool hasSmallerCopies = false;
+
+    bool operator==(const TextureShape&) const = default;
+    std::size_t bytes() const;
+};
+
 struct TextureSlot {
     TextureRegion inAtlas;
     /// The atlas holds the picture only while this is its own generation.
@@ -23,6 +33,7 @@ struct TextureSlot {
     /// That of the atlas as it was when the picture joined it.
     int atlasSide = 0;
     TextureRegion own;
+    TextureShape ownShape;
     std::size_t ownBytes = 0;
     std::int64_t lastUsedFrame = 0;
     /// Its texture stays for as long as the picture lives, whatever the budget.
@@ -70,8 +81,11 @@ public:
     void placeAhead(std::span<const Picture* const> wanted);
     /// Keeps the picture's texture whatever the budget, as long as the picture lives. One too large for the atlas is
     /// decoded at once on a thread of its own and placed on the card a few rows a frame, so that no frame waits for it
-    /// unless it draws the picture before that is done.
+    /// unless it draws the picture before that is done; its texture is made at once, so that no frame makes it.
     void keep(const Picture& picture);
+    /// Makes now, outside the frames, the storage of a large texture that the picture will take, unless one of its
+    /// shape is spare.
+    void reserve(const Picture& picture);
     /// Frees the textures of pictures that have gone, and the longest unused, never a kept one, while over the budget;
     /// places some more of what was decoded apart.
     void endFrame();
@@ -80,6 +94,10 @@ public:
     std::size_t picturesInBackground() const { return background.size(); }
     /// Files decoded since the count was last set to 0.
     int decodedFiles = 0;
+    /// Textures of `largeTextureBytes` or more made since the count was last set to 0.
+    int largeTexturesMade = 0;
+    /// Pictures made in memory, glyphs mostly, put in the atlas while drawing since the count was last set to 0.
+    int glyphsPlacedWhileDrawing = 0;
 
 private:
     struct Shelf {
@@ -105,6 +123,14 @@ private:
         int row = 0;
     };
 
+    /// A texture of that size, its storage made by the driver, which fills it with zeros.
+    unsigned newTexture(int width, int height, bool hasMipmaps);
+    /// One of that shape, bound: a spare one if there is, or a new one.
+    unsigned textureOf(const TextureShape& shape);
+    /// Keeps the texture, whose picture has gone, for the next of its shape, within the spares' budget.
+    void retire(unsigned texture, const TextureShape& shape);
+    /// The shape of the texture of its own that the picture takes.
+    static TextureShape shapeOf(const Picture& picture, bool hasMipmaps);
     static std::optional<Decoded> decode(const Path& file, bool withReduced);
     /// Too large for the atlas even as a sheet.
     static bool isLarge(const Picture& picture);
@@ -142,4 +168,7 @@ private:
     std::size_t ownedBytes = 0;
     std::map<const Picture*, std::optional<Decoded>> prepared;
     std::vector<std::unique_ptr<Background>> background;
+    /// Textures whose pictures have gone, the longest spare first.
+    std::vector<std::pair<TextureShape, unsigned>> spare;
+    std::size_t spareBytes = 0;
 };

@@ -111,7 +111,8 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
                                                                .keepClear = keepClear,
                                                                .texts = texts,
                                                                .faces = guide::facesOnScreen(),
-                                                               .controls = guide::controlsOnScreen(prompt.get())});
+                                                               .controls = guide::controlsOnScreen(prompt.get()),
+                                                               .dots = guide::dotsOnScreen()});
         if (chosen.form != placed->second)
             setLines(textWidths.at(chosen.form));
         plate->setPosition(chosen.area.center().x, chosen.area.center().y);

@@ -21,11 +21,13 @@ namespace {
 constexpr Point fingerOffset{50, 50};
 constexpr Size fingerRoom{64, 66};
 constexpr Millis fingerTime = 500;
-/// The lines' widths: on a panel, alone, and either where the screen leaves only a narrow room for them, as beside a
-/// card that fills the stage's right half.
-constexpr float widthOnPanel = 620, widthAlone = 680, narrowWidth = 400, narrowestWidth = 320;
-/// A panel is this much wider than its lines.
-constexpr float panelMargin = 53;
+/// The lines' widths: on a panel, alone, and narrower where the screen leaves only a narrow room for them: below a
+/// card's texts and beside its figure, as a card that fills the stage's right half leaves, or beside the figure
+/// painted on a card that fills the stage's width.
+constexpr float widthOnPanel = 620, widthAlone = 680, halfWidth = 470, narrowWidth = 400, narrowerWidth = 320,
+                narrowestWidth = 220;
+/// A panel is this much wider than its lines, and stands this far above and below them.
+constexpr float panelMargin = 53, panelPadding = 22;
 /// A ring is so much wider than its control, where the stage leaves it room.
 constexpr float ringScale = 1.7f;
 /// A control may breathe, or shrink under the finger, without moving the hole.
@@ -110,13 +112,16 @@ private:
         lesson->setName("lesson");
         gUI::holdBack(lesson);
         gUI::createCanTouchArea(lesson, litArea)->setAlpha(gUI::spotlightDim);
-        const auto frame = options.isCircle ? addRing() : gUI::createSpotlightFrame(lesson, hole);
-        // A resident's plates and bubbles make way for the frame, and his own bubble stands wholly in it or out of it.
-        if (const auto hotspot = control.as<hud::Hotspot>())
-            hotspot->ancestor<hud::Panorama>()->keepSignsClearOfWhileShown(frame, {}, hotspot);
+        frame = options.isCircle ? addRing() : gUI::createSpotlightFrame(lesson, hole);
+        // The residents of a hub make way for the frame, and the one lit has his bubble wholly in it or out of it.
+        const auto hotspot = control.as<hud::Hotspot>();
+        hub = hotspot ? hotspot->ancestor<hud::Panorama>() : guide::hubInView();
+        if (hub)
+            hub->keepSignsClearOfWhileShown(frame, {}, hotspot);
         const auto finger = addFinger();
-        if (!options.plain.empty())
-            addLines({frame->contentBounds(), finger->contentBounds(), litArea});
+        if (options.plain.empty())
+            return;
+        addLines({frame->contentBounds(), finger->contentBounds(), litArea});
     }
 
     /// As wide as it may be about a control near the stage's edge without leaving the stage.
@@ -164,7 +169,9 @@ private:
     void addLines(std::vector<Rect> marks)
     {
         prompts.clear();
-        for (const float width : {options.plainBg ? widthOnPanel : widthAlone, narrowWidth, narrowestWidth})
+        lines = newGroup(lesson);
+        for (const float width :
+             {options.plainBg ? widthOnPanel : widthAlone, halfWidth, narrowWidth, narrowerWidth, narrowestWidth})
             prompts.push_back(addPrompt(width));
         pointers = std::move(marks);
         placedAmong.reset();
@@ -176,7 +183,7 @@ private:
     {
         const bool onPanel = options.plainBg;
         const auto plate = gUI::createPlate(
-            {.parent = lesson, .name = "prompt", .kind = onPanel ? gUI::PlateKind::panel : gUI::PlateKind::card});
+            {.parent = lines, .name = "prompt", .kind = onPanel ? gUI::PlateKind::panel : gUI::PlateKind::card});
         layout::Objects lines;
         for (const std::string& line : options.plain)
             lines.push_back(ui::newStrokeText({.parent = plate,
@@ -188,8 +195,8 @@ private:
                                                .fitWidth = onPanel || width < widthAlone ? 0 : width,
                                                .width = onPanel || width < widthAlone ? width : 0}));
         const Rect block = layout::column(lines, {.gap = 10});
-        const Size size =
-            onPanel ? Size{width + panelMargin, std::max(block.height() + 56, 100.f)} : block.inset(-22).size();
+        const Size size = onPanel ? Size{width + panelMargin, std::max(block.height() + 2 * panelPadding, 100.f)}
+                                  : block.inset(-22).size();
         plate->setSize(size);
         return {plate, size};
     }
@@ -197,17 +204,25 @@ private:
     /// Again whenever the screen's texts have moved, as they do while it opens.
     void placeLines()
     {
-        std::vector<Rect> texts = guide::textsOnScreen();
+        // The residents' plates and bubbles make way for the lines, and are not read where they stand for now.
+        const DisplayObject* signs = hub ? hub->signsLayer().get() : nullptr;
+        std::vector<Rect> texts = guide::textsOnScreen(signs);
         if (placedAmong == texts)
             return;
         guide::TipRoom room{.hole = hole,
                             .keepClear = pointers,
                             .texts = texts,
                             .faces = guide::facesOnScreen(),
-                            .controls = guide::controlsOnScreen()};
-        const auto cleared = options.clears.empty() ? nullptr : ui::layers().scenes->find(options.clears);
-        if (cleared && cleared->isShown())
-            room.keepClear.push_back(areaOf(cleared));
+                            .controls = guide::controlsOnScreen(signs),
+                            .dots = guide::dotsOnScreen()};
+        if (hub) {
+            // As they stand of themselves, not as they stood aside for the lines.
+            hub->keepSignsClearOfWhileShown(frame, {}, control.as<hud::Hotspot>());
+            room.signs = guide::signsOn(*hub);
+        }
+        for (const std::string& name : options.clears)
+            if (const auto cleared = ui::layers().scenes->find(name); cleared && cleared->isShown())
+                room.keepClear.push_back(areaOf(cleared));
         std::vector<Size> forms;
         for (const Prompt& prompt : prompts)
             forms.push_back(prompt.size);
@@ -216,11 +231,18 @@ private:
             prompts[form].plate->setVisible(form == place.form);
         prompts[place.form].plate->setPosition(place.area.center().x, place.area.center().y);
         placedAmong = std::move(texts);
+        if (hub)
+            hub->keepSignsClearOfWhileShown(frame, lines, control.as<hud::Hotspot>());
     }
 
     GuideSpotlight options;
     Handle<DisplayObject> control;
     Handle<Group> lesson;
+    Handle<DisplayObject> frame;
+    /// The lines in each of their forms; only the one chosen shows.
+    Handle<Group> lines;
+    /// Whose residents make way for the lesson.
+    Handle<hud::Panorama> hub;
     Rect hole, litArea;
     std::vector<Prompt> prompts;
     /// The frame or ring, and the finger.
@@ -238,7 +260,7 @@ GuideSpotlight GuideSpotlight::from(const Value& action)
             .finger = {fingerShift(1), fingerShift(2)},
             .plain = action["plain"].map([](const Value& line) { return line.text(); }),
             .plainBg = action["plainBg"].flagOr(),
-            .clears = action["clears"].textOr(),
+            .clears = action["clears"].map([](const Value& name) { return name.text(); }),
             .lights = action["lights"].textOr(),
             .sound = action["sound"].textOr(),
             .isFight = action["isFight"].flagOr()};

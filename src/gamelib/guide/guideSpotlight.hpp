@@ -13,8 +13,9 @@ struct GuideSpotlight {
     std::vector<std::string> plain;
     /// The lines stand left-aligned on a panel.
     bool plainBg = false;
-    /// What the lines leave in view when they must stand above the control, such as the heading of its card.
-    std::string clears;
+    /// What the lines leave in view when they must stand above the control, such as the heading of its card, or the
+    /// figures beside it that the step speaks of.
+    std::vector<std::string> clears;
     /// What the lines speak of beside the control, lit with it, as the figures that its tap raises; the frame and the
     /// finger still mark the control alone.
     std::string lights;

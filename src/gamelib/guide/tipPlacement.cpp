@@ -4,6 +4,7 @@
 #include "engine/display/treeWalk.hpp"
 #include "engine/text/text.hpp"
 #include "gamelib/hud/hotspot.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
@@ -28,16 +29,25 @@ struct Score {
     float covered = 0;
     float faces = 0;
     float hidden = 0;
+    /// Whether it stands too far from the hole to be read as pointing at it.
+    bool isFar = false;
+    /// The people's plates and bubbles that have to make way for it.
+    float moved = 0;
+    float dots = 0;
     std::size_t form = 0;
     float distance = 0;
 
     auto operator<=>(const Score&) const = default;
 };
 
+/// A tip nearer than this to a text or a face crowds it as if it lay over it.
+constexpr float crowdingGap = 6;
+
 /// A text that is partly covered reads no better than one wholly covered, and a short one no better than a long one.
 float coveredText(Rect tip, const std::vector<Rect>& texts)
 {
-    return static_cast<float>(std::ranges::count_if(texts, [&](Rect text) { return tip.overlaps(text); }));
+    const Rect crowding = tip.inset(-crowdingGap);
+    return static_cast<float>(std::ranges::count_if(texts, [&](Rect text) { return crowding.overlaps(text); }));
 }
 
 float hiddenControls(Rect tip, const std::vector<Rect>& controls)
@@ -46,6 +56,34 @@ float hiddenControls(Rect tip, const std::vector<Rect>& controls)
         const Rect met = tip.intersected(control);
         return !met.isEmpty() && met.width() * met.height() >= hiddenControl * control.width() * control.height();
     }));
+}
+
+/// Of the signs that a tip meets, how many make way for it, and how many have nowhere to go, which it covers.
+std::pair<float, float> signsInTheWay(Rect tip, const TipRoom& room)
+{
+    const Rect crowding = tip.inset(-crowdingGap);
+    const auto isInWay = [&](Rect lowered) {
+        return lowered.overlaps(room.hole.inset(-tipGap)) || lowered.united(stageRect) != stageRect ||
+               std::ranges::any_of(room.keepClear, [&](Rect clear) { return lowered.overlaps(clear); }) ||
+               std::ranges::any_of(room.texts, [&](Rect text) { return lowered.overlaps(text); });
+    };
+    float moved = 0, covered = 0;
+    // A plate is drawn about its name with a margin of its own, and may touch the tip.
+    for (const Sign& sign : room.signs) {
+        if (!tip.overlaps(sign.area))
+            continue;
+        if (sign.drops.empty()) {
+            ++moved;
+            continue;
+        }
+        // It goes down as far as it must to clear the tip, and it is not crowded there.
+        const auto clears = [&](float drop) { return !sign.area.moved({0, drop}).overlaps(tip); };
+        const auto drop = std::ranges::find_if(sign.drops, clears);
+        const bool isAside = drop != sign.drops.end() && !sign.area.moved({0, *drop}).overlaps(crowding) &&
+                             !isInWay(sign.area.moved({0, *drop}));
+        ++(isAside ? moved : covered);
+    }
+    return {moved, covered};
 }
 
 bool isFree(Rect tip, const TipRoom& room, Rect allowed)
@@ -77,11 +115,26 @@ std::vector<float> starts(float length, float usual, float stageEnd, const TipRo
             clearOf(rect);
         for (const Rect& rect : room.controls)
             clearOf(rect);
+        for (const Rect& rect : room.dots)
+            clearOf(rect);
+        // Just above where a sign goes down to, so that it clears the tip.
+        for (const Sign& sign : room.signs) {
+            clearOf(sign.area);
+            for (const float drop : sign.drops)
+                found.push_back(sign.area.top + drop - crowdingGap - length);
+        }
     }
     return found;
 }
 
 } // namespace
+
+float gapBetween(Rect one, Rect other)
+{
+    const float across = std::max({0.f, one.left - other.right, other.left - one.right});
+    const float down = std::max({0.f, one.top - other.bottom, other.top - one.bottom});
+    return std::hypot(across, down);
+}
 
 TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room)
 {
@@ -105,8 +158,15 @@ TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room)
                 const Rect place = Rect::at({left, top}, tip);
                 if (!isFree(place, room, allowed))
                     continue;
-                const Score score{coveredText(place, room.texts), coveredText(place, room.faces),
-                                  hiddenControls(place, room.controls), form, distance(place)};
+                const auto [moved, stayed] = signsInTheWay(place, room);
+                const Score score{coveredText(place, room.texts) + stayed,
+                                  coveredText(place, room.faces),
+                                  hiddenControls(place, room.controls),
+                                  gapBetween(place, room.hole) > nearEnough,
+                                  moved,
+                                  coveredText(place, room.dots),
+                                  form,
+                                  distance(place)};
                 if (score < bestScore) {
                     best = TipPlace{form, place};
                     bestScore = score;
@@ -147,8 +207,61 @@ std::vector<Rect> facesOnScreen()
         if (const auto* spot = dynamic_cast<const hud::Hotspot*>(&object); spot && spot->isPerson())
             if (const auto head = spot->headOnStage(); head && !head->intersected(stageRect).isEmpty())
                 faces.push_back(head->intersected(stageRect));
+        // The faces painted on cards and portraits, as the words painted into a picture are read.
+        if (const auto* image = dynamic_cast<const Image*>(&object))
+            for (const Rect& face : image->paintedFaces())
+                if (const Rect shown =
+                        object.clippedToContainers(image->stageMatrix().apply(face)).intersected(stageRect);
+                    !shown.isEmpty())
+                    faces.push_back(shown);
     });
     return faces;
+}
+
+std::vector<Rect> dotsOnScreen()
+{
+    std::vector<Rect> dots;
+    forEachShown(*ui::layers().scenes, [&](DisplayObject& object) {
+        if (dynamic_cast<const ui::MaskLayer*>(&object))
+            dots.clear();
+        if (object.name() == gUI::redDotName)
+            if (const Rect shown = object.clippedToContainers(object.contentBounds()).intersected(stageRect);
+                !shown.isEmpty())
+                dots.push_back(shown);
+    });
+    return dots;
+}
+
+Handle<hud::Panorama> hubInView()
+{
+    Handle<hud::Panorama> hub;
+    forEachShown(*ui::layers().scenes, [&](DisplayObject& object) {
+        if (dynamic_cast<const ui::MaskLayer*>(&object))
+            hub = {};
+        if (auto* panorama = dynamic_cast<hud::Panorama*>(&object))
+            hub = Handle<hud::Panorama>(panorama);
+    });
+    return hub;
+}
+
+std::vector<Sign> signsOn(hud::Panorama& hub)
+{
+    std::vector<Sign> signs;
+    forEachShown(hub, [&](DisplayObject& object) {
+        const auto* spot = dynamic_cast<const hud::Hotspot*>(&object);
+        if (!spot || !spot->isPerson())
+            return;
+        if (const auto plate = spot->shownPlate()) {
+            Sign sign{*plate};
+            for (const Point move : spot->plateMoves(stageRect))
+                if (move.x == 0)
+                    sign.drops.push_back(move.y);
+            signs.push_back(std::move(sign));
+        }
+        if (const auto bubble = spot->shownBubble())
+            signs.push_back({bubble->bounds()});
+    });
+    return signs;
 }
 
 std::vector<Rect> textsOnScreen(const DisplayObject* besides)

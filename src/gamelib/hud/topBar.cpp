@@ -1,4 +1,5 @@
 #include "engine/display/image.hpp"
+#include "engine/display/shapes.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/dialogs/rechargePrompt.hpp"
 #include "gamelib/figures/effects.hpp"
@@ -32,9 +33,12 @@ constexpr float nameWidth = 236, nameHeight = 50;
 /// A name of one word too long for a line breaks inside it rather than shrink past four fifths of its size: the
 /// typesetter's step past this share is its last above 80 %.
 constexpr float nameWholeWordShare = 0.82f;
-/// The influence follows the name, and its figure ends well short of the clock, which stands against the bar's right
-/// edge: the widest date with its time takes 116.
-constexpr float influenceLeft = 420, influenceWidth = 100, clockRight = 740, clockWidth = 120;
+/// The influence follows the name, and the clock stands against the bar's right edge: the widest date with its time
+/// takes 116. A short rule parts the two values, so that the figure and the date never read as one run.
+constexpr float influenceLeft = 420, clockRight = 740, clockWidth = 120;
+/// The rule before the date stands this far from it and from the figure, which ends short of the widest date's rule.
+constexpr float ruleGap = 8, ruleX = clockRight - clockWidth - ruleGap;
+constexpr Size ruleSize{2, 22};
 
 struct Counter {
     std::string_view name;
@@ -124,6 +128,7 @@ private:
                                   .x = caption->boundsInParent().right + 8,
                                   .y = headlineY,
                                   .anchor = anchor::left});
+        influenceWidth = ruleX - ruleGap - influence->x();
     }
 
     void addClock()
@@ -136,11 +141,16 @@ private:
                                         .x = clockRight,
                                         .y = headlineY + 1,
                                         .anchor = anchor::right});
+        // It stands just before the date, however long that is.
+        const auto rule = newRect(this, Rect::around({}, ruleSize), gColor::muted);
+        rule->setName("valuesRule");
         // The text changes only with the minute, so the seconds between leave it as it is.
-        auto showTime = [clock, shownMinute = std::optional<Seconds>()]() mutable {
+        auto showTime = [clock, rule, shownMinute = std::optional<Seconds>()]() mutable {
             const Seconds now = timelib::getCurTime();
-            if (std::exchange(shownMinute, now / timelib::minute) != now / timelib::minute)
-                clock->setText(timelib::formatMDHMTime(now));
+            if (std::exchange(shownMinute, now / timelib::minute) == now / timelib::minute)
+                return;
+            clock->setText(timelib::formatMDHMTime(now));
+            rule->setPosition(clock->boundsInParent().left - ruleGap, headlineY + 1);
         };
         showTime();
         gFunc::everySecond(clock, std::move(showTime));
@@ -161,6 +171,7 @@ private:
 
     Handle<Text> nickName;
     Handle<NumImg> influence;
+    float influenceWidth = 0;
     std::vector<Handle<AmountPlate>> amounts;
 };
 

@@ -21,8 +21,10 @@ namespace {
 constexpr int previewLevel = 1001;
 constexpr float previewScale = 0.8f;
 constexpr int sharedResult = 1;
-/// Below the picture's lower edge, in the preview's own units.
-constexpr float unavailableGap = 50;
+/// Of the frame around the picture, in the preview's own units.
+constexpr float frameBorder = 8;
+/// Of the note's plate's painted corners.
+constexpr float noteCorner = 60;
 /// On a channel's background the invitation leaves room at its right.
 constexpr float besideCodeX = 338;
 
@@ -87,20 +89,30 @@ void sharePicture(const Layers& layers, Callback<> onComplete)
 
     ui::newSprite9Image({.parent = preview->panel,
                          .path = "assets/image/image9/image222.png",
-                         .width = stageSize.width + 16,
-                         .height = stageSize.height + 16});
+                         .width = stageSize.width + 2 * frameBorder,
+                         .height = stageSize.height + 2 * frameBorder});
     gUI::createRoundButton({.parent = preview->panel,
                             .diameter = 80,
                             .x = stageCenter.x - 30,
                             .y = 30 - stageCenter.y,
                             .onRelease = [preview] { preview->close(); }});
-    // Where the phone cannot share, the preview stays until it is closed, and says why nothing happens.
-    if (!nativeBridge().has(NativeBridge::Operation::shareImage))
-        ui::newStrokeText({.parent = preview->panel,
-                           .name = "unavailable",
+    // Where the phone cannot share, the preview stays until it is closed, and says why nothing happens. The note
+    // fills the band between the picture's frame and the stage's foot, where the occasion's own invitation to share
+    // lies under the shade.
+    if (!nativeBridge().has(NativeBridge::Operation::shareImage)) {
+        const float top = stageCenter.y + frameBorder, bottom = stageCenter.y / previewScale - frameBorder;
+        const auto note = newGroup(preview->panel, 0, (top + bottom) / 2);
+        note->setName("unavailable");
+        ui::newSprite9Image({.parent = note,
+                             .path = "assets/image/image9/image37.png",
+                             .edge = ui::Edge::all(noteCorner),
+                             .width = stageSize.width + 2 * frameBorder,
+                             .height = bottom - top});
+        ui::newStrokeText({.parent = note,
                            .text = "На этом устройстве поделиться изображением нельзя",
                            .size = 30,
-                           .y = stageCenter.y + unavailableGap});
+                           .width = stageSize.width - 2 * noteCorner});
+    }
     preview->panel->setScale(previewScale);
 
     // Closing the preview does not call the share off, but a share is not reported for another role.

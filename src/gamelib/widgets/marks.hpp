@@ -25,7 +25,9 @@ constexpr std::string_view starEmpty = "assets/image/widget/starEmpty.png";
 constexpr std::string_view spinner = "assets/image/other/loading.png";
 } // namespace mark
 
-/// Shows or takes away a dot named "redDot" at the group's top right corner, or at `at`.
+/// The name of the red dot that tells of something new.
+constexpr std::string_view redDotName = "redDot";
+/// Shows or takes away a dot named `redDotName` at the group's top right corner, or at `at`.
 void setRedDot(Handle<Group> group, bool isShown, std::optional<Point> at = {});
 /// It turns without end.
 Handle<Image> createSpinner(Handle<Group> parent, float x = 0, float y = 0);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include <array>
 #include <latch>
 #include <thread>
 
@@ -141,27 +142,34 @@ TEST_F(Baker, TrimsSharesAndNumbersTheFramesOfASheet)
         "sheetContentWidth": 6, "sheetContentHeight": 4}, "frameIndex": {"10": 1, "9": 2, "blank": 3}})"));
 }
 
-// A caption tells the screens where it lies, through the transforms around it: the PNG's text chunk "labels" holds its
-// box in pixels, and a picture without one has none.
-TEST_F(Baker, APictureTellsWhereItsPaintedLabelLies)
+// A caption or a face tells the screens where it lies, through the transforms around it: the PNG's text chunk "labels"
+// or "faces" holds its box in pixels, and a picture without one has none.
+TEST_F(Baker, APictureTellsWhereItsPaintedLabelsAndFacesLie)
 {
     write("a.art.json", R"([
         {"path": "sign.png", "size": [200, 100], "view": [400, 200],
-         "svg": "<g transform='translate(300 100)'>{{caption('Почта', 0, 0, 160, 40)}}</g>"},
+         "svg": ["<g transform='translate(300 100)'>{{caption('Почта', 0, 0, 160, 40)}}</g>",
+                 "<g transform='translate(60 40) scale(2)'><g id='{{faceId()}}'><circle r='20'/></g></g>"]},
         {"path": "plain.png", "size": [20, 10], "svg": "<rect width='20' height='10'/>"}])");
     ASSERT_THAT(bakeAll(folders).errors, IsEmpty());
     const std::string sign = baked("sign.png");
-    const auto at = sign.find(std::string("labels\0", 7));
-    ASSERT_NE(at, std::string::npos);
-    std::istringstream box(sign.substr(at + 7, 40));
-    int x = 0, y = 0, width = 0, height = 0;
-    ASSERT_TRUE(box >> x >> y >> width >> height);
+    const auto boxIn = [&](const std::string& keyword) {
+        const auto at = sign.find(keyword + '\0');
+        std::array<int, 4> box{};
+        if (at != std::string::npos)
+            std::istringstream(sign.substr(at + keyword.size() + 1, 40)) >> box[0] >> box[1] >> box[2] >> box[3];
+        return box;
+    };
     // Centred on (300, 100) of the view, halved into pixels; the word is some 120 units wide.
+    const auto [x, y, width, height] = boxIn("labels");
     EXPECT_NEAR(x + width / 2.0, 150, 3);
     EXPECT_NEAR(y + height / 2.0, 50, 6);
     EXPECT_GT(width, 40);
     EXPECT_LT(width, 80);
+    // A circle of 40 units across, doubled, on (60, 40) of the view: 40 pixels across on (30, 20).
+    EXPECT_THAT(boxIn("faces"), ElementsAre(10, 0, 40, 40));
     EXPECT_EQ(baked("plain.png").find("labels"), std::string::npos);
+    EXPECT_EQ(baked("plain.png").find("faces"), std::string::npos);
 }
 
 TEST(Art, FillsThePathOfEveryNamedSound)

@@ -318,12 +318,27 @@ void WarAwardPopup::buildExchange()
                                            .fields = model.warFields()},
             .exchanges = std::move(exchanges),
             .pointsShort = "Не хватает монет лавки",
-            .exchangeLayout = eventKit::ExchangeCards{.namesItems = true}});
+            .exchangeLayout = eventKit::ExchangeCards{.namesItems = true},
+            .reread = [war = std::static_pointer_cast<WarViewModel>(model.shared_from_this())](
+                          Callback<const eventKit::ShopCounts&> onRead) { war->activityaward(onRead); }});
         exchangeModel->counts = counts;
-        // Clear of the frame's corners.
-        constexpr Rect shelves{pageArea.left + 16, pageArea.top, pageArea.right - 16, pageArea.bottom};
-        eventKit::createExchangeTab({.parent = page, .model = *exchangeModel, .area = shelves, .top = shelves.top});
+        exchangeModel->renewed.connect(this, [this] {
+            if (tabs->selected() != exchangeTab)
+                return;
+            page->removeChildren();
+            drawExchange();
+        });
+        // Another tab chosen while the counts were asked for keeps its page.
+        if (tabs->selected() == exchangeTab)
+            drawExchange();
     }));
+}
+
+void WarAwardPopup::drawExchange()
+{
+    // Clear of the frame's corners.
+    constexpr Rect shelves{pageArea.left + 16, pageArea.top, pageArea.right - 16, pageArea.bottom};
+    eventKit::createExchangeTab({.parent = page, .model = *exchangeModel, .area = shelves, .top = shelves.top});
 }
 
 void WarAwardPopup::openRanking(int kind)

@@ -85,7 +85,7 @@ void MailView::addRow(Handle<Group> row, int index)
                                  .maxLines = 1,
                                  .width = titleWidth}),
                     ui::newText({.parent = card,
-                                 .text = timelib::formatDebugDate(mail.sentAt),
+                                 .text = timelib::formatAllTime(mail.sentAt),
                                  .color = mail.isRead ? gColor::blueGray : dark})},
                    {.gap = 10, .x = textLeft, .anchor = anchor::left});
     gFunc::setTap(card, [this, index] { openMail(index); },

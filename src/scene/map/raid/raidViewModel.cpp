@@ -118,14 +118,17 @@ void RaidViewModel::reqRank(Callback<> onComplete)
     });
 }
 
-void RaidViewModel::reqExchange(const RaidExchangeRow& offer, Callback<const Awards&> onComplete)
+void RaidViewModel::reqExchange(const RaidExchangeRow& offer, Callback<const Awards&> onComplete, CallOptions options)
 {
-    call(raid::exchange, {{"sort", offer.exchangeID}}, [=, this](const Value& answer) {
-        myPoint = answer["info"].at(1).integer();
-        ++exchange[offer.exchangeID];
-        userModel().award(offer.reward);
-        onComplete({offer.reward});
-    });
+    call(
+        raid::exchange, {{"sort", offer.exchangeID}},
+        [=, this](const Value& answer) {
+            myPoint = answer["info"].at(1).integer();
+            ++exchange[offer.exchangeID];
+            userModel().award(offer.reward);
+            onComplete({offer.reward});
+        },
+        std::move(options));
 }
 
 raidDay::RaidDayTable RaidViewModel::getStartOverTimeTable()

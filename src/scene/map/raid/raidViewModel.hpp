@@ -107,7 +107,7 @@ public:
     /// The points table and the commander's killers.
     void reqRank(Callback<> onComplete);
     /// Calls back with the reward, once it is in the player record and the balance is the answer's.
-    void reqExchange(const RaidExchangeRow& offer, Callback<const Awards&> onComplete);
+    void reqExchange(const RaidExchangeRow& offer, Callback<const Awards&> onComplete, CallOptions options);
     /// Times already exchanged, by `sort`; an offer without an entry has never been exchanged.
     const std::map<int, int>& getHadExchangeDic() const { return exchange; }
 
