@@ -172,6 +172,13 @@ TEST(TipPlacement, HavingSparedTheTextsItKeepsOffTheFacesBeforeTheControls)
 
     const TipRoom controlsAbove{.hole = hole, .faces = {face}, .controls = {{75, 688, 675, 788}}};
     EXPECT_FALSE(placeTip(forms, controlsAbove).area.overlaps(face));
+
+    // Nor does it stand just under a chin, as a plate keeps a margin from its speaker's head: below the hole it would
+    // come within 8 units of this face, so it stands above.
+    const Rect chinBelow{330, 980, 420, 1060};
+    const Rect place = placeTip(forms, {.hole = hole, .faces = {chinBelow}}).area;
+    EXPECT_GE(guide::gapBetween(place, chinBelow), 16);
+    EXPECT_EQ(place.bottom, hole.top - guide::tipGap);
 }
 
 // The household's three cards fill the stage, each with its texts on the left, a figure in the middle and a button on

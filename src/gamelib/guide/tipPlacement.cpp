@@ -28,6 +28,8 @@ constexpr float largestControl = 0.1f;
 struct Score {
     float covered = 0;
     float faces = 0;
+    /// The faces that it leaves in view but comes too near.
+    float crowdedFaces = 0;
     float hidden = 0;
     /// Whether it stands too far from the hole to be read as pointing at it.
     bool isFar = false;
@@ -42,11 +44,14 @@ struct Score {
 
 /// A tip nearer than this to a text or a face crowds it as if it lay over it.
 constexpr float crowdingGap = 6;
+/// A tip nearer than this to a face, though clear of it, seems to lie under its chin, as a plate or a bubble on a hub
+/// keeps this far from its speaker's head.
+constexpr float faceRoom = 16;
 
 /// A text that is partly covered reads no better than one wholly covered, and a short one no better than a long one.
-float coveredText(Rect tip, const std::vector<Rect>& texts)
+float coveredText(Rect tip, const std::vector<Rect>& texts, float gap = crowdingGap)
 {
-    const Rect crowding = tip.inset(-crowdingGap);
+    const Rect crowding = tip.inset(-gap);
     return static_cast<float>(std::ranges::count_if(texts, [&](Rect text) { return crowding.overlaps(text); }));
 }
 
@@ -112,7 +117,7 @@ std::vector<float> starts(float length, float usual, float stageEnd, const TipRo
         for (const Rect& rect : room.texts)
             clearOf(rect);
         for (const Rect& rect : room.faces)
-            clearOf(rect);
+            clearOf(rect.inset(tipGap - faceRoom));
         for (const Rect& rect : room.controls)
             clearOf(rect);
         for (const Rect& rect : room.dots)
@@ -161,6 +166,7 @@ TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room)
                 const auto [moved, stayed] = signsInTheWay(place, room);
                 const Score score{coveredText(place, room.texts) + stayed,
                                   coveredText(place, room.faces),
+                                  coveredText(place, room.faces, faceRoom),
                                   hiddenControls(place, room.controls),
                                   gapBetween(place, room.hole) > nearEnough,
                                   moved,

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "rules/command.hpp"
+#include "rules/commands/crossServer.hpp"
 
 namespace war {
 
-/// What every request to the war's server carries: the group's address and the player's.
-inline constexpr commandFields::FieldList crossServerFields = "areaID? areaType? rankType? userID?";
+using commandFields::crossServerFields;
 
 constexpr WireCommand enter{.code = "010000_GC",
                             .request = commandFields::joined<crossServerFields>,

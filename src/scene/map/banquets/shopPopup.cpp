@@ -167,7 +167,8 @@ void ShopPopup::exchange(const ExchangeRow& shown, Handle<Group> cell)
         const auto now = std::ranges::find(model.shop().offers, offer, &ExchangeRow::offer);
         if (now != model.shop().offers.end() && now->isTaken)
             refresh();
-    }));
+    }),
+                      whileShown([this] { refresh(); }));
 }
 
 void ShopPopup::renew()
@@ -188,9 +189,10 @@ void ShopPopup::renew()
                                   return;
                               }
                               model.reqRefExchange(whileShown([this] {
-                                  gUI::toast("Товары обновлены");
-                                  refresh();
-                              }));
+                                                       gUI::toast("Товары обновлены");
+                                                       refresh();
+                                                   }),
+                                                   whileShown([this] { refresh(); }));
                           })});
 }
 

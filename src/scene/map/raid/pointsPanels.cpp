@@ -7,7 +7,9 @@
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/tabs.hpp"
 #include "model/userModel.hpp"
+#include "scene/map/raid/damageRank.hpp"
 #include "ui/animations.hpp"
+#include "ui/layers.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 #include "util/random.hpp"
@@ -153,7 +155,14 @@ void createExchangeView(RaidViewModel& model)
              },
          .reread =
              [&model, countsOf](Callback<const eventKit::ShopCounts&> onRead) {
-                 model.reqEnter([countsOf, onRead] { onRead(countsOf()); });
+                 model.reqEnter([&model, countsOf, onRead] {
+                     onRead(countsOf());
+                     // The entry pays a rank reward that waited, as when the raid is opened, and it shows once over
+                     // the shop.
+                     if (!model.bossAward.empty())
+                         showRankReward(ui::layers().popups, model.bossRank, std::exchange(model.bossAward, {}),
+                                        exchangeLevel + 1);
+                 });
              },
          .backLevel = exchangeLevel});
 }
