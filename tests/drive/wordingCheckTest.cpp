@@ -217,12 +217,17 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         "Прибавляет 3 м/с, до 60 км/ч",                  // units
         "Почёт ×0,5 за каждого гостя",                   // a fraction
         "×0",                                            // what is left, under its picture
+        " 10, чтобы купить ещё один поиск?",             // an amount beside its picture
+        "×8 (у вас 3)",
+        "[сервер 2, район 1] Речной дракон, Ли Бо (Сервер 2)",
+        "Моё место: Без рейтинга, сбор: 110 000+",
         "Лю Цин: осталось 3 попытки!",
-        "ха-ха, так-так",              // a word twice across a hyphen
-        "Цао Цао",                     // a name that repeats itself
-        "Сила. Сила духа",             // across a full stop
-        "т.е. так, 12:00",             // an abbreviation; a time
-        "1. Правила, ур.22, 1,5 тыс.", // a list's number apart; a level and a fraction
+        "ха-ха, так-так",                                      // a word twice across a hyphen
+        "Досто\u00adпри\u00adмеча\u00adтель\u00adно\u00adсти", // where the word may part
+        "Цао Цао",                                             // a name that repeats itself
+        "Сила. Сила духа",                                     // across a full stop
+        "т.е. так, 12:00",                                     // an abbreviation; a time
+        "1. Правила, ур.22, 1,5 тыс.",                         // a list's number apart; a level and a fraction
         "Ли Вэй (1 Сервер), [Грабёж] (ур. 5)",
         "Топ-8 рейтинга, Золотые слитки +64, −4, 1–3",
         "Игрок: Сыма Цянь   Рейтинг: 1   Баллы: 3",      // columns laid out with blanks
@@ -304,6 +309,12 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         {"Ваша милость, Это ваш дом", "a capital stands after a comma"},
         {"Событие идёт 4-9 марта", "a hyphen stands in a range"},
         {"Награда за места 11-20", "a hyphen stands in a range"},
+        {"Достоприме-\nчательности", "a word is parted by a hyphen typed before a line feed"},
+        {" ×10, чтобы купить ещё один поиск?", "a multiple stands in a sentence beside its picture"},
+        {"×500 для создания отряда?", "a multiple stands in a sentence beside its picture"},
+        {"Противник: [Сервер 2] Речной дракон", "a server's tag before a name takes a small letter"},
+        {"Место моего союза: 10 000+", "the mark of no place"},
+        {"10000+: Сыма Цянь", "the mark of no place"},
         {"Купить за 75.00?", "a price is written with a point and no currency"},
         {"Цена: 4.99", "a price is written with a point and no currency"},
         {"Нажмите OK", "Latin"},
@@ -537,31 +548,40 @@ std::vector<std::string> filmLines(const std::string& source)
     return texts;
 }
 
-/// The words that a picture of the stand-in art will show: the manifests' texts, titles, names, signs and lines and the
-/// `<text>` elements of the sources, and the quoted choices of a template inside either ("{{pick(id, 'Ученик',
-/// 'Студент')}}").
-std::vector<std::string> paintedTexts(const std::string& source, bool isManifest)
+/// The words that a picture of the stand-in art will show: the manifests' texts, letters, titles, names, signs and
+/// lines and the `<text>` elements of the sources, and the quoted choices of a template inside either ("{{pick(id,
+/// 'Ученик', 'Студент')}}").
+struct PaintedText {
+    std::string text;
+    /// A manifest's caption ("text" or "letters") as it is written, not a choice within a template's expression nor a
+    /// field that may hold a plain identifier.
+    bool isCaption = false;
+};
+
+std::vector<PaintedText> paintedTexts(const std::string& source, bool isManifest)
 {
-    static const std::regex field(R"re("(?:text|title|name|sign|enter)": "((?:[^"\\]|\\.)*)")re"),
+    static const std::regex field(R"re("(text|letters|title|name|sign|enter)": "((?:[^"\\]|\\.)*)")re"),
         element(R"(<text[^>]*>([^<]*)</text>)"), quoted("'([^'\\n{}<>=]*)'");
-    std::vector<std::string> texts;
+    std::vector<PaintedText> texts;
     for (auto match = std::sregex_iterator(source.begin(), source.end(), isManifest ? field : element);
          match != std::sregex_iterator(); ++match) {
-        const std::string text = (*match)[1].str();
+        const std::string text = (*match)[isManifest ? 2 : 1].str();
+        const bool isCaption = isManifest && ((*match)[1] == "text" || (*match)[1] == "letters");
         if (text.find("{{") == std::string::npos) {
-            texts.push_back(text);
+            texts.push_back({text, isCaption});
             continue;
         }
         for (auto choice = std::sregex_iterator(text.begin(), text.end(), quoted); choice != std::sregex_iterator();
              ++choice)
-            texts.push_back((*choice)[1].str());
+            texts.push_back({(*choice)[1].str()});
     }
     if (!isManifest)
         for (auto match = std::sregex_iterator(source.begin(), source.end(), quoted); match != std::sregex_iterator();
              ++match)
-            texts.push_back((*match)[1].str());
+            texts.push_back({(*match)[1].str()});
     else
-        std::ranges::move(filmLines(source), std::back_inserter(texts));
+        for (std::string& line : filmLines(source))
+            texts.push_back({std::move(line)});
     return texts;
 }
 
@@ -593,9 +613,13 @@ TEST(WordingCheck, ArtPaintsRussian)
         if (!isManifest && entry.path().extension() != ".svg")
             continue;
         const std::string source = filelib::read(entry.path()).value_or("");
-        for (const std::string& text : paintedTexts(source, isManifest))
-            // Marks, glyph sheets and the templates' own code are ASCII; a painted word is not.
-            if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        for (const auto& [text, isCaption] : paintedTexts(source, isManifest))
+            // Marks, glyph sheets and the templates' own code are ASCII; a painted word is not, and a manifest's
+            // caption of Latin letters is a Latin word ("Fb").
+            if (std::ranges::any_of(text, [&](char c) {
+                    const auto byte = static_cast<unsigned char>(c);
+                    return byte >= 0x80 || (isCaption && std::isalpha(byte));
+                })) {
                 for (const std::string& fault : drive::wordingFaults(text))
                     faults.push_back(entry.path().string() + ": \"" + text + "\": " + fault);
                 if (isManifest)

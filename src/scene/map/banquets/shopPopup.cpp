@@ -131,7 +131,7 @@ void ShopPopup::addOffer(Handle<Group> cell, const ExchangeRow& offer)
     const double price = getExchangePrice(goods->costFormat.front().amount, offer.discount);
     ui::newText({.parent = cell,
                  .name = "price",
-                 .text = "Монеты: " + numlib::decimalText(price),
+                 .text = "Цена: " + numlib::decimalText(price),
                  .size = 22,
                  .color = gColor::yellow,
                  .y = 50});
@@ -181,7 +181,7 @@ void ShopPopup::renew()
     }
     gUI::createItemFrame({.format = AwardEntry::resource(Resource::gold, userModel().gold),
                           .num = price,
-                          .text1 = "Использовать ",
+                          .text1 = "Потратить ",
                           .text2 = ", чтобы обновить товары?",
                           .okListener = whileShown([this, price] {
                               if (price > userModel().gold) {

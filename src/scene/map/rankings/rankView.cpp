@@ -21,8 +21,10 @@ void RankView::create()
         gUI::createScreenFrame({.parent = this, .text = "Рейтинги", .path = "assets/image/scene/rank/bg.jpg"});
     localDoors = frame->content->add<DoorPanel>(DoorOptions{
         .name = "local", .art = "local", .text = "Рейтинг сервера", .y = localY, .onPress = [this] { openLocal(); }});
-    crossDoors = frame->content->add<DoorPanel>(DoorOptions{
-        .name = "cross", .art = "cross", .text = "Межсерверный", .y = crossY, .onPress = [this] { openCross(); }});
+    crossDoors = frame->content->add<DoorPanel>(
+        DoorOptions{.name = "cross", .art = "cross", .text = "Межсерверный рейтинг", .y = crossY, .onPress = [this] {
+                        openCross();
+                    }});
     crossDoors->setGray(!userModel().isOpenCrossRealmRank);
 }
 
