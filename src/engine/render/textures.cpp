@@ -442,6 +442,12 @@ void Textures::keep(const Picture& picture)
     }
 }
 
+void Textures::decodeApart(const Picture& picture)
+{
+    if (!picture.file().empty() && isOwnTexture(picture) && !isOnCard(picture))
+        decodeInBackground(picture);
+}
+
 void Textures::decodeInBackground(const Picture& picture)
 {
     slotOf(picture).isInBackground = true;
