@@ -502,6 +502,9 @@ void Textures::complete(Background& job)
     slot.ownBytes = slot.ownShape.bytes();
     ownedBytes += slot.ownBytes;
     owners.push_back(job.slot);
+    // Given back on a thread of its own: the pixels of a figure sheet are a block that the heap maps apart, and the
+    // system took the frame 9 ms to take its pages back.
+    std::thread([pixels = std::exchange(job.decoded, std::nullopt)] {}).detach();
 }
 
 void Textures::release(TextureSlot& slot)
