@@ -1,6 +1,7 @@
 #include "devserver/core/core.hpp"
 
 #include "rules/tables/servedTables.hpp"
+#include "rules/tables/tableCatalog.hpp"
 
 #include <chrono>
 
@@ -16,6 +17,50 @@ Options withDefaults(Options options)
     if (!options.clock)
         options.clock = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
     return options;
+}
+
+/// The tables write a link to this server's own files as "{site}/assets/…", so that it leads here whatever port the
+/// server listens on.
+constexpr std::string_view site = "{site}";
+
+bool linksToSite(const Value& value)
+{
+    if (value.isText())
+        return value.textOr().starts_with(site);
+    return std::ranges::any_of(value.items(), linksToSite) ||
+           (value.isRecord() &&
+            std::ranges::any_of(value.fields(), [](const auto& field) { return linksToSite(field.second); }));
+}
+
+void placeOnSite(Value& value, std::string_view address)
+{
+    if (value.isText() && value.textOr().starts_with(site))
+        value = std::string(address) + value.textOr().substr(site.size());
+    else if (value.isList())
+        for (Value& item : value.editItems())
+            placeOnSite(item, address);
+    else if (value.isRecord())
+        for (auto& [key, field] : value.editFields())
+            placeOnSite(field, address);
+}
+
+Tables onSite(Tables tables, std::string_view address)
+{
+    TableSet::RowsByName all;
+    bool isLinked = false;
+    for (const auto& [id, name] : tables->catalog().namesById()) {
+        Value rows = tables->rows(name);
+        if (linksToSite(rows)) {
+            placeOnSite(rows, address);
+            isLinked = true;
+        }
+        all[name] = std::move(rows);
+    }
+    if (!isLinked)
+        return tables;
+    // The catalog lives on with the set that it came from.
+    const std::shared_ptr<const TableCatalog> catalog(tables, &tables->catalog());
+    return std::make_shared<const TableSet>(catalog, std::move(all));
 }
 
 } // namespace
@@ -74,7 +119,8 @@ void Core::readTables()
     const Seconds today = now - now % secondsPerDay;
     if (tables && today == tablesDay)
         return;
-    tables = loadServedTables({.opened = world.states().get<Calendar>().opened, .today = today});
+    tables =
+        onSite(loadServedTables({.opened = world.states().get<Calendar>().opened, .today = today}), options.baseUrl);
     tablesDay = today;
     tableVersions.clear();
 }

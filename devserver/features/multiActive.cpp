@@ -467,7 +467,7 @@ void registerMultiActive(Registry& registry)
     registry.on(multiActive::rankList, rankList);
     registry.on(multiActive::claimPersonal, [](Request& request) { return claim(request, RankKind::personal); });
     registry.on(multiActive::claimAlliance, [](Request& request) { return claim(request, RankKind::alliance); });
-    registry.on("091308_New", buyPack);
+    registry.on(multiActive::buy, buyPack);
     registry.on(multiActive::exchange, exchange);
     registry.figure("multiActivePoints", [](const Context& context, const Arguments& args) {
         const ActiveTimeDetail* schedule = findSchedule(context, static_cast<int>(numberAt(args, 0)));

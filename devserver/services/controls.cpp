@@ -2,6 +2,8 @@
 #include "devserver/services/services.hpp"
 #include "rules/tables/tableCatalog.hpp"
 
+#include <set>
+
 namespace server {
 namespace {
 
@@ -131,6 +133,21 @@ void registerServerControls(Core& core)
         Value rows = valueAt(args, 1);
         require(rows.isList(), "the rows are a JSON list");
         replaceRows(core, table, std::move(rows));
+    });
+    // Only the events of these groups of `activeTime` are scheduled, until the tables are read on the next day:
+    // `events 2 13`, or `events none`.
+    control("events", [](Core& core, const Arguments& args) {
+        std::set<int> groups;
+        for (const std::string& group : args) {
+            const int number = group == "none" ? 0 : Value(group).int32Or(-1);
+            require(number >= 0, "the events are groups of activeTime by number, or none");
+            groups.insert(number);
+        }
+        Value kept = Value::list();
+        for (const Value& row : core.tables->rows("activeTime").items())
+            if (groups.contains(row.at(1).int32()))
+                kept.push(row);
+        replaceRows(core, "activeTime", std::move(kept));
     });
     core.registry.control("manyItems", [&core](Context& context, const Arguments& args) {
         addManyItems(core, context, numberAt(args, 0));

@@ -52,7 +52,7 @@ Value otherOf(const Core& core)
         {"cont_o", 1},
         {"cont", "Это сервер для разработки.#Все игроки, кроме вас, вымышлены.#Покупки здесь ничего не стоят."},
         {"urlCommunity", Value::list(Value::list("vk", base + "/notice?vk", "ВКонтакте"),
-                                     Value::list("facebook", base + "/notice?facebook", "Facebook"),
+                                     Value::list("facebook", base + "/notice?facebook", "Фейсбук"),
                                      Value::list("forum", base + "/notice?forum", "Форум игроков"))},
         {"exceptChannel", Value::list()},
         {"exceptAllianceChannel", Value::list()},

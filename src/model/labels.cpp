@@ -39,6 +39,11 @@ std::string getPlatString(int area)
     return fmt::format("Сервер{}{}", numlib::noBreakSpace, getPlatQu(area));
 }
 
+std::string serverTag(int area)
+{
+    return fmt::format("[сервер{}{}]", numlib::noBreakSpace, getPlatQu(area));
+}
+
 std::string withServer(std::string_view name, int area)
 {
     return russian::withNote(name, getPlatString(area));

@@ -20,6 +20,8 @@ struct Plat {
 Plat getPlat(int area);
 /// "Сервер 12"; in a group, "Сервер 12, район 3".
 std::string getPlatString(int area);
+/// Before a name: "[сервер 12]"; in a group, "[сервер 12, район 3]".
+std::string serverTag(int area);
 /// "12"; in a group, "12, район 3".
 std::string getPlatQu(int area);
 /// A name with its server after it: "Ли Бо (Сервер 12)".

@@ -30,6 +30,8 @@ constexpr const char* noConnectionText = "Ошибка сетевого подк
 constexpr const char* damagedText = "Проблемы с сетью. Повторите попытку";
 constexpr const char* badDataText = "Сбой данных";
 constexpr const char* restartText = "Не удалось подключиться к серверу. Перезапустите игру";
+/// The tables changed while the role played: the login that follows brings the new ones.
+constexpr const char* newTablesText = "Игровые данные обновились. Войдите в игру снова";
 
 constexpr int faultsThatEndSession = 2;
 /// Stands in `hmVer` for a request that takes no place in the order of the queued ones.
@@ -294,7 +296,7 @@ bool Net::judge(const Value& answer)
     const bool isSuccess = stat == Stat::success || (stat == Stat::otherSuccess && !isOtherRefusal);
     const bool isCacheStale = answer["docUpdate"].integerOr(0) == 1;
     const std::string& ver = userModel().ver;
-    const bool haveTablesChanged = !ver.empty() && answer["ver_a"].textOr(ver) != ver;
+    const bool haveTablesChanged = !ver.empty() && !queue.front().takesNewTables && answer["ver_a"].textOr(ver) != ver;
     if (isSuccess && !isCacheStale && !haveTablesChanged) {
         if (stat == Stat::otherSuccess && minus7 == OtherStat::success)
             tookOtherForSuccess.emit(queue.front().data["cmd"].textOr(""));
@@ -322,7 +324,7 @@ bool Net::judge(const Value& answer)
             storageData().getAreaConfig(*area) = Value::record();
     }
     if (isCacheStale || isSuccess) {
-        netDialogs().showError(backToLogin(restartText));
+        netDialogs().showError(backToLogin(newTablesText));
     } else if (stat == Stat::routeExpired) {
         routeExpired.emit();
         netDialogs().showError(backToLogin(restartText, stat));

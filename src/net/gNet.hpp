@@ -39,6 +39,9 @@ struct NetCall {
     /// When false nothing is sent, and `ackFunc` gets an absent value once the call's turn has come.
     bool isSend = true;
     OtherStat minus7 = OtherStat::success;
+    /// A role login's: its `ver_a` is the one that the tables are brought up to, so a version other than the one kept
+    /// does not end the session; the handler brings the tables up to it.
+    bool takesNewTables = false;
 };
 
 /// Every failure empties the queue. A dropped call's callbacks are destroyed unrun, and so are those of a call made for

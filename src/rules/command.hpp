@@ -4,6 +4,9 @@
 
 #include "util/value.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +23,33 @@ struct WireCommand {
 };
 
 namespace commandFields {
+
+/// A list of fields as a definition writes it, held as a value so that definitions can share it.
+template <std::size_t size>
+struct FieldList {
+    std::array<char, size - 1> text{};
+
+    constexpr FieldList(const char (&list)[size]) { std::copy_n(list, size - 1, text.begin()); }
+    constexpr std::string_view view() const { return {text.data(), text.size()}; }
+};
+
+/// Lists of fields joined at compile time with one blank between, for a definition that writes only its own beside
+/// those it shares: `.request = commandFields::joined<crossServerFields, "warType?">`.
+template <FieldList... lists>
+inline constexpr auto joinedText = [] {
+    std::array<char, (lists.view().size() + ...) + sizeof...(lists) - 1> joined{};
+    auto at = joined.begin();
+    bool isFirst = true;
+    for (const std::string_view list : {lists.view()...}) {
+        if (!isFirst)
+            *at++ = ' ';
+        isFirst = false;
+        at = std::ranges::copy(list, at).out;
+    }
+    return joined;
+}();
+template <FieldList... lists>
+inline constexpr std::string_view joined{joinedText<lists...>.data(), joinedText<lists...>.size()};
 
 /// What is wrong with the request of `command`: a field that it names and the request lacks, or, when `isWhole`, one
 /// that the request carries and it does not name. Empty when nothing is wrong; else it names the command and the field.

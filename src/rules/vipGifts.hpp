@@ -32,7 +32,7 @@ Awards unlockAwards(const Unlock& unlock);
 
 /// A gift with a wife waits for this office, and tells the player so below it.
 constexpr int wifeGiftOffice = 2;
-constexpr std::string_view wifeGiftRefusal = "Выдаётся на ранге «Ст. чиновник IX ранга»";
+constexpr std::string_view wifeGiftRefusal = "Выдаётся с должности «Ст. чиновник IX ранга»";
 bool mayClaim(const Unlock& unlock, int officeLV);
 /// The unlocks of servants and wives among `unlocks` that bring someone new: who is owned already is not given again.
 Awards newcomers(const Awards& unlocks, const Holdings& holdings);

@@ -2,6 +2,7 @@
 #include "engine/display/image.hpp"
 #include "gamelib/figures/figureSheets.hpp"
 #include "gamelib/guide/gGuide.hpp"
+#include "gamelib/guide/tipPlacement.hpp"
 #include "gamelib/hud/hubMemo.hpp"
 #include "gamelib/navigation/backLevels.hpp"
 #include "gamelib/navigation/scenes.hpp"
@@ -35,7 +36,12 @@ enum class Mishap { restart, refusal, back, cut };
 
 class TutorialTest : public PlayFixture {
 protected:
-    TutorialTest() { play("start none\ntap #enter\ntap #skip\ntap #confirm\nscene home.homeView"); }
+    TutorialTest() : TutorialTest("") {}
+    /// With the choices made at the role's creation, as taps.
+    explicit TutorialTest(std::string_view choices)
+    {
+        play(fmt::format("start none\ntap #enter\ntap #skip\n{}tap #confirm\nscene home.homeView", choices));
+    }
 
     /// Does as the tutorial says, or else the nearest thing towards its due step.
     void playUntil(const std::function<bool()>& isReached)
@@ -84,6 +90,25 @@ protected:
             wasCut = true;
             return server::Interception{.isAnswerCut = true};
         };
+    }
+
+    /// On a hub the residents make way for the tutorial's lines, which then stand by the control that they speak of,
+    /// at every step there.
+    void expectTipsNearOnTheHub()
+    {
+        std::map<int, float> farthest;
+        playUntil([&] {
+            const auto lit = drive::findAll({true, "lesson/spotlight"});
+            for (const auto& tip : drive::findAll({true, "lesson/prompt"}))
+                if (tip->isShown() && !lit.empty() && guide::hubInView()) {
+                    float& gap = farthest[gGuide().guideID()];
+                    gap = std::max(gap, guide::gapBetween(tip->contentBounds(), lit.front()->contentBounds()));
+                }
+            return isFreeWithFirstReward();
+        });
+        EXPECT_THAT(farthest, testing::Contains(testing::Key(guideStep::openQuest)));
+        for (const auto& [step, gap] : farthest)
+            EXPECT_LE(gap, guide::nearEnough) << "step " << step;
     }
 
     bool wasRefused = false;
@@ -201,6 +226,21 @@ TEST_F(TutorialTest, CollectionPromptsLeaveTheLitCardsHeading)
         const Rect heading = drive::findAll({true, std::string(card) + "/stock"}).front()->contentBounds();
         EXPECT_FALSE(prompt.overlaps(heading)) << card;
     }
+}
+
+class LadyTutorialTest : public TutorialTest {
+protected:
+    LadyTutorialTest() : TutorialTest("tap #women\n") {}
+};
+
+TEST_F(TutorialTest, OnTheHubTheTipsStandByWhatTheySpeakOf)
+{
+    expectTipsNearOnTheHub();
+}
+
+TEST_F(LadyTutorialTest, OnTheHubTheTipsStandByWhatTheySpeakOf)
+{
+    expectTipsNearOnTheHub();
 }
 
 /// A robe of the player on the stage, as seen.

@@ -152,6 +152,19 @@ TEST_F(Protocol, TheTotalVersionIsThatOfTheListedTables)
     EXPECT_NE(send("010104")["ver_a"], login["ver_a"]);
 }
 
+// The tables' links to the server's own packs and pictures lead to this server, whatever port it listens on.
+TEST_F(Protocol, TheTablesLinkTheFilesOfThisServer)
+{
+    enterAs("newcomer");
+    const Value sent = send("020101_N", {{"action", Value::list("9086", "9089", "9090")}});
+    const std::string tables = sent["info_Common"].dump() + sent["info_Area"].dump();
+    const std::string own = "http://127.0.0.1:1/assets/";
+    int links = 0;
+    for (auto at = tables.find("http://"); at != std::string::npos; at = tables.find("http://", at + 1), ++links)
+        EXPECT_EQ(tables.substr(at, own.size()), own);
+    EXPECT_GE(links, 7);
+}
+
 TEST_F(Protocol, AnOrderIsDeliveredOnceAndOnlyWhenPaid)
 {
     enterAs("newcomer");

@@ -64,6 +64,11 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Мл. чиновник V ранга ранга", "\"ранга\" is written twice"},
         {"Ли Вэй принёс(ла) подарок", "a bracketed ending stands for the other sex"},
         {"Ранга ранга", "written twice"},
+        {"*Автосбор откроется на ранге «Ст. чиновник V ранга»", "«ранг» is said twice"},
+        {"Условие открытия: достичь ранга «Мл. чиновник VII ранга»", "«ранг» is said twice"},
+        {"Для участия нужен ранг «Ст. чиновник IX ранга»", "«ранг» is said twice"},
+        {"*По достижении ранга Ст. чиновник IX ранга можно отправлять сообщения", "«ранг» is said twice"},
+        {"Нужен ранг\u00a0«Ст.\u00a0чиновник\u00a0V\u00a0ранга»", "«ранг» is said twice"},
         {"1.[Полная казна]", "number of a list runs into its text"},
         {"Победа над змеем,Полученные баллы", "punctuation runs into the next word"},
         {"повышается на 22%!Боеспособность: 600", "punctuation runs into the next word"},
@@ -91,7 +96,7 @@ TEST(WordingCheck, FindsWhatDoesNotReadAsRussian)
         {"Только спустя 21 часов после вступления", "does not agree"},
         {"Советник сослан на 5 дня", "does not agree"},
         {"По окончанию события игроки могут получить награды", "\"по окончанию\" takes the prepositional case"},
-        {"*По достижению ранга Ст. чиновник IX ранга можно отправлять сообщения", "prepositional case"},
+        {"*По достижению должности Ст. чиновник IX ранга можно отправлять сообщения", "prepositional case"},
         {"Героиня\nОткроется по достижению максимального уровня", "prepositional case"},
         {"По завершению задания канцелярии, вы получите щедрые награды", "prepositional case"},
         {"Всего на банкете присутствовало 5 человека", "\"5 человека\" does not agree"},
@@ -212,18 +217,25 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         "Прибавляет 3 м/с, до 60 км/ч",                  // units
         "Почёт ×0,5 за каждого гостя",                   // a fraction
         "×0",                                            // what is left, under its picture
+        " 10, чтобы купить ещё один поиск?",             // an amount beside its picture
+        "×8 (у вас 3)",
+        "[сервер 2, район 1] Речной дракон, Ли Бо (Сервер 2)",
+        "Моё место: Без рейтинга, сбор: 110 000+",
         "Лю Цин: осталось 3 попытки!",
-        "ха-ха, так-так",              // a word twice across a hyphen
-        "Цао Цао",                     // a name that repeats itself
-        "Сила. Сила духа",             // across a full stop
-        "т.е. так, 12:00",             // an abbreviation; a time
-        "1. Правила, ур.22, 1,5 тыс.", // a list's number apart; a level and a fraction
+        "ха-ха, так-так",                                      // a word twice across a hyphen
+        "Досто\u00adпри\u00adмеча\u00adтель\u00adно\u00adсти", // where the word may part
+        "Цао Цао",                                             // a name that repeats itself
+        "Сила. Сила духа",                                     // across a full stop
+        "т.е. так, 12:00",                                     // an abbreviation; a time
+        "1. Правила, ур.22, 1,5 тыс.",                         // a list's number apart; a level and a fraction
         "Ли Вэй (1 Сервер), [Грабёж] (ур. 5)",
         "Топ-8 рейтинга, Золотые слитки +64, −4, 1–3",
         "Игрок: Сыма Цянь   Рейтинг: 1   Баллы: 3",      // columns laid out with blanks
         "Победил 3 советников, 1 советника и 21 игрока", // an animate object
         "В течение 2 дней, не более 3 часов, после 1 победы",
         "По окончании события, по достижении ранга, к завершению стройки",
+        "Условие открытия: достичь должности «Ст. чиновник V ранга»; текущий ранг: Мл. чиновник IX ранга",
+        "Ранг противника выше «Мышь в коробке» V ранга",
         "Осталось 1,5 дня, 21 день, 5 побед, 2 попытки, 11 раз, 12 монет",
         "Гостей: 5, 1 человек, 3 человека, 60 слитков, 2 недели, 22 места",
         "21 золотой слиток, 3 золотых слитка, 5 золотых слитков, 2 торговые победы, после 3 золотых слитков",
@@ -297,6 +309,12 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         {"Ваша милость, Это ваш дом", "a capital stands after a comma"},
         {"Событие идёт 4-9 марта", "a hyphen stands in a range"},
         {"Награда за места 11-20", "a hyphen stands in a range"},
+        {"Достоприме-\nчательности", "a word is parted by a hyphen typed before a line feed"},
+        {" ×10, чтобы купить ещё один поиск?", "a multiple stands in a sentence beside its picture"},
+        {"×500 для создания отряда?", "a multiple stands in a sentence beside its picture"},
+        {"Противник: [Сервер 2] Речной дракон", "a server's tag before a name takes a small letter"},
+        {"Место моего союза: 10 000+", "the mark of no place"},
+        {"10000+: Сыма Цянь", "the mark of no place"},
         {"Купить за 75.00?", "a price is written with a point and no currency"},
         {"Цена: 4.99", "a price is written with a point and no currency"},
         {"Нажмите OK", "Latin"},
@@ -386,7 +404,7 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         "Новая должность!",
         "Враг повержен! Союз создан в 12:00",
         "Сила: −5; Золотые слитки +64; Топ-8; 66-1",
-        "Условие открытия: достичь ранга «Ст. чиновник V ранга»",
+        "Условие открытия: достичь должности «Ст. чиновник V ранга»",
         "Открыто: Прачечная; Получено: Золотой сундук ×1",
         "Условия получения: Потратить монеты; Тема: Вести из столицы; Использовать: Сладости наследника ×1",
         "Ранг: Ст. чиновник IV ранга; Лю Цзюнь, Ст. чиновник V ранга",
@@ -517,28 +535,53 @@ TEST(WordingCheck, TablesReadAsRussian)
 
 namespace {
 
-/// The words that a picture of the stand-in art will show: the manifests' "text" fields and the `<text>` elements of
-/// the sources, and the quoted choices of a template inside either ("{{pick(id, 'Ученик', 'Студент')}}").
-std::vector<std::string> paintedTexts(const std::string& source, bool isManifest)
+/// The lines that the frames of a film or a picture guide set over their pictures.
+std::vector<std::string> filmLines(const std::string& source)
 {
-    static const std::regex field(R"re("text": "((?:[^"\\]|\\.)*)")re"), element(R"(<text[^>]*>([^<]*)</text>)"),
-        quoted("'([^'\\n{}<>=]*)'");
+    static const std::regex list(R"re("lines": \[([^\]]*)\])re"), line(R"re("((?:[^"\\]|\\.)*)")re");
     std::vector<std::string> texts;
+    for (auto frame = std::sregex_iterator(source.begin(), source.end(), list); frame != std::sregex_iterator();
+         ++frame)
+        for (auto text = std::sregex_iterator((*frame)[1].first, (*frame)[1].second, line);
+             text != std::sregex_iterator(); ++text)
+            texts.push_back((*text)[1].str());
+    return texts;
+}
+
+/// The words that a picture of the stand-in art will show: the manifests' texts, letters, titles, names, signs and
+/// lines and the `<text>` elements of the sources, and the quoted choices of a template inside either ("{{pick(id,
+/// 'Ученик', 'Студент')}}").
+struct PaintedText {
+    std::string text;
+    /// A manifest's caption ("text" or "letters") as it is written, not a choice within a template's expression nor a
+    /// field that may hold a plain identifier.
+    bool isCaption = false;
+};
+
+std::vector<PaintedText> paintedTexts(const std::string& source, bool isManifest)
+{
+    static const std::regex field(R"re("(text|letters|title|name|sign|enter)": "((?:[^"\\]|\\.)*)")re"),
+        element(R"(<text[^>]*>([^<]*)</text>)"), quoted("'([^'\\n{}<>=]*)'");
+    std::vector<PaintedText> texts;
     for (auto match = std::sregex_iterator(source.begin(), source.end(), isManifest ? field : element);
          match != std::sregex_iterator(); ++match) {
-        const std::string text = (*match)[1].str();
+        const std::string text = (*match)[isManifest ? 2 : 1].str();
+        const bool isCaption = isManifest && ((*match)[1] == "text" || (*match)[1] == "letters");
         if (text.find("{{") == std::string::npos) {
-            texts.push_back(text);
+            texts.push_back({text, isCaption});
             continue;
         }
         for (auto choice = std::sregex_iterator(text.begin(), text.end(), quoted); choice != std::sregex_iterator();
              ++choice)
-            texts.push_back((*choice)[1].str());
+            texts.push_back({(*choice)[1].str()});
     }
     if (!isManifest)
         for (auto match = std::sregex_iterator(source.begin(), source.end(), quoted); match != std::sregex_iterator();
              ++match)
-            texts.push_back((*match)[1].str());
+            texts.push_back({(*match)[1].str()});
+    else
+        for (std::string& line : filmLines(source))
+            texts.push_back({std::move(line)});
     return texts;
 }
 
@@ -570,9 +613,13 @@ TEST(WordingCheck, ArtPaintsRussian)
         if (!isManifest && entry.path().extension() != ".svg")
             continue;
         const std::string source = filelib::read(entry.path()).value_or("");
-        for (const std::string& text : paintedTexts(source, isManifest))
-            // Marks, glyph sheets and the templates' own code are ASCII; a painted word is not.
-            if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        for (const auto& [text, isCaption] : paintedTexts(source, isManifest))
+            // Marks, glyph sheets and the templates' own code are ASCII; a painted word is not, and a manifest's
+            // caption of Latin letters is a Latin word ("Fb").
+            if (std::ranges::any_of(text, [&](char c) {
+                    const auto byte = static_cast<unsigned char>(c);
+                    return byte >= 0x80 || (isCaption && std::isalpha(byte));
+                })) {
                 for (const std::string& fault : drive::wordingFaults(text))
                     faults.push_back(entry.path().string() + ": \"" + text + "\": " + fault);
                 if (isManifest)
@@ -584,6 +631,20 @@ TEST(WordingCheck, ArtPaintsRussian)
     EXPECT_GT(sources, 100);
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
+}
+
+// The opening film plays before the player has chosen a figure, so it tells the player's way in words that suit a
+// lady as well as a lord.
+TEST(WordingCheck, TheOpeningFilmSuitsEitherSex)
+{
+    const std::vector<std::string> texts = filmLines(filelib::read("art/film/film.art.json").value_or(""));
+    EXPECT_GE(texts.size(), 8u);
+    for (const std::string& text : texts) {
+        std::string words = " " + text + " ";
+        std::ranges::replace_if(words, [](char c) { return c == ',' || c == '.' || c == '!'; }, ' ');
+        for (const std::string_view his : {" он ", " ему ", " его ", " книжник ", " хозяина "})
+            EXPECT_EQ(words.find(his), std::string::npos) << text << " takes the player for a lord";
+    }
 }
 
 // The texts that the sources of the client and the development server write, templates included, are spelled as the

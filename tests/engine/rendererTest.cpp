@@ -295,6 +295,29 @@ TEST_F(Drawing, NoFrameMakesALargeTextureOnceTheFirstHasBeenDrawn)
     EXPECT_EQ(drawn(redPicture(1500)), 0) << "a texture that comes and goes";
 }
 
+TEST_F(Drawing, GlyphsAreOnTheCardBeforeTheFrameDrawsWhenAScrollBringsTheirTextInOrItIsLaidOutAnew)
+{
+    const auto draw = [] {
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        return renderer().stats().glyphsPlacedWhileDrawing;
+    };
+    // Below the list's fold, and smaller than its size, as the names on a map are.
+    const auto list = newScrollView(root, {.area = {0, 0, 750, 400}});
+    list->setContentSize(Size{750, 2400});
+    const auto field = newGroup(list->content(), 375, 1200);
+    field->setScale(0.75f);
+    const auto name = field->add<Text>(std::vector<TextRun>{{.text = "Юаньский союз"}}, TextStyle{.strokeWidth = 2});
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(draw(), 0) << frame;
+
+    list->setContentPosition({0, -1000});
+    EXPECT_EQ(draw(), 0);
+    // In a frame that looks for new pictures anyway, as one in which the list moves.
+    name->setText("Щитовой");
+    list->setContentPosition({0, -1010});
+    EXPECT_EQ(draw(), 0);
+}
+
 TEST_F(Drawing, APictureGivenTheTextureOfOneThatHasGoneShowsItselfAndLeavesTheAtlasAsItWas)
 {
     auto gone = root->add<Image>(Frame::whole(whitePicture(1500)));

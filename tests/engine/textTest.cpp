@@ -164,6 +164,29 @@ TEST_F(TextTest, TheNoBreakSpaceOfFiguresIsDrawnAsABlankThatHoldsItsWordsTogethe
     EXPECT_THAT(linesOf(text), testing::ElementsAre("Монеты: ", "1,23\u00a0млн"));
 }
 
+// A long word that must part parts where its writer marked a syllable, and the hyphen is drawn there alone.
+TEST_F(TextTest, ASoftHyphenPartsAWordAndIsDrawnOnlyWhereItDoes)
+{
+    const std::string word = "Достоприме\u00adчательности";
+    EXPECT_EQ(widthOf(word), widthOf("Достопримечательности"));
+    GlyphRecorder painter;
+    painter.draw(make({{word}}));
+    const std::size_t letters = painter.glyphs.size();
+
+    const auto parted = make({{word}}, {.width = widthOf("Достоприме-")});
+    EXPECT_THAT(linesOf(parted), ElementsAre("Достоприме\u00ad", "чательности"));
+    EXPECT_EQ(parted->fittedSize(), parted->style().size);
+    EXPECT_LE(parted->inkBounds().right, parted->localBounds().right + 1);
+    painter.draw(parted);
+    EXPECT_EQ(painter.glyphs.size(), letters + 1);
+
+    // Where the hyphen would not fit, the text shrinks a little rather than break the word elsewhere.
+    const auto narrow = make({{word}}, {.width = widthOf("Достоприме"), .fitWidth = widthOf("Достоприме")});
+    EXPECT_EQ(linesOf(narrow).front(), "Достоприме\u00ad");
+    EXPECT_LT(narrow->fittedSize(), narrow->style().size);
+    EXPECT_LE(narrow->inkBounds().right, narrow->localBounds().right + 1);
+}
+
 TEST_F(TextTest, OutlinesLieUnderAllTheColouredRuns)
 {
     constexpr Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
@@ -182,6 +205,8 @@ TEST_F(TextTest, OutlinesLieUnderAllTheColouredRuns)
 TEST_F(TextTest, IsRasterisedAgainOnlyWhenItsScaleComesToRest)
 {
     const auto text = make({{"Награда"}});
+    // What the painter's zoom stands for: a pop that comes to rest at the window's scale.
+    text->tween({.scale = 1});
     GlyphRecorder painter;
     painter.zoom = 0.1f;
     painter.draw(text);
@@ -203,6 +228,23 @@ TEST_F(TextTest, IsRasterisedAgainOnlyWhenItsScaleComesToRest)
     painter.draw(text);
     EXPECT_TRUE(painter.isPixelExact());
     EXPECT_FALSE(stage().takeRedraw());
+}
+
+TEST_F(TextTest, AtRestSmallerThanItsSizeItIsRasterisedOnceAtTheScaleAtWhichItIsDrawn)
+{
+    // Fitted and outlined, as a name on a plate is.
+    const auto text = make({{"Союз 12"}}, {.strokeWidth = 2, .fitWidth = 60});
+    GlyphRecorder painter;
+    painter.zoom = 0.75f;
+    stage().takeRedraw();
+    painter.draw(text);
+    const int rasterised = fonts().rasterisedCount();
+    for (int paint = 0; paint < 4; ++paint) {
+        EXPECT_TRUE(painter.isPixelExact()) << paint;
+        EXPECT_FALSE(stage().takeRedraw()) << paint;
+        painter.draw(text);
+    }
+    EXPECT_EQ(fonts().rasterisedCount(), rasterised);
 }
 
 TEST_F(TextTest, ANumberCountingThroughAZoomKeepsTheScaleOfItsPictures)

@@ -172,6 +172,13 @@ TEST(TipPlacement, HavingSparedTheTextsItKeepsOffTheFacesBeforeTheControls)
 
     const TipRoom controlsAbove{.hole = hole, .faces = {face}, .controls = {{75, 688, 675, 788}}};
     EXPECT_FALSE(placeTip(forms, controlsAbove).area.overlaps(face));
+
+    // Nor does it stand just under a chin, as a plate keeps a margin from its speaker's head: below the hole it would
+    // come within 8 units of this face, so it stands above.
+    const Rect chinBelow{330, 980, 420, 1060};
+    const Rect place = placeTip(forms, {.hole = hole, .faces = {chinBelow}}).area;
+    EXPECT_GE(guide::gapBetween(place, chinBelow), 16);
+    EXPECT_EQ(place.bottom, hole.top - guide::tipGap);
 }
 
 // The household's three cards fill the stage, each with its texts on the left, a figure in the middle and a button on
@@ -235,6 +242,36 @@ TEST(TipPlacement, ItKeepsOffARedDotOnlyWhereItStaysNearTheHole)
     // Texts everywhere but for a band just below the hole, where the dot stands.
     const TipRoom onlyByTheDot{.hole = hole, .texts = {{0, 0, 750, 590}, {0, 770, 750, 1334}}, .dots = {dotBelow}};
     EXPECT_TRUE(placeTip(forms, onlyByTheDot).area.overlaps(dotBelow));
+}
+
+// A resident's plate makes way for a tip that stands by its control, where there is room for it lower down, under the
+// tip; a plate with nowhere to go is read as a text.
+TEST(TipPlacement, TheResidentsPlatesMakeWayForATipThatStandsByItsControl)
+{
+    const std::vector<Size> forms{{470, 74}};
+    // The quest bar near the stage's foot, and above it the residents' plates, too near it for the tip to stand
+    // between; texts above them and under the bar.
+    const Rect bar{104, 1058, 504, 1142};
+    const std::vector<Rect> plates{{124, 906, 266, 950}, {371, 922, 499, 966}, {561, 924, 730, 968}};
+    const auto roomWith = [&](float reach) {
+        TipRoom room{
+            .hole = bar, .keepClear = {{82, 1031, 526, 1169}}, .texts = {{0, 0, 750, 880}, {0, 1150, 750, 1334}}};
+        for (const Rect& plate : plates) {
+            guide::Sign sign{plate};
+            for (float drop = 12; drop <= reach; drop += 12)
+                sign.drops.push_back(drop);
+            room.signs.push_back(sign);
+        }
+        return room;
+    };
+    const Rect place = placeTip(forms, roomWith(144)).area;
+    EXPECT_LE(guide::gapBetween(place, bar), guide::nearEnough);
+    EXPECT_TRUE(std::ranges::any_of(plates, [&](Rect plate) { return place.overlaps(plate); }));
+
+    TipRoom asTexts = roomWith(0);
+    asTexts.signs.clear();
+    asTexts.texts.insert(asTexts.texts.end(), plates.begin(), plates.end());
+    EXPECT_EQ(placeTip(forms, roomWith(12)).area, placeTip(forms, asTexts).area);
 }
 
 using TipRoomOnScreen = EngineFixture;

@@ -54,6 +54,7 @@ TEST_F(Texts, ServerNumbers)
     EXPECT_EQ(gFunc::getPlatString(100), "Сервер\u00a0100");
     EXPECT_EQ(gFunc::getPlatString(112), "Сервер\u00a012");
     EXPECT_EQ(gFunc::getPlatString(5101), "Сервер\u00a01,\u00a0район\u00a01");
+    EXPECT_EQ(gFunc::serverTag(5101), "[сервер\u00a01,\u00a0район\u00a01]");
 }
 
 TEST_F(Texts, Speech)

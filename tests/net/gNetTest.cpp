@@ -9,6 +9,7 @@ namespace {
 const std::string noConnection = "Ошибка сетевого подключения";
 const std::string damaged = "Проблемы с сетью. Повторите попытку";
 const std::string restart = "Не удалось подключиться к серверу. Перезапустите игру";
+const std::string newTables = "Игровые данные обновились. Войдите в игру снова";
 
 class NetTest : public NetFixture {
 protected:
@@ -134,9 +135,9 @@ TEST_F(NetTest, EveryFailureEmptiesTheQueueAndShowsItsDialog)
         {{.status = 504, .body = "AAAA"}, noConnection + " [504]", "err a "},
         {{.status = 505}, "Сбой данных", "", true},
         {encoded(Value::list(1)), "Сбой данных", "", true},
-        {encoded({{"stat", 1}, {"docUpdate", 1}}), restart, "", true},
+        {encoded({{"stat", 1}, {"docUpdate", 1}}), newTables, "", true},
         {encoded({{"stat", -6}, {"msg", "no"}}), restart, "", true},
-        {encoded({{"stat", 1}, {"ver_a", "v2"}}), restart, "", true},
+        {encoded({{"stat", 1}, {"ver_a", "v2"}}), newTables, "", true},
         {encoded({{"stat", -5}, {"msg", "over"}}), "over", "", true},
         {encoded({{"stat", -99}, {"msg", "again"}}), "again", ""},
         {encoded({{"stat", 0}, {"msg", "poor"}, {"ver_a", "v2"}}), "poor", "err a 0"},
@@ -249,7 +250,7 @@ TEST_F(NetTest, ANewTableVersionStillTakesTheAnswersOwnVersionsAndAlliance)
     net.call(request("a"));
     network.respond(
         encoded({{"stat", 1}, {"ver_a", "v2"}, {"hmVer", 8}, {"hmVer_RC", 3}, {"uBase", Value::list(5, 2)}}));
-    EXPECT_EQ(dialogs.error.text, restart);
+    EXPECT_EQ(dialogs.error.text, newTables);
     EXPECT_EQ(user.hmVer, 8);
     EXPECT_EQ(user.hmVer_RC, 3);
     EXPECT_EQ(user.alliance.allianceID, 5);
@@ -257,6 +258,23 @@ TEST_F(NetTest, ANewTableVersionStillTakesTheAnswersOwnVersionsAndAlliance)
     dialogs.confirm();
     EXPECT_TRUE(isAtLogin());
     EXPECT_THAT(heard, IsEmpty());
+}
+
+// A role login read again in play brings the tables of the day, which may be newer than those the role came in with:
+// its handler takes them, and the session goes on.
+TEST_F(NetTest, ARoleLoginTakesANewTableVersion)
+{
+    user.ver = "v1";
+    NetCall login = request("a");
+    login.takesNewTables = true;
+    net.call(std::move(login));
+    answer({{"ver_a", "v2"}});
+    EXPECT_EQ(heard, std::vector<std::string>{"ack a"});
+    EXPECT_TRUE(dialogs.error.text.empty());
+    EXPECT_EQ(user.ver, "v2");
+    net.call(request("b"));
+    answer({{"ver_a", "v2"}});
+    EXPECT_EQ(heard, (std::vector<std::string>{"ack a", "ack b"}));
 }
 
 // Every answer brings a new request order, which no screen shows: were it an edit of the record, every screen that

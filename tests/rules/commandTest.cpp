@@ -53,6 +53,19 @@ TEST(WireCommand, TheRequestCarriesTheCodeAndAMisspeltFieldIsReported)
     EXPECT_EQ(reported, std::vector<std::string>{"the request of 123456 lacks its field giftID"});
 }
 
+// Definitions that share fields join their lists at compile time, one blank between each, whatever a list holds.
+TEST(WireCommand, SharedFieldsJoinTheDefinitionsOwn)
+{
+    static constexpr commandFields::FieldList shared = "areaID? userID?";
+    static_assert(commandFields::joined<shared> == "areaID? userID?");
+    static_assert(commandFields::joined<shared, "warType?"> == "areaID? userID? warType?");
+    static_assert(commandFields::joined<"", "giftID"> == " giftID");
+    constexpr WireCommand joinedGift{.code = "123456", .request = commandFields::joined<"giftID", "count?">};
+    EXPECT_EQ(commandFields::requestFault(joinedGift, {{"giftID", 3}, {"count", 2}}, true), "");
+    EXPECT_EQ(commandFields::requestFault(joinedGift, {{"count", 2}}, true),
+              "the request of 123456 lacks its field giftID");
+}
+
 // A command sent again after a lost answer must only read: a claim sent twice may be paid twice.
 TEST(WireCommand, OnlyACommandThatReadsIsSentAgain)
 {
@@ -69,7 +82,7 @@ TEST(WireCommand, OnlyACommandThatReadsIsSentAgain)
 /// The command codes that the sources of `folder` spell, by file and line.
 std::multimap<std::string, std::string> codesSpelt(const std::filesystem::path& folder, bool inDefinitions)
 {
-    const std::regex code(R"re("([0-9]{6}(_[A-Z0-9]+)?|[0-9]{4}_[A-Z]+)")re");
+    const std::regex code(R"re("([0-9]{6}(_[A-Za-z0-9]+)?|[0-9]{4}_[A-Za-z]+)")re");
     std::multimap<std::string, std::string> found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const auto ending = entry.path().extension();

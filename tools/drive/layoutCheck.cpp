@@ -34,6 +34,9 @@ constexpr float inkTolerance = 1.5f;
 constexpr float coveringOpacity = 0.5f;
 /// Where a picture meets a text, it is looked at across this grid of points.
 constexpr int samplesAcross = 8, samplesDown = 4;
+/// A spotlight's finger is a thin hand and cuff that may cross a line of the dark aslant: it is looked for at points
+/// this far apart, where a grid as coarse as the one above falls between its fingers.
+constexpr float fingerSampleStep = 2;
 /// A picture that hides this share of a glyph's square hides a letter.
 constexpr float hiddenGlyphShare = 0.25f;
 /// A picture that hides this much of a text's end, across most of its height, cuts its first or last letter.
@@ -282,6 +285,19 @@ std::vector<Point> samplesOf(Rect rect)
         for (int across = 0; across < samplesAcross; ++across)
             points.push_back({rect.left + rect.width() * (across + 0.5f) / samplesAcross,
                               rect.top + rect.height() * (down + 0.5f) / samplesDown});
+    return points;
+}
+
+/// Points over `rect` no further apart than `step`.
+std::vector<Point> samplesEvery(Rect rect, float step)
+{
+    std::vector<Point> points;
+    const int across = std::max(1, static_cast<int>(std::ceil(rect.width() / step)));
+    const int down = std::max(1, static_cast<int>(std::ceil(rect.height() / step)));
+    for (int row = 0; row < down; ++row)
+        for (int column = 0; column < across; ++column)
+            points.push_back(
+                {rect.left + rect.width() * (column + 0.5f) / across, rect.top + rect.height() * (row + 0.5f) / down});
     return points;
 }
 
@@ -845,7 +861,15 @@ bool Sheet::covers(const Piece& cover, const DisplayObject& under, Rect core, fl
         (!isSpotlightMark && (isDeclaredOver(*cover.object, under) || canScrollClear(under, core, cover))))
         return false;
     const Rect met = cover.bounds.intersected(core);
-    const auto samples = samplesOf(met);
+    // Over a text that its dimming lets be read, which is no part of the lit control, the finger's every stroke counts.
+    const auto pointsAtControl = [&] {
+        for (const DisplayObject* above = cover.object.get(); above; above = above->parent().get())
+            if (!above->liesOver.empty())
+                return true;
+        return false;
+    };
+    const bool isFingerOverTheDark = isSpotlightMark && pointsAtControl() && !isDeclaredOver(*cover.object, under);
+    const auto samples = isFingerOverTheDark ? samplesEvery(met, fingerSampleStep) : samplesOf(met);
     const auto hidden =
         std::ranges::count_if(samples, [&](Point at) { return opacityAt(cover, at) >= coveringOpacity; });
     const float hiddenShare = static_cast<float>(hidden) / samples.size();

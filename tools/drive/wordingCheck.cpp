@@ -518,6 +518,23 @@ bool hasWordsSlashed(const std::u32string& characters)
     return false;
 }
 
+/// " ×500, чтобы создать отряд?": beside the picture of what is spent, a sentence names the amount alone ("Потратить
+/// [слиток] 500, чтобы…"); the sign × is for a count under a picture and after an item's name.
+bool hasMultipleInASentence(const std::u32string& characters)
+{
+    std::size_t at = characters.find_first_not_of(U' ');
+    if (at == std::u32string::npos || characters[at] != U'×')
+        return false;
+    const std::size_t figures = ++at;
+    while (at < characters.size() && (isDigit(characters[at]) || characters[at] == U'\u00a0'))
+        ++at;
+    if (at == figures)
+        return false;
+    if (at < characters.size() && characters[at] == U',')
+        ++at;
+    return at + 1 < characters.size() && characters[at] == U' ' && isCyrillicLower(characters[at + 1]);
+}
+
 /// "Почёт ×0": an award or a cost of nothing is not shown at all. A count under a picture, "×0", tells what is left.
 bool hasMultipleOfNothing(const std::u32string& characters)
 {
@@ -548,6 +565,33 @@ bool hasCounterOverADay(const std::u32string& characters)
             return true;
     }
     return false;
+}
+
+/// "Достоприме-\nчательности": a word parted by hand. A long word that must part holds soft hyphens where it may, and
+/// the text engine draws the hyphen where the line ends.
+bool hasWordHyphenedByHand(const std::u32string& characters)
+{
+    for (auto at = characters.find(U"-\n"); at != std::u32string::npos; at = characters.find(U"-\n", at + 1))
+        if (at > 0 && at + 2 < characters.size() && isWordCharacter(characters[at - 1]) &&
+            isWordCharacter(characters[at + 2]))
+            return true;
+    return false;
+}
+
+/// "Место моего союза: 10 000+": the mark of one who holds no place in a ranking is no place to show; he is «Без
+/// рейтинга».
+bool hasPlaceOfNone(const std::u32string& characters)
+{
+    static const std::wregex mark(LR"((^|\D)10[\u00a0 ]?000\+)");
+    const std::wstring text(characters.begin(), characters.end());
+    return std::regex_search(text, mark);
+}
+
+/// "[Сервер 2] Речной дракон": a server's tag before a name takes a small letter, "[сервер 2]", as the server's own
+/// note after a name keeps its capital, "Ли Бо (Сервер 2)".
+bool hasServerTagWithCapital(const std::u32string& characters)
+{
+    return characters.find(U"[Сервер") != std::u32string::npos;
 }
 
 /// "Первый день - день подготовки", "8 ч. - 22 ч.": between words a dash, in a range an en dash.
@@ -808,6 +852,16 @@ bool hasLevelLabelInBrackets(const std::u32string& characters)
     return false;
 }
 
+/// "достичь ранга «Ст. чиновник V ранга»", "по достижении ранга Ст. чиновник IX ранга": an office's name holds its rank
+/// already, so the words before it name the office, «должности», and say «ранг» but once.
+bool hasRankBeforeARankedOffice(const std::u32string& characters)
+{
+    // A blank of the regex's may be a no-break one, which the names of `model/names` hold.
+    static const std::regex twice("ранг(а|е|у|ом)?(?: |\xc2\xa0)(«.*?(?: |\xc2\xa0)ранга»|(мл|ст)\\.(?: |\xc2\xa0)"
+                                  "чиновник(?: |\xc2\xa0)[ivx]+(?: |\xc2\xa0)ранга)");
+    return std::regex_search(lowered(characters), twice);
+}
+
 /// A fault that the text as a whole shows, once however often it occurs.
 struct TextRule {
     bool (*isBroken)(const std::u32string& characters);
@@ -831,8 +885,12 @@ constexpr TextRule textRules[] = {
     {hasSlashedDate, "a date is written with slashes"},
     {hasWordsSlashed, "two words are set against each other with a slash"},
     {hasMultipleOfNothing, "a multiple of nothing is shown"},
+    {hasMultipleInASentence, "a multiple stands in a sentence beside its picture, where the amount stands alone"},
     {hasCounterOverADay, "a counter runs over 24 hours"},
     {hasHyphenForADash, "a hyphen between blanks stands for a dash"},
+    {hasWordHyphenedByHand, "a word is parted by a hyphen typed before a line feed"},
+    {hasServerTagWithCapital, "a server's tag before a name takes a small letter, «[сервер 2]»"},
+    {hasPlaceOfNone, "the mark of no place, «10 000+», is shown where the glossary writes «Без рейтинга»"},
     {hasStraightQuote, "a straight quote stands for «»"},
     {hasRangeOfPlacesAsOne, "a range of places is written as one place"},
     {hasIndentOfBlanks, "a line begins with blanks for an indent"},
@@ -844,6 +902,7 @@ constexpr TextRule textRules[] = {
     {hasPiledColons, "a colon follows a colon's one word, a label of a label"},
     {hasLabelWithAStop, "a label and its figure end with a full stop or «!», as no sentence does"},
     {hasLevelLabelInBrackets, "a level in brackets reads «(ур. 2)», not «(Уровень: 2)»"},
+    {hasRankBeforeARankedOffice, "«ранг» is said twice where an office is named, «должность» names it"},
 };
 
 /// "x8", "Корзина плодов x2", "2х", "X100": a multiple takes the sign ×, which no letter of either alphabet stands
@@ -1617,7 +1676,9 @@ std::vector<std::string> spellingFaults(std::string_view text)
 
 std::vector<std::string> wordingFaults(std::string_view text, russian::Sex player)
 {
-    const std::u32string characters = utf8::decoded(text);
+    // A soft hyphen only marks where a word may part.
+    std::u32string characters = utf8::decoded(text);
+    std::erase(characters, U'\u00ad');
     std::vector<std::string> faults;
     for (const TextRule& rule : textRules)
         if (rule.isBroken(characters))

@@ -130,6 +130,9 @@ public:
     }
     Timer eachFrame(Callback<> action) { return scheduler().eachFrame(this, std::move(action)); }
     Timer tween(Tween tween);
+    /// Whether a tween moves the scale of this object or of one above it, or waits to: the scale it has is not yet
+    /// the one at which it will rest.
+    bool isScaleMoving() const;
     void cancelTweens() { scheduler().controlMotions(this, Scheduler::Control::cancel); }
     void pauseTweens() { scheduler().controlMotions(this, Scheduler::Control::pause); }
     void resumeTweens() { scheduler().controlMotions(this, Scheduler::Control::resume); }
@@ -200,4 +203,6 @@ private:
     std::unique_ptr<Mask> stencil;
     std::unique_ptr<Listeners> listeners;
     std::string tag;
+    /// The latest tween of the scale.
+    Timer scaleTween;
 };

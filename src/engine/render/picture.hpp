@@ -26,8 +26,7 @@ public:
         std::vector<Rect> faces;
     };
 
-    Picture(Path file, Size size, Painted painted)
-        : source(std::move(file)), extent(size), painted(std::move(painted))
+    Picture(Path file, Size size, Painted painted) : source(std::move(file)), extent(size), painted(std::move(painted))
     {
     }
     Picture(Path file, Size size) : Picture(std::move(file), size, Painted{}) {}

@@ -53,7 +53,7 @@ bool isScrolledOut(const DisplayObject& object, const Rect& view)
     return false;
 }
 
-/// The pictures of the files and of new texts' glyphs that the frame will draw, for them all to be on the card before
+/// The pictures of the files and the texts' glyphs that the frame will draw, for them all to be on the card before
 /// it draws anything, and those of the objects that a scroll may bring in, to be readied in the frames after it.
 struct FramePictures {
     std::vector<const Picture*> inView;
@@ -135,6 +135,7 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     gl.batch.driver.spent = {};
     gl.textures.decodedFiles = 0;
     gl.textures.largeTexturesMade = 0;
+    gl.textures.glyphsPlacedWhileDrawing = 0;
     if (pictures().takeDemand()) {
         FramePictures found = picturesInView(*stage().root(), placement, window);
         gl.textures.prepare(found.inView);
@@ -247,6 +248,7 @@ RenderStats Renderer::stats() const
                               impl->textures.bytes(),
                               impl->textures.decodedFiles,
                               impl->textures.largeTexturesMade,
+                              impl->textures.glyphsPlacedWhileDrawing,
                               impl->batch.driver.spent}
                 : RenderStats{};
 }

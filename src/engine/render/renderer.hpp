@@ -16,6 +16,9 @@ struct RenderStats {
     int picturesDecoded = 0;
     /// Textures made of 8 MB or more, which a driver takes milliseconds to make.
     int largeTexturesMade = 0;
+    /// Glyphs, and other pictures made in memory, given their places in the atlas after the frame began to draw: each
+    /// waits for the draws made before it.
+    int glyphsPlacedWhileDrawing = 0;
     /// This thread's processor time inside the driver's uploads, draws and clears; the rest of a frame is the client's.
     std::chrono::nanoseconds driverTime{};
 };

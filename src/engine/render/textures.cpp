@@ -333,6 +333,7 @@ const TextureRegion& Textures::place(const Picture& picture, const Rect& source)
     TextureSlot& slot = slotOf(picture);
     if (!isForAtlas(picture, source) || slot.own.texture != 0 || !enterAtlas(picture, true))
         return ownRegionOf(picture);
+    glyphsPlacedWhileDrawing += picture.file().empty() && &picture != &whitePicture ? 1 : 0;
     return slot.inAtlas;
 }
 

@@ -99,6 +99,8 @@ public:
     int decodedFiles = 0;
     /// Textures of `largeTextureBytes` or more made since the count was last set to 0.
     int largeTexturesMade = 0;
+    /// Pictures made in memory, glyphs mostly, put in the atlas while drawing since the count was last set to 0.
+    int glyphsPlacedWhileDrawing = 0;
 
 private:
     struct Shelf {

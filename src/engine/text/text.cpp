@@ -113,7 +113,7 @@ void Text::paint(Painter& painter) const
 {
     if (!raster)
         raster = std::make_unique<TextRaster>();
-    if (!raster->paint(painter, layout(), corner(), textRuns, textStyle))
+    if (!raster->paint(painter, *this, layout(), corner(), textRuns, textStyle))
         invalidate();
 }
 
@@ -121,7 +121,7 @@ void Text::prepareGlyphs(const Matrix& toPixels, float windowScale, std::vector<
 {
     if (!raster)
         raster = std::make_unique<TextRaster>();
-    raster->prepare(toPixels, windowScale, layout(), textStyle.strokeWidth, wanted);
+    raster->prepare(toPixels, windowScale, *this, layout(), textStyle.strokeWidth, wanted);
 }
 
 const TextLayout& Text::layout() const

@@ -87,8 +87,8 @@ public:
 
     Rect localBounds() const override;
     void paint(Painter& painter) const override;
-    /// Ahead of the frame that first draws it, at a window of that scale: rasterises its glyphs and lists their
-    /// pictures.
+    /// Ahead of a frame that draws it, at a window of that scale: rasterises its glyphs where that frame would, and
+    /// lists their pictures.
     void prepareGlyphs(const Matrix& toPixels, float windowScale, std::vector<const Picture*>& wanted) const;
 
 private:

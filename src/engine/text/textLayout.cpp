@@ -25,6 +25,8 @@ constexpr float keptTogetherShare = 0.75f;
 /// a figure from its unit.
 constexpr float unfittedKeptTogetherShare = 0.8f;
 constexpr std::u32string_view ellipsis = U"…";
+/// Marks where a long word may part; the shaper draws nothing for it, and a line that ends there ends in a hyphen.
+constexpr char32_t softHyphen = U'\u00ad';
 
 bool isIdeograph(char32_t c)
 {
@@ -56,7 +58,8 @@ struct Line {
 
 class Typesetter {
 public:
-    Typesetter(std::span<const TextRun> runs, const TextStyle& style) : runs(runs), style(style), size(style.size)
+    Typesetter(std::span<const TextRun> runs, const TextStyle& style)
+        : runs(runs), style(style), size(style.size), hyphen(fonts().shape(U"-", style.isBold).front())
     {
         for (int run = 0; run < std::ssize(runs); ++run)
             read(runs[run].text, run);
@@ -112,13 +115,20 @@ private:
     float widthOf(Line line) const
     {
         const bool keepsBlanks = line.end == length() && span(line.start, line.end) <= room();
-        return span(line.start, keepsBlanks ? line.end : withoutClosingBlanks(line)) * size;
+        const float hyphenWidth = endsInHyphen(line) ? hyphen.advance : 0;
+        return (span(line.start, keepsBlanks ? line.end : withoutClosingBlanks(line)) + hyphenWidth) * size;
+    }
+
+    bool endsInHyphen(Line line) const
+    {
+        return line.end > line.start && line.end < length() && text[line.end - 1] == softHyphen;
     }
 
     bool mayBreakBefore(int index) const
     {
         const bool afterHyphen = index >= 2 && text[index - 1] == '-' && text[index - 2] != ' ' && text[index] != ' ';
-        return afterHyphen || (mayBreakBetween(text[index - 1], text[index]) && !isWithinName(index));
+        const bool atSyllable = text[index - 1] == softHyphen && text[index] != ' ';
+        return afterHyphen || atSyllable || (mayBreakBetween(text[index - 1], text[index]) && !isWithinName(index));
     }
 
     /// Whether the blank before `index` joins what a typesetter keeps on one line: a short preposition and its word
@@ -179,7 +189,8 @@ private:
                 continue;
             if (needsOwnLine(start, index))
                 return index;
-            if (mayBreakBefore(index))
+            const bool hyphenFits = text[index - 1] != softHyphen || span(start, index) + hyphen.advance <= room();
+            if (mayBreakBefore(index) && hyphenFits)
                 (keepsTogether(index) ? lastForcedBreak : lastBreak) = index;
             // Blanks hang over the edge, and a mark without width stays with its letter.
             if (text[index] == ' ' || span(index, index + 1) <= 0 || span(start, index + 1) <= room())
@@ -319,6 +330,11 @@ private:
             layout.glyphs.push_back({glyph.id, runOf[character], pen + glyph.offset * size});
             pen.x += glyph.advance * size;
         }
+        for (const Line line : std::span(lines).first(lineCount()))
+            if (endsInHyphen(line))
+                layout.glyphs.push_back(
+                    {hyphen.id, runOf[line.end - 1],
+                     layout.carets[line.end - 1] + Point{0, baseline * size} + hyphen.offset * size});
         return layout;
     }
 
@@ -328,6 +344,7 @@ private:
     std::u32string text;
     std::vector<int> runOf;
     std::vector<ShapedGlyph> glyphs;
+    ShapedGlyph hyphen;
     /// Where each character would begin, in ems, were all on one line.
     std::vector<double> pens;
     std::vector<Line> lines;

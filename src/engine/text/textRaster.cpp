@@ -23,10 +23,16 @@ float scaleOf(const Matrix& toPixels)
     return std::max(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
 }
 
+/// The scale of the pictures of a text shown at rest at that scale.
+float bestScaleFor(float shownScale, const TextLayout& layout)
+{
+    return std::min(shownScale, largestGlyph / layout.fontSize);
+}
+
 } // namespace
 
-bool TextRaster::paint(Painter& painter, const TextLayout& layout, Point corner, std::span<const TextRun> runs,
-                       const TextStyle& style)
+bool TextRaster::paint(Painter& painter, const DisplayObject& text, const TextLayout& layout, Point corner,
+                       std::span<const TextRun> runs, const TextStyle& style)
 {
     const Matrix toPixels = painter.toPixels();
     const float shownScale = scaleOf(toPixels);
@@ -38,9 +44,9 @@ bool TextRaster::paint(Painter& painter, const TextLayout& layout, Point corner,
     restingPaints = shownScale == lastShownScale ? restingPaints + 1 : 0;
     lastShownScale = shownScale;
     const bool isResting = restingPaints >= paintsAtRest;
-    const float bestScale = std::min(shownScale, largestGlyph / layout.fontSize);
+    const float bestScale = bestScaleFor(shownScale, layout);
     if (windowScale != painter.windowScale()) {
-        rasteriseFor(painter.windowScale(), shownScale, layout, style.strokeWidth);
+        rasteriseFor(painter.windowScale(), shownScale, text, layout, style.strokeWidth);
     } else if (isForgotten) {
         // New glyphs take the scale of the pictures before them while the scale moves: a number that counts through a
         // zoom would otherwise be rasterised at every size that the zoom passes.
@@ -73,22 +79,32 @@ void TextRaster::forget()
     isForgotten = true;
 }
 
-void TextRaster::prepare(const Matrix& toPixels, float newWindowScale, const TextLayout& layout, float strokeWidth,
-                         std::vector<const Picture*>& wanted)
+void TextRaster::prepare(const Matrix& toPixels, float newWindowScale, const DisplayObject& text,
+                         const TextLayout& layout, float strokeWidth, std::vector<const Picture*>& wanted)
 {
     const float shownScale = scaleOf(toPixels);
-    if (shownScale <= 0 || layout.glyphs.empty() || windowScale == newWindowScale)
+    if (shownScale <= 0 || layout.glyphs.empty())
         return;
-    rasteriseFor(newWindowScale, shownScale, layout, strokeWidth);
+    if (windowScale != newWindowScale) {
+        rasteriseFor(newWindowScale, shownScale, text, layout, strokeWidth);
+    } else if (isForgotten) {
+        // As the paint that follows would, but before anything is drawn from the atlas.
+        const bool willRest = isSameScale(lastShownScale, shownScale) && restingPaints + 1 >= paintsAtRest;
+        rasterise(layout, strokeWidth, willRest ? bestScaleFor(shownScale, layout) : scale);
+    }
+    // Those of a text that lay outside the view when it was rasterised, as a scroll brings it in, are not on the card
+    // yet: placed between draws, two glyphs held up a frame for 12 ms.
     for (const std::vector<Quad>* quads : {&outlines, &fills})
         for (const Quad& quad : *quads)
             wanted.push_back(quad.picture.get());
 }
 
-void TextRaster::rasteriseFor(float newWindowScale, float shownScale, const TextLayout& layout, float strokeWidth)
+void TextRaster::rasteriseFor(float newWindowScale, float shownScale, const DisplayObject& text,
+                              const TextLayout& layout, float strokeWidth)
 {
     windowScale = newWindowScale;
-    rasterise(layout, strokeWidth, std::min(std::max(shownScale, windowScale), largestGlyph / layout.fontSize));
+    rasterise(layout, strokeWidth,
+              bestScaleFor(text.isScaleMoving() ? std::max(shownScale, windowScale) : shownScale, layout));
 }
 
 void TextRaster::rasterise(const TextLayout& layout, float strokeWidth, float newScale)

@@ -6,16 +6,16 @@
 class TextRaster {
 public:
     /// `corner` is the text's top left. False while the text is drawn from pictures of another scale: drawn twice more
-    /// at the same scale, it becomes sharp.
-    bool paint(Painter& painter, const TextLayout& layout, Point corner, std::span<const TextRun> runs,
-               const TextStyle& style);
+    /// at the same scale, it becomes sharp. `text` tells whether its scale is still moving.
+    bool paint(Painter& painter, const DisplayObject& text, const TextLayout& layout, Point corner,
+               std::span<const TextRun> runs, const TextStyle& style);
     /// The text was laid out anew: its pictures go, what is known of the scales at which it is shown stays.
     void forget();
 
-    /// Rasterises, as the first painting at this window's scale would, and lists the pictures; `toPixels` is what the
-    /// painter will give.
-    void prepare(const Matrix& toPixels, float windowScale, const TextLayout& layout, float strokeWidth,
-                 std::vector<const Picture*>& wanted);
+    /// Rasterises, as the painting that follows would at this window's scale or after the text was laid out anew, and
+    /// lists the pictures; `toPixels` is what the painter will give.
+    void prepare(const Matrix& toPixels, float windowScale, const DisplayObject& text, const TextLayout& layout,
+                 float strokeWidth, std::vector<const Picture*>& wanted);
 
 private:
     struct Quad {
@@ -26,8 +26,11 @@ private:
     };
 
     void rasterise(const TextLayout& layout, float strokeWidth, float newScale);
-    /// Rasterises for a window of another scale, with the sharpness of whichever is larger, the window or the text.
-    void rasteriseFor(float newWindowScale, float shownScale, const TextLayout& layout, float strokeWidth);
+    /// Rasterises for a window of another scale: at the text's own scale when that is at rest, and while a tween moves
+    /// it, with the sharpness of whichever is larger, the window or the text, since a pop comes to rest at the
+    /// window's.
+    void rasteriseFor(float newWindowScale, float shownScale, const DisplayObject& text, const TextLayout& layout,
+                      float strokeWidth);
     void addQuads(std::vector<Quad>& quads, const TextLayout& layout, float outline) const;
 
     std::vector<Quad> outlines;

@@ -66,9 +66,21 @@ private:
 
 Timer DisplayObject::tween(Tween tween)
 {
+    const bool isScaling = tween.scale || tween.xScale || tween.yScale;
     Scheduler::Motion motion{.delay = tween.delay, .isEndless = tween.iterations == forever};
     motion.onCancel = std::move(tween.onCancel);
     motion.onComplete = std::move(tween.onComplete);
     motion.step = TweenStep(*this, std::move(tween));
-    return scheduler().animate(this, std::move(motion));
+    Timer timer = scheduler().animate(this, std::move(motion));
+    if (isScaling)
+        scaleTween = timer;
+    return timer;
+}
+
+bool DisplayObject::isScaleMoving() const
+{
+    for (const DisplayObject* object = this; object; object = object->parentObject())
+        if (object->scaleTween.isActive())
+            return true;
+    return false;
 }

@@ -132,7 +132,7 @@ void addColumn(Handle<Group> content, const AllianceEntry& entry, Side side)
 
 std::string serverLabel(int areaType)
 {
-    return fmt::format("[{}]", gFunc::getPlatString(areaType));
+    return gFunc::serverTag(areaType);
 }
 
 Handle<Group> createParticipantsView(Handle<Group> parent, const BattleModel& model, const ParticipantTexts& texts,

@@ -159,7 +159,8 @@ Handle<Popup> createItemFrame(const ItemFrameOptions& options)
                   .cancelArt = Btn::jade,
                   .size = options.textSize,
                   .afterName = " ×",
-                  .afterPicture = " ×",
+                  // Beside its picture an amount stands alone: «Потратить [слиток] 20, чтобы…».
+                  .afterPicture = " ",
                   .before = options.text1.empty() || options.text1.ends_with(' ') ? options.text1 : options.text1 + " ",
                   .after = {{(needsBlank ? " " : "") + options.text2}},
                   .fragment = options.fragment,

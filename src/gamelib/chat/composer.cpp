@@ -86,7 +86,7 @@ Composer::Composer(Channel channel, float width) : channel(channel)
 void Composer::refreshHint()
 {
     if (const auto office = channel.missingOffice())
-        hint->setText(fmt::format("*По достижении ранга {} можно отправлять сообщения", *office));
+        hint->setText(fmt::format("*По достижении должности {} можно отправлять сообщения", *office));
     else
         hint->setText(horns ? "* Сообщение в межсерверный чат стоит один межсерверный рупор" : "");
 }

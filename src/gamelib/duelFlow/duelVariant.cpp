@@ -48,7 +48,7 @@ const DuelVariant eliminationTribunal{
     .activeType = elimination::activeType,
     .commands = servantDuel::eliminationCommands,
     .texts = {.wording = Wording::elimination,
-              .scoreName = "Баллы события ",
+              .scoreName = "Баллы рейтинга ",
               .defendTab = "Информация о защите",
               .defendNote = "*Визиты общие для всех участников союза",
               .chaseScore = "Баллы рейтинга: ",

@@ -46,7 +46,7 @@ std::string opponentName(const YamenDuelFlow& flow, bool isFightEnd)
     if (!flow.variant().isCross())
         return name;
     const int area = isFightEnd ? flow.fightInfo().enemyInfo.areaType : flow.enemyAreaType();
-    return "[" + gFunc::getPlatString(area) + "] " + name;
+    return gFunc::serverTag(area) + " " + name;
 }
 
 class HearingDialog : public Popup {

@@ -99,7 +99,7 @@ private:
         const YamenDuelFlow& flow = host.flow();
         const EnemyInfo& rival = flow.fightInfo().enemyInfo;
         const std::string name = flow.variant().isCross()
-                                     ? "[" + gFunc::getPlatString(rival.areaType) + "] " + rival.name
+                                     ? gFunc::serverTag(rival.areaType) + " " + rival.name
                                      : fmt::format("{} (Баллы: {})", rival.name, numlib::grouped(rival.yamenIntegral));
         const auto plate = gUI::createPlate({.parent = this,
                                              .kind = gUI::PlateKind::shade,

@@ -79,7 +79,7 @@ void rowFrame(Handle<Group> row, int place, float height, std::string heading, S
 
 std::string headingOf(bool isCross, int areaType, const std::string& name, std::int64_t userID)
 {
-    return isCross ? fmt::format("[{}] {} ({})", gFunc::getPlatString(areaType), name, userID)
+    return isCross ? fmt::format("{} {} ({})", gFunc::serverTag(areaType), name, userID)
                    : fmt::format("{} (номер игрока {})", name, userID);
 }
 
@@ -226,7 +226,7 @@ private:
         std::vector<TextRun> score;
         if (wording == Wording::elimination) {
             const bool isLoss = visit.scoreChange < 0;
-            score = {{isLoss ? "Итог битвы: баллы события −" : "Итог битвы: баллы события +"},
+            score = {{isLoss ? "Итог битвы: баллы рейтинга −" : "Итог битвы: баллы рейтинга +"},
                      {numlib::grouped(isLoss ? -visit.scoreChange : visit.scoreChange),
                       isLoss ? gColor::red : gColor::green}};
             if (isLoss && visit.fightType == FightType::chase)

@@ -105,26 +105,37 @@ SearchResult HuntModel::searchResultOf(const Value& found) const
     return result;
 }
 
+void HuntModel::reread(Callback<> onDone)
+{
+    reqEnterFight(enemyHunts::IntoType::fromMain, std::move(onDone));
+}
+
 void HuntModel::reqExplore(Callback<const SearchResult&> onDone)
 {
-    send(variant.commands.search, Value::record(), [=, this](const Value& answer) {
-        const SearchResult result = searchResultOf(answer["npc"]);
-        const Value& info = answer["info"];
-        mapCounts(info);
-        hubState.allianceMaxNum = info.at(5).int32Or(0);
-        onDone(result);
-    });
+    send(
+        variant.commands.search, Value::record(),
+        [=, this](const Value& answer) {
+            const SearchResult result = searchResultOf(answer["npc"]);
+            const Value& info = answer["info"];
+            mapCounts(info);
+            hubState.allianceMaxNum = info.at(5).int32Or(0);
+            onDone(result);
+        },
+        rereading());
 }
 
 void HuntModel::reqBuyChance(Callback<> onBought)
 {
-    send(variant.commands.buyChance, Value::record(), [=, this](const Value& answer) {
-        const Value& info = answer["info"];
-        mapCounts(info);
-        mapLists(answer);
-        userModel().setTotal(AwardEntry::resource(Resource::gold, info.at(variant.layout.chanceGold).integer()));
-        onBought();
-    });
+    send(
+        variant.commands.buyChance, Value::record(),
+        [=, this](const Value& answer) {
+            const Value& info = answer["info"];
+            mapCounts(info);
+            mapLists(answer);
+            userModel().setTotal(AwardEntry::resource(Resource::gold, info.at(variant.layout.chanceGold).integer()));
+            onBought();
+        },
+        rereading());
 }
 
 const DemonNpcRow* HuntModel::npc(int npcID) const

@@ -127,6 +127,8 @@ public:
 
 private:
     void mappingEnter(const Value& answer) override;
+    /// The hub, which keeps an encounter that a search found.
+    void reread(Callback<> onDone) override;
     void takeClaims(const crossServer::ClaimRecord& record) override;
     eventKit::BoardClaim claimOf(int board) const override;
     void mapCounts(const Value& info);

@@ -149,6 +149,20 @@ SearchHub::SearchHub(HuntModel& model) : Popup({.level = hubLevel, .dim = 0.7f, 
                                  .showType = gUI::ShowType::okAlone,
                                  .okListener = [] { gUI::homeORmap(); }});
         });
+    // A search or a purchase whose answer was lost: the hub as the server keeps it, with what the search found.
+    model.renewed.connect(this, [this] {
+        refreshNotice();
+        refreshInfo();
+        refreshScores();
+        refreshBtn();
+        refreshRed();
+        openLastFound();
+    });
+    openLastFound();
+}
+
+void SearchHub::openLastFound()
+{
     // An encounter left open on an earlier visit opens again, on top.
     const HubState& hub = model.hub();
     if (hub.lastNpcID != 0)

@@ -38,6 +38,8 @@ private:
     void search();
     void explore();
     void openFound(const SearchResult& found);
+    /// The encounter that the hub's answer says is open, if any.
+    void openLastFound();
     void openShared();
     void buildObserverPlate();
 

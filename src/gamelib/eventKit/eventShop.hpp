@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/display/group.hpp"
+#include "gamelib/navigation/viewModel.hpp"
 #include "rules/eventShop.hpp"
 #include "rules/tables/rows/eventShopRows.hpp"
 #include "rules/tables/tableSet.hpp"
@@ -48,18 +49,20 @@ enum class PriceTaking {
 };
 
 /// The event's own requests, where it has no entry of the shop's and keeps the counts itself. Each calls back once
-/// the price is taken and the awards are in the player record.
+/// the price is taken and the awards are in the player record, and is sent with the shop's options, which read the
+/// counts again after a fault of the line.
 struct ShopRequests {
-    std::function<void(const eventShop::Offer&, Callback<const Awards&>)> buy;
+    std::function<void(const eventShop::Offer&, Callback<const Awards&>, CallOptions)> buy;
     /// With the points left.
-    std::function<void(const eventShop::Exchange&, Callback<Amount, const Awards&>)> exchange;
+    std::function<void(const eventShop::Exchange&, Callback<Amount, const Awards&>, CallOptions)> exchange;
 };
 
 /// The rows paid by what was recharged during the event.
 struct RechargeTiers {
     Amount recharged = 0;
     std::function<bool(int buyID)> isClaimed;
-    std::function<void(const eventShop::Offer&, Callback<const Awards&>)> request;
+    /// Sent with the shop's options, as the event's own requests are.
+    std::function<void(const eventShop::Offer&, Callback<const Awards&>, CallOptions)> request;
 };
 
 /// A row whose count the event keeps, as the strengthening sign: its price grows with each one in force, and it
@@ -143,6 +146,9 @@ struct ShopOptions {
     /// The price of a row's next exchange, from the times it has been exchanged; an event whose rows rise by shares
     /// of their own gives its rule.
     std::function<Amount(const eventShop::Exchange&, int timesExchanged)> exchangePriceOf = risingExchangePrice;
+    /// Where the shop has no entry of its own: reads the points and counts again from the event, once a purchase or
+    /// an exchange has lost its answer on the line and the server may have made it.
+    std::function<void(Callback<const ShopCounts&>)> reread;
     /// The tab shown first, of `tabs`.
     std::size_t firstTab = 0;
     /// The items that the storehouse lists, in place of those that the rows bring.

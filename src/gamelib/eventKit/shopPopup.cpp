@@ -173,7 +173,9 @@ float ShopPopup::addRechargeTier(Handle<Group> list, const eventShop::Offer& off
         .isClaimed = tiers.isClaimed(offer.buyID),
         .line = {{"Пополните счёт, чтобы получить эти награды: "},
                  {fmt::format("{}/{}", numlib::grouped(tiers.recharged), numlib::grouped(goal)), gColor::deepYellow}},
-        .request = [request = tiers.request, offer](gUI::Granted granted) { request(offer, std::move(granted)); }});
+        .request = [request = tiers.request, offer, shop = model](gUI::Granted granted) {
+            request(offer, std::move(granted), shop->acting());
+        }});
     card->setScale(scale);
     card->setPosition(box->area().width() / 2, top + height / 2);
     return height;

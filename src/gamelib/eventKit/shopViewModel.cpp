@@ -43,17 +43,21 @@ const RechargeTiers* ShopViewModel::rechargeTiers() const
 
 CallOptions ShopViewModel::acting()
 {
-    return {.errFunc =
-                [this](const Value& heard) {
-                    if (!isLineFault(heard))
-                        return;
-                    const auto* server = std::get_if<ServerShop>(&options.source);
-                    if (server && !server->commands.enter.empty())
-                        reqActivityShop([this] { renewed.emit(); });
-                    else
-                        renewed.emit();
-                },
-            .minus7 = OtherStat::refusal};
+    return rereadAfterLoss(keepingAlive([this] { reread(); }));
+}
+
+void ShopViewModel::reread()
+{
+    const auto* server = std::get_if<ServerShop>(&options.source);
+    if (server && !server->commands.enter.empty())
+        reqActivityShop([this] { renewed.emit(); });
+    else if (options.reread)
+        options.reread(keepingAlive([this](const ShopCounts& fresh) {
+            counts = fresh;
+            renewed.emit();
+        }));
+    else
+        renewed.emit();
 }
 
 Value ShopViewModel::request(const ServerShop& server, std::string_view cmd, Value fields) const
@@ -94,10 +98,13 @@ void ShopViewModel::reqShopBuy(const eventShop::Offer& offer, Callback<const Awa
     const auto* server = std::get_if<ServerShop>(&options.source);
     if (!server) {
         if (const auto& buy = std::get<EventKeptShop>(options.source).requests.buy)
-            buy(offer, [=, this](const Awards& bought) {
-                ++counts.bought[offer.buyID];
-                onDone(bought);
-            });
+            buy(
+                offer,
+                [=, this](const Awards& bought) {
+                    ++counts.bought[offer.buyID];
+                    onDone(bought);
+                },
+                acting());
         return;
     }
     const AwardEntry price = priceOf(offer);
@@ -131,11 +138,14 @@ void ShopViewModel::reqShopOfExchange(const eventShop::Exchange& exchange, Callb
     const auto* server = std::get_if<ServerShop>(&options.source);
     if (!server) {
         if (const auto& request = std::get<EventKeptShop>(options.source).requests.exchange)
-            request(exchange, [=, this](Amount pointsLeft, const Awards& received) {
-                counts.surplusIntegral = pointsLeft;
-                ++counts.exchanged[exchange.exchangeID];
-                onDone(received);
-            });
+            request(
+                exchange,
+                [=, this](Amount pointsLeft, const Awards& received) {
+                    counts.surplusIntegral = pointsLeft;
+                    ++counts.exchanged[exchange.exchangeID];
+                    onDone(received);
+                },
+                acting());
         return;
     }
     call(

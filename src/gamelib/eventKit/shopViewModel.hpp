@@ -37,13 +37,16 @@ public:
     const ShopOptions options;
     ShopCounts counts;
     /// The counts have been read again, after a purchase or an exchange lost its answer on the line: the server may
-    /// have made it, and what the shop shows is drawn anew from them. A shop without an entry of its own says so at
-    /// once, for its owner to read them.
+    /// have made it, and what the shop shows is drawn anew from them.
     Signal<> renewed;
 
-private:
-    /// A purchase's or an exchange's: a refusal changes nothing, but a fault of the line reads the counts again.
+    /// A purchase's, an exchange's or a claim's: a refusal changes nothing, but a fault of the line reads the counts
+    /// again.
     CallOptions acting();
+
+private:
+    /// By the shop's entry, or else by the event's `reread`.
+    void reread();
     /// The event's fields, with the command.
     Value request(const ServerShop& server, std::string_view cmd, Value fields = Value::record()) const;
 };

@@ -49,6 +49,19 @@ void GroupModel::reqEnter(Callback<> onEntered)
     }));
 }
 
+CallOptions GroupModel::rereading()
+{
+    return rereadAfterLoss(keepingAlive([this] { reread([this] { renewed.emit(); }); }));
+}
+
+void GroupModel::reread(Callback<> onDone)
+{
+    send(commands.enter, Value::record(), [=, this](const Value& answer) {
+        mappingEnter(answer);
+        onDone();
+    });
+}
+
 void GroupModel::send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options)
 {
     fields.set("cmd", cmd);

@@ -14,6 +14,7 @@
 #include "rules/tables/rows/eventShopRows.hpp"
 #include "rules/tables/rows/officeRow.hpp"
 #include "rules/tables/tableSet.hpp"
+#include "util/signal.hpp"
 
 #include <string_view>
 #include <vector>
@@ -84,6 +85,10 @@ public:
     void reqRestoreServant(int servantID, Callback<> onDone) final;
     void openShop(Callback<> onClosed) final;
 
+    /// The event's state has been read again in place, after a request that may have changed it lost its answer on
+    /// the line: what the screens show of it is drawn anew.
+    Signal<> renewed;
+
     // ChanceModel
     int chancesLeft() const final { return counters.chances; }
     void addReturnedChance() final { ++counters.chances; }
@@ -97,6 +102,11 @@ protected:
 
     /// Sends `cmd` with `fields`, and across servers with the group's address.
     void send(std::string_view cmd, Value fields, Callback<const Value&> onAnswer, CallOptions options = {});
+    /// The options of a request that changes the event's state: a refusal changes nothing, and after a fault of the
+    /// line `reread` reads the state again, then `renewed` says so.
+    CallOptions rereading();
+    /// Reads again what such a request changes: the event's entry, and whatever else the twin shows of it.
+    virtual void reread(Callback<> onDone);
     /// Across servers the group's area and the player's server; none on one server.
     Value groupAddress() const;
     /// The claim of `board`, 1 the personal one and 2 the other, and the fields of a cross-server claim of it.

@@ -42,7 +42,7 @@ void tap(const ScreenEntry& entry, Handle<EventColumn> column)
     if (entry.inputLock > 0)
         column->after(entry.inputLock, [shield = ui::touchShield("event icon")] {});
     if (const int office = officeNeeded(entry); userModel().officeLV < office)
-        gUI::toast("Условие открытия: достичь ранга «" + player::getOfficeName(office) + "»");
+        gUI::toast("Условие открытия: достичь должности «" + player::getOfficeName(office) + "»");
     else
         gUI::withTables(entry.tables, column->whileShown([=] { open(entry, column); }));
 }

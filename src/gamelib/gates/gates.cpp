@@ -77,11 +77,11 @@ std::string requirement(Gate gate)
                    : fmt::format("пройти главу {} кампании", numlib::grouped(needed));
     }
     case Gate::outings:
-    case Gate::cabinet: return "достичь ранга «" + player::getOfficeName(needed) + "»";
-    case Gate::banquets: return "достичь ранга «Мл. чиновник VII ранга»";
-    case Gate::alliance: return "достичь ранга «Ст. чиновник VII ранга»";
-    case Gate::academy: return "достичь ранга «Мл. чиновник VI ранга»";
-    case Gate::trade: return "достичь ранга «Ст. чиновник V ранга»";
+    case Gate::cabinet: return "достичь должности «" + player::getOfficeName(needed) + "»";
+    case Gate::banquets: return "достичь должности «Мл. чиновник VII ранга»";
+    case Gate::alliance: return "достичь должности «Ст. чиновник VII ранга»";
+    case Gate::academy: return "достичь должности «Мл. чиновник VI ранга»";
+    case Gate::trade: return "достичь должности «Ст. чиновник V ранга»";
     default: return {};
     }
 }

@@ -10,6 +10,7 @@
 #include "rules/commands/roleEntry.hpp"
 #include "rules/tables/rows/sceneUnlockRow.hpp"
 #include "sdks/sdk.hpp"
+#include "ui/layers.hpp"
 
 namespace {
 
@@ -31,6 +32,8 @@ Hint::Hint()
 
 void Hint::init()
 {
+    holds.clear();
+    waiting.clear();
     knownAtLogin.clear();
     for (const int id : sceneData<UnlockMemo>().announced)
         knownAtLogin.insert(static_cast<Gate>(id));
@@ -63,12 +66,29 @@ void Hint::report(Gate feature, Callback<Gate> onDone)
                  }});
 }
 
-std::optional<Gate> Hint::checkTrigger2(std::initializer_list<Gate> features)
+std::optional<Gate> Hint::checkTrigger2(std::initializer_list<Gate> features, Handle<DisplayObject> announcing)
 {
     const auto feature = userModel().isOpenGongNent ? firstDue(features, tNowFinish) : std::nullopt;
-    if (feature) {
-        gUI::touchGongnengClear(*feature);
-        tNowFinish.insert(*feature);
-    }
+    if (!feature)
+        return feature;
+    tNowFinish.insert(*feature);
+    waiting.push_back(*feature);
+    if (announcing)
+        holdNoticesWhile(announcing);
+    showWaiting();
     return feature;
+}
+
+void Hint::holdNoticesWhile(Handle<DisplayObject> shown)
+{
+    holds.push_back(shown);
+    ui::layers().popups->goesWith(shown, [this] { showWaiting(); });
+}
+
+void Hint::showWaiting()
+{
+    std::erase_if(holds, [](const Handle<DisplayObject>& hold) { return !hold; });
+    if (holds.empty())
+        for (const Gate feature : std::exchange(waiting, {}))
+            notice = gUI::touchGongnengClear(feature);
 }

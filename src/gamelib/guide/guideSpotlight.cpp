@@ -112,13 +112,16 @@ private:
         lesson->setName("lesson");
         gUI::holdBack(lesson);
         gUI::createCanTouchArea(lesson, litArea)->setAlpha(gUI::spotlightDim);
-        const auto frame = options.isCircle ? addRing() : gUI::createSpotlightFrame(lesson, hole);
-        // A resident's plates and bubbles make way for the frame, and his own bubble stands wholly in it or out of it.
-        if (const auto hotspot = control.as<hud::Hotspot>())
-            hotspot->ancestor<hud::Panorama>()->keepSignsClearOfWhileShown(frame, {}, hotspot);
+        frame = options.isCircle ? addRing() : gUI::createSpotlightFrame(lesson, hole);
+        // The residents of a hub make way for the frame, and the one lit has his bubble wholly in it or out of it.
+        const auto hotspot = control.as<hud::Hotspot>();
+        hub = hotspot ? hotspot->ancestor<hud::Panorama>() : guide::hubInView();
+        if (hub)
+            hub->keepSignsClearOfWhileShown(frame, {}, hotspot);
         const auto finger = addFinger();
-        if (!options.plain.empty())
-            addLines({frame->contentBounds(), finger->contentBounds(), litArea});
+        if (options.plain.empty())
+            return;
+        addLines({frame->contentBounds(), finger->contentBounds(), litArea});
     }
 
     /// As wide as it may be about a control near the stage's edge without leaving the stage.
@@ -166,6 +169,7 @@ private:
     void addLines(std::vector<Rect> marks)
     {
         prompts.clear();
+        lines = newGroup(lesson);
         for (const float width :
              {options.plainBg ? widthOnPanel : widthAlone, halfWidth, narrowWidth, narrowerWidth, narrowestWidth})
             prompts.push_back(addPrompt(width));
@@ -179,7 +183,7 @@ private:
     {
         const bool onPanel = options.plainBg;
         const auto plate = gUI::createPlate(
-            {.parent = lesson, .name = "prompt", .kind = onPanel ? gUI::PlateKind::panel : gUI::PlateKind::card});
+            {.parent = lines, .name = "prompt", .kind = onPanel ? gUI::PlateKind::panel : gUI::PlateKind::card});
         layout::Objects lines;
         for (const std::string& line : options.plain)
             lines.push_back(ui::newStrokeText({.parent = plate,
@@ -200,15 +204,22 @@ private:
     /// Again whenever the screen's texts have moved, as they do while it opens.
     void placeLines()
     {
-        std::vector<Rect> texts = guide::textsOnScreen();
+        // The residents' plates and bubbles make way for the lines, and are not read where they stand for now.
+        const DisplayObject* signs = hub ? hub->signsLayer().get() : nullptr;
+        std::vector<Rect> texts = guide::textsOnScreen(signs);
         if (placedAmong == texts)
             return;
         guide::TipRoom room{.hole = hole,
                             .keepClear = pointers,
                             .texts = texts,
                             .faces = guide::facesOnScreen(),
-                            .controls = guide::controlsOnScreen(),
+                            .controls = guide::controlsOnScreen(signs),
                             .dots = guide::dotsOnScreen()};
+        if (hub) {
+            // As they stand of themselves, not as they stood aside for the lines.
+            hub->keepSignsClearOfWhileShown(frame, {}, control.as<hud::Hotspot>());
+            room.signs = guide::signsOn(*hub);
+        }
         for (const std::string& name : options.clears)
             if (const auto cleared = ui::layers().scenes->find(name); cleared && cleared->isShown())
                 room.keepClear.push_back(areaOf(cleared));
@@ -220,11 +231,18 @@ private:
             prompts[form].plate->setVisible(form == place.form);
         prompts[place.form].plate->setPosition(place.area.center().x, place.area.center().y);
         placedAmong = std::move(texts);
+        if (hub)
+            hub->keepSignsClearOfWhileShown(frame, lines, control.as<hud::Hotspot>());
     }
 
     GuideSpotlight options;
     Handle<DisplayObject> control;
     Handle<Group> lesson;
+    Handle<DisplayObject> frame;
+    /// The lines in each of their forms; only the one chosen shows.
+    Handle<Group> lines;
+    /// Whose residents make way for the lesson.
+    Handle<hud::Panorama> hub;
     Rect hole, litArea;
     std::vector<Prompt> prompts;
     /// The frame or ring, and the finger.

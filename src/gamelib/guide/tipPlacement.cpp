@@ -28,9 +28,13 @@ constexpr float largestControl = 0.1f;
 struct Score {
     float covered = 0;
     float faces = 0;
+    /// The faces that it leaves in view but comes too near.
+    float crowdedFaces = 0;
     float hidden = 0;
     /// Whether it stands too far from the hole to be read as pointing at it.
     bool isFar = false;
+    /// The people's plates and bubbles that have to make way for it.
+    float moved = 0;
     float dots = 0;
     std::size_t form = 0;
     float distance = 0;
@@ -40,23 +44,14 @@ struct Score {
 
 /// A tip nearer than this to a text or a face crowds it as if it lay over it.
 constexpr float crowdingGap = 6;
-/// A tip no farther than this from the hole, about the height of a card's heading and its first rows, is read as
-/// telling of what the hole lights; one farther off is taken only where nothing nearer leaves the texts, the faces and
-/// the controls as clear, whatever form that asks for.
-constexpr float nearEnough = 160;
-
-/// How far apart two rectangles stand, nothing where they meet.
-float gapBetween(Rect one, Rect other)
-{
-    const float across = std::max({0.f, one.left - other.right, other.left - one.right});
-    const float down = std::max({0.f, one.top - other.bottom, other.top - one.bottom});
-    return std::hypot(across, down);
-}
+/// A tip nearer than this to a face, though clear of it, seems to lie under its chin, as a plate or a bubble on a hub
+/// keeps this far from its speaker's head.
+constexpr float faceRoom = 16;
 
 /// A text that is partly covered reads no better than one wholly covered, and a short one no better than a long one.
-float coveredText(Rect tip, const std::vector<Rect>& texts)
+float coveredText(Rect tip, const std::vector<Rect>& texts, float gap = crowdingGap)
 {
-    const Rect crowding = tip.inset(-crowdingGap);
+    const Rect crowding = tip.inset(-gap);
     return static_cast<float>(std::ranges::count_if(texts, [&](Rect text) { return crowding.overlaps(text); }));
 }
 
@@ -66,6 +61,34 @@ float hiddenControls(Rect tip, const std::vector<Rect>& controls)
         const Rect met = tip.intersected(control);
         return !met.isEmpty() && met.width() * met.height() >= hiddenControl * control.width() * control.height();
     }));
+}
+
+/// Of the signs that a tip meets, how many make way for it, and how many have nowhere to go, which it covers.
+std::pair<float, float> signsInTheWay(Rect tip, const TipRoom& room)
+{
+    const Rect crowding = tip.inset(-crowdingGap);
+    const auto isInWay = [&](Rect lowered) {
+        return lowered.overlaps(room.hole.inset(-tipGap)) || lowered.united(stageRect) != stageRect ||
+               std::ranges::any_of(room.keepClear, [&](Rect clear) { return lowered.overlaps(clear); }) ||
+               std::ranges::any_of(room.texts, [&](Rect text) { return lowered.overlaps(text); });
+    };
+    float moved = 0, covered = 0;
+    // A plate is drawn about its name with a margin of its own, and may touch the tip.
+    for (const Sign& sign : room.signs) {
+        if (!tip.overlaps(sign.area))
+            continue;
+        if (sign.drops.empty()) {
+            ++moved;
+            continue;
+        }
+        // It goes down as far as it must to clear the tip, and it is not crowded there.
+        const auto clears = [&](float drop) { return !sign.area.moved({0, drop}).overlaps(tip); };
+        const auto drop = std::ranges::find_if(sign.drops, clears);
+        const bool isAside = drop != sign.drops.end() && !sign.area.moved({0, *drop}).overlaps(crowding) &&
+                             !isInWay(sign.area.moved({0, *drop}));
+        ++(isAside ? moved : covered);
+    }
+    return {moved, covered};
 }
 
 bool isFree(Rect tip, const TipRoom& room, Rect allowed)
@@ -94,16 +117,29 @@ std::vector<float> starts(float length, float usual, float stageEnd, const TipRo
         for (const Rect& rect : room.texts)
             clearOf(rect);
         for (const Rect& rect : room.faces)
-            clearOf(rect);
+            clearOf(rect.inset(tipGap - faceRoom));
         for (const Rect& rect : room.controls)
             clearOf(rect);
         for (const Rect& rect : room.dots)
             clearOf(rect);
+        // Just above where a sign goes down to, so that it clears the tip.
+        for (const Sign& sign : room.signs) {
+            clearOf(sign.area);
+            for (const float drop : sign.drops)
+                found.push_back(sign.area.top + drop - crowdingGap - length);
+        }
     }
     return found;
 }
 
 } // namespace
+
+float gapBetween(Rect one, Rect other)
+{
+    const float across = std::max({0.f, one.left - other.right, other.left - one.right});
+    const float down = std::max({0.f, one.top - other.bottom, other.top - one.bottom});
+    return std::hypot(across, down);
+}
 
 TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room)
 {
@@ -127,10 +163,13 @@ TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room)
                 const Rect place = Rect::at({left, top}, tip);
                 if (!isFree(place, room, allowed))
                     continue;
-                const Score score{coveredText(place, room.texts),
+                const auto [moved, stayed] = signsInTheWay(place, room);
+                const Score score{coveredText(place, room.texts) + stayed,
                                   coveredText(place, room.faces),
+                                  coveredText(place, room.faces, faceRoom),
                                   hiddenControls(place, room.controls),
                                   gapBetween(place, room.hole) > nearEnough,
+                                  moved,
                                   coveredText(place, room.dots),
                                   form,
                                   distance(place)};
@@ -197,6 +236,38 @@ std::vector<Rect> dotsOnScreen()
                 dots.push_back(shown);
     });
     return dots;
+}
+
+Handle<hud::Panorama> hubInView()
+{
+    Handle<hud::Panorama> hub;
+    forEachShown(*ui::layers().scenes, [&](DisplayObject& object) {
+        if (dynamic_cast<const ui::MaskLayer*>(&object))
+            hub = {};
+        if (auto* panorama = dynamic_cast<hud::Panorama*>(&object))
+            hub = Handle<hud::Panorama>(panorama);
+    });
+    return hub;
+}
+
+std::vector<Sign> signsOn(hud::Panorama& hub)
+{
+    std::vector<Sign> signs;
+    forEachShown(hub, [&](DisplayObject& object) {
+        const auto* spot = dynamic_cast<const hud::Hotspot*>(&object);
+        if (!spot || !spot->isPerson())
+            return;
+        if (const auto plate = spot->shownPlate()) {
+            Sign sign{*plate};
+            for (const Point move : spot->plateMoves(stageRect))
+                if (move.x == 0)
+                    sign.drops.push_back(move.y);
+            signs.push_back(std::move(sign));
+        }
+        if (const auto bubble = spot->shownBubble())
+            signs.push_back({bubble->bounds()});
+    });
+    return signs;
 }
 
 std::vector<Rect> textsOnScreen(const DisplayObject* besides)

@@ -3,10 +3,19 @@
 
 #include "engine/display/displayObject.hpp"
 #include "engine/geometry.hpp"
+#include "gamelib/hud/panorama.hpp"
 
 #include <vector>
 
 namespace guide {
+
+/// A plate or a bubble of one of the people on a hub, which steps aside for a tip rather than lie under it.
+struct Sign {
+    Rect area;
+    /// How far down under its figure a plate may go, nearest first; none for a bubble, which speaks from another side
+    /// of its speaker, or waits while the tip shows.
+    std::vector<float> drops;
+};
 
 /// What a tip must make room for, all on the stage.
 struct TipRoom {
@@ -23,10 +32,22 @@ struct TipRoom {
     std::vector<Rect> controls;
     /// The red dots that tell of something new, which it leaves in view only where it stays as near the hole.
     std::vector<Rect> dots;
+    /// The plates and bubbles of the people on the hub beneath, which make way for it where it stands near the hole
+    /// and leaves them room: a plate that it would cover is read as a text where it has nowhere to go.
+    std::vector<Sign> signs;
 };
 
 /// Between a tip and what it keeps clear, and between a tip and the stage's edge.
 constexpr float tipGap = 12;
+/// A tip no farther than this from the hole is read as telling of what the hole lights; one farther off is taken only
+/// where nothing nearer leaves the texts, the faces and the controls as clear, whatever form that asks for. It is about
+/// the height of a card's heading and its first rows, and it parts the two kinds that the tutorial shows, as a lady and
+/// as a lord alike: the tips that stand by their controls, from 19 to 151 units away, and those that must stand off
+/// the cards that they would cover, from 217 units on.
+constexpr float nearEnough = 160;
+
+/// How far apart two rectangles stand, nothing where they meet.
+float gapBetween(Rect one, Rect other);
 
 struct TipPlace {
     /// Of the forms offered.
@@ -53,5 +74,9 @@ std::vector<Rect> controlsOnScreen(const DisplayObject* besides = nullptr);
 std::vector<Rect> facesOnScreen();
 /// The red dots on what the screens show, as `textsOnScreen` reads their texts.
 std::vector<Rect> dotsOnScreen();
+/// The hub that the screens show, where no popup lies over it.
+Handle<hud::Panorama> hubInView();
+/// The plates and bubbles of the people on that hub, as they stand.
+std::vector<Sign> signsOn(hud::Panorama& hub);
 
 } // namespace guide

@@ -630,12 +630,24 @@ void Panorama::keepSignsClearOfWhileShown(Handle<DisplayObject> frame, Handle<Di
     if (const auto plate = litByCovers ? litByCovers->shownPlate() : std::nullopt)
         litPlate = {*plate, offset()};
     arrangeSigns();
+    // The signs come back to their places when the prompt or the lesson goes.
+    if (!isWatchingCovers) {
+        isWatchingCovers = true;
+        eachFrame([this, wasCovered = false]() mutable {
+            const bool isCovered =
+                (passingFrame && passingFrame->isShown()) || (passingLines && passingLines->isShown());
+            if (wasCovered && !isCovered)
+                arrangeSigns();
+            wasCovered = isCovered;
+        });
+    }
     // The lines move when the words about them do, and the signs make way for them again.
-    if (!passingLines)
+    if (!passingLines || passingLines == watchedLines)
         return;
+    watchedLines = passingLines;
     passingLines->eachFrame(
         [self = Handle<Panorama>(this), lines = passingLines.get(), last = passingLines->contentBounds()]() mutable {
-            if (const Rect now = lines->contentBounds(); self && now != last) {
+            if (const Rect now = lines->contentBounds(); self && self->passingLines.get() == lines && now != last) {
                 last = now;
                 self->arrangeSigns();
             }

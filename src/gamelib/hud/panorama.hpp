@@ -100,6 +100,9 @@ private:
     std::optional<std::vector<Rect>> signsKeepClearOf;
     Handle<DisplayObject> passingFrame;
     Handle<DisplayObject> passingLines;
+    /// The lines whose moves are followed, and whether the signs are watched for the covers to go.
+    Handle<DisplayObject> watchedLines;
+    bool isWatchingCovers = false;
     Handle<Hotspot> litByCovers;
     /// Between `readyToLight` and the frame that it readies for.
     bool isLightingSoon = false;

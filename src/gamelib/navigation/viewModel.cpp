@@ -5,6 +5,16 @@
 
 #include <fmt/format.h>
 
+CallOptions rereadAfterLoss(Callback<> reread, OtherStat minus7)
+{
+    return {.errFunc =
+                [reread = std::move(reread)](const Value& heard) {
+                    if (isLineFault(heard))
+                        reread();
+                },
+            .minus7 = minus7};
+}
+
 void ViewModel::call(Value data, Callback<const Value&> ackFunc, CallOptions options)
 {
     NetCall request{

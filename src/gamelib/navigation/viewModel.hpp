@@ -22,6 +22,11 @@ struct CallOptions {
     bool isSend = true;
 };
 
+/// The options of a call that changes what the server keeps: a refusal changes nothing, but after a fault of the line
+/// the server may have acted before the answer was lost, and `reread` reads again what the call would have changed,
+/// for the screen to show what the server keeps. It is never sent again blind.
+CallOptions rereadAfterLoss(Callback<> reread, OtherStat minus7 = OtherStat::refusal);
+
 /// Always held by a shared_ptr. One that serves a popup is made with `std::make_shared`.
 class ViewModel : public Lifetime, public std::enable_shared_from_this<ViewModel> {
 public:

@@ -62,7 +62,7 @@ void compose(Handle<Group> picture, const Layers& layers)
     ui::newText(
         {.parent = picture,
          .name = "sender",
-         .text = fmt::format("[{}] {}", gFunc::getPlatString(runtimeData().areaType.value_or(0)), userModel().nickName),
+         .text = fmt::format("{} {}", gFunc::serverTag(runtimeData().areaType.value_or(0)), userModel().nickName),
          .size = 25,
          .color = Color::rgb(0xc3bda3),
          .fitWidth = 610,

@@ -155,6 +155,12 @@ void DigGrid::buildList()
     list->setName("floors");
     list->reload(1 + std::max(0, model.floorCount()));
     goToFloor(model.lastFloor());
+    // A dig or a purchase whose answer was lost: the plots and chances as the server keeps them.
+    model.renewed.connect(this, [this] {
+        chances->refresh();
+        list->reload(1 + std::max(0, model.floorCount()));
+        refreshRankData();
+    });
 }
 
 void DigGrid::buildNotice()

@@ -91,32 +91,43 @@ void TombModel::reqIntoImperial(Callback<> onDone, Callback<const Value&> onErro
          {.errFunc = std::move(onError), .minus7 = OtherStat::refusal, .isSend = isParticipant});
 }
 
+void TombModel::reread(Callback<> onDone)
+{
+    GroupModel::reread([=, this] { reqIntoImperial(onDone, {}); });
+}
+
 void TombModel::reqShovelMining(int x, int y, Callback<bool> onDone)
 {
-    send(variant.commands.dig, {{"x", x}, {"y", y}}, [=, this](const Value& answer) {
-        const Value& info = answer["info"];
-        TombCell& cell = cellAt(x, y);
-        cell.npcID = info.at(1).int32Or(0);
-        cell.beatName = info.at(3).textOr("");
-        const bool isFresh = info.at(2).int32Or(0) != 0;
-        cell.beater = {info.at(7).integerOr(0), eventPanels::serverAt(info, variant.layout.digServer)};
-        counters.chances = eventPanels::fieldAt(info, variant.layout.digChances).int32Or(0);
-        counters.chanceClock = info.at(5).integerOr(0);
-        counters.boughtToday = info.at(6).int32Or(0);
-        onDone(isFresh);
-    });
+    send(
+        variant.commands.dig, {{"x", x}, {"y", y}},
+        [=, this](const Value& answer) {
+            const Value& info = answer["info"];
+            TombCell& cell = cellAt(x, y);
+            cell.npcID = info.at(1).int32Or(0);
+            cell.beatName = info.at(3).textOr("");
+            const bool isFresh = info.at(2).int32Or(0) != 0;
+            cell.beater = {info.at(7).integerOr(0), eventPanels::serverAt(info, variant.layout.digServer)};
+            counters.chances = eventPanels::fieldAt(info, variant.layout.digChances).int32Or(0);
+            counters.chanceClock = info.at(5).integerOr(0);
+            counters.boughtToday = info.at(6).int32Or(0);
+            onDone(isFresh);
+        },
+        rereading());
 }
 
 void TombModel::reqBuyChance(Callback<> onBought)
 {
-    send(variant.commands.buyChance, Value::record(), [=, this](const Value& answer) {
-        const Value& info = answer["info"];
-        counters.chances = info.at(1).int32Or(0);
-        counters.chanceClock = info.at(2).integerOr(0);
-        counters.boughtToday = info.at(3).int32Or(0);
-        userModel().setTotal(AwardEntry::resource(Resource::gold, info.at(4).integer()));
-        onBought();
-    });
+    send(
+        variant.commands.buyChance, Value::record(),
+        [=, this](const Value& answer) {
+            const Value& info = answer["info"];
+            counters.chances = info.at(1).int32Or(0);
+            counters.chanceClock = info.at(2).integerOr(0);
+            counters.boughtToday = info.at(3).int32Or(0);
+            userModel().setTotal(AwardEntry::resource(Resource::gold, info.at(4).integer()));
+            onBought();
+        },
+        rereading());
 }
 
 TombCell& TombModel::cellAt(int x, int y)

@@ -95,6 +95,8 @@ public:
 
 private:
     void mappingEnter(const Value& answer) override;
+    /// The entry and the grid.
+    void reread(Callback<> onDone) override;
     void takeClaims(const crossServer::ClaimRecord& record) override;
     TombCell& cellAt(int x, int y);
     void applyEnemy(const eventPanels::Encounter& at, const Value& enemy);

@@ -60,12 +60,16 @@ Handle<Group> createIconButton(const IconButtonOptions& options)
     const auto icon = newImage(button, options.path);
     icon->shrinkToFit({options.width, options.width});
     if (!options.text.empty()) {
+        // A caption shrinks to fit on one line, but a long word that marks where it may part parts there.
+        const float room = options.width + 24;
+        const bool mayPart = options.text.find("\u00ad") != std::string::npos;
         const auto caption = ui::newStrokeText({.parent = button,
                                                 .text = options.text,
                                                 .size = 20,
                                                 .isBold = true,
                                                 .offset = 2,
-                                                .fitWidth = options.width + 24,
+                                                .fitWidth = room,
+                                                .width = mayPart ? room : 0,
                                                 .y = icon->boundsInParent().bottom + 8});
         // A caption of two lines keeps its first where a single one stands and hangs the rest below it.
         if (const int lines = caption->lineCount(); lines > 1)

@@ -3,10 +3,14 @@
 #pragma once
 
 #include "rules/command.hpp"
+#include "rules/commands/crossServer.hpp"
 
 namespace allianceEntry {
 
-constexpr WireCommand battleRanking{.code = "040006_GC", .request = "allianceID? areaID? areaType? userID?"};
+using commandFields::crossServerGroupFields;
+
+constexpr WireCommand battleRanking{.code = "040006_GC",
+                                    .request = commandFields::joined<crossServerGroupFields, "allianceID?">};
 constexpr WireCommand enter{.code = "180000", .answer = "base exchange status"};
 constexpr WireCommand create{.code = "180100", .request = "declaration? isRandom? name? qq? vx?"};
 constexpr WireCommand joinAtRandom{.code = "180101", .answer = "base exchange status"};

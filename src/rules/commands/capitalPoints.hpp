@@ -3,15 +3,23 @@
 #pragma once
 
 #include "rules/command.hpp"
+#include "rules/commands/crossServer.hpp"
 
 namespace capitalPoints {
 
-constexpr WireCommand dispatch{.code = "050004_GC",
-                               .request = "additional? areaID? areaType? enemyAreaType? enemyUserID? houseColumn? "
-                                          "houseID? houseLevel? houseRow? houseType? servantIDStr? userID?",
-                               .answer = "Info Reward pkStat"};
-constexpr WireCommand catchUp{.code = "050007_GC", .request = "areaID? areaType? isAsyn? userID?", .answer = "info"};
-constexpr WireCommand collect{
-    .code = "050009_GC", .request = "HouseID? HouseLV? HouseType? areaID? areaType? teamID? userID?", .answer = "info"};
+using commandFields::crossServerGroupFields;
+
+constexpr WireCommand dispatch{
+    .code = "050004_GC",
+    .request = commandFields::joined<
+        crossServerGroupFields,
+        "additional? enemyAreaType? enemyUserID? houseColumn? houseID? houseLevel? houseRow? houseType? servantIDStr?">,
+    .answer = "Info Reward pkStat"};
+constexpr WireCommand catchUp{
+    .code = "050007_GC", .request = commandFields::joined<crossServerGroupFields, "isAsyn?">, .answer = "info"};
+constexpr WireCommand collect{.code = "050009_GC",
+                              .request =
+                                  commandFields::joined<crossServerGroupFields, "HouseID? HouseLV? HouseType? teamID?">,
+                              .answer = "info"};
 
 } // namespace capitalPoints

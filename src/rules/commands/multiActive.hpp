@@ -12,6 +12,8 @@ constexpr WireCommand myStates{.code = "091303", .request = "activityID?", .answ
 constexpr WireCommand rankList{.code = "091304", .request = "activityID? rankType?", .answer = "my rank"};
 constexpr WireCommand claimPersonal{.code = "091305", .request = "activityID?"};
 constexpr WireCommand claimAlliance{.code = "091306", .request = "activityID?"};
+/// A pack bought, or a recharge tier's claimed.
+constexpr WireCommand buy{.code = "091308_New", .request = "activityID? packageID?", .answer = "reward"};
 constexpr WireCommand exchange{.code = "091309", .request = "activityID? exchangeID?", .answer = "info"};
 
 } // namespace multiActive

@@ -10,6 +10,7 @@
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/eventKit/eventPhase.hpp"
+#include "gamelib/eventPanels/entryLines.hpp"
 #include "gamelib/navigation/countdown.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
@@ -42,12 +43,7 @@ constexpr float claimX = 170, rankingX = -170;
 std::string serversLine()
 {
     const auto* row = serverData().tables().find<MultiAreaConfigRow>(activeType);
-    std::string line;
-    if (row)
-        for (const std::string& run :
-             numlib::quSortConnact(row->areaList, [](int area) { return std::to_string(area); }))
-            line += (line.empty() ? "" : ", ") + run;
-    return line;
+    return eventPanels::serverLabels(row ? row->areaList : std::vector<int>{}, ", ");
 }
 
 /// A grey caption and its value, wrapped at the width of the header.

@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace multiActive {
 namespace {
 
@@ -86,18 +88,29 @@ eventKit::ShopRequests requestsOf(MultiActiveViewModel& model)
 {
     const int activeID = model.data.activeID;
     return {.buy =
-                [&model, activeID](const eventShop::Offer& offer, Callback<const Awards&> onDone) {
+                [&model, activeID](const eventShop::Offer& offer, Callback<const Awards&> onDone, CallOptions options) {
                     if (const auto pack = packOf(model, activeID, offer.buyID))
-                        model.reqBuyItem(*pack, onDone);
+                        model.reqBuyItem(*pack, onDone, std::move(options));
                 },
             .exchange =
-                [&model, activeID](const eventShop::Exchange& wanted, Callback<Amount, const Awards&> onDone) {
-                    for (const PointsExchange& row : model.getActiveExchageConfig(activeID))
-                        if (row.exchangeID == wanted.exchangeID)
-                            model.reqExchangeItem(row, [&model, onDone](const Awards& received) {
-                                onDone(model.data.surIntegral, received);
-                            });
+                [&model, activeID](const eventShop::Exchange& wanted, Callback<Amount, const Awards&> onDone,
+                                   CallOptions options) {
+                    const std::vector<PointsExchange> rows = model.getActiveExchageConfig(activeID);
+                    const auto row = std::ranges::find(rows, wanted.exchangeID, &PointsExchange::exchangeID);
+                    if (row != rows.end())
+                        model.reqExchangeItem(
+                            *row,
+                            [&model, onDone](const Awards& received) { onDone(model.data.surIntegral, received); },
+                            std::move(options));
                 }};
+}
+
+/// Reads the event's points and counts again, for a shop whose purchase or exchange lost its answer.
+std::function<void(Callback<const eventKit::ShopCounts&>)> rereadOf(MultiActiveViewModel& model)
+{
+    return [&model](Callback<const eventKit::ShopCounts&> onRead) {
+        model.reqCounts([&model, onRead] { onRead(countsOf(model)); });
+    };
 }
 
 eventKit::RewardBand bandOf(const PlaceBand& band)
@@ -162,17 +175,18 @@ void openItemPopup(MultiActiveView& view, MultiActiveViewModel& model, ItemPopup
     eventKit::openEventShop(
         {.title = "Предметы события",
          .tabs = {eventKit::ShopTab::shop, eventKit::ShopTab::storehouse},
-         .source = eventKit::EventKeptShop{.counts = countsOf(model),
-                                           .requests = requestsOf(model),
-                                           .rechargeTiers = eventKit::RechargeTiers{
-                                               .recharged = model.data.chargeMoney,
-                                               .isClaimed = [&model](int packID) { return model.isHadGet(packID); },
-                                               .request =
-                                                   [&model, activeID](const eventShop::Offer& offer,
-                                                                      Callback<const Awards&> onDone) {
-                                                       if (const auto pack = packOf(model, activeID, offer.buyID))
-                                                           model.reqGetRechargeAward(*pack, onDone);
-                                                   }}},
+         .source =
+             eventKit::EventKeptShop{.counts = countsOf(model),
+                                     .requests = requestsOf(model),
+                                     .rechargeTiers = eventKit::RechargeTiers{
+                                         .recharged = model.data.chargeMoney,
+                                         .isClaimed = [&model](int packID) { return model.isHadGet(packID); },
+                                         .request =
+                                             [&model, activeID](const eventShop::Offer& offer,
+                                                                Callback<const Awards&> onDone, CallOptions options) {
+                                                 if (const auto pack = packOf(model, activeID, offer.buyID))
+                                                     model.reqGetRechargeAward(*pack, onDone, std::move(options));
+                                             }}},
          .offers = std::move(offers),
          .canBuy = [&model, activeID] { return model.getTimeStatus(activeID).state != eventPhase::Daily::over; },
          .itemLabel = "Предмет события: ",
@@ -189,6 +203,7 @@ void openItemPopup(MultiActiveView& view, MultiActiveViewModel& model, ItemPopup
                                                  firstLine(propID)};
              },
          .closedText = std::string(eventKit::eventOverText),
+         .reread = rereadOf(model),
          .firstTab = options.openIndex == 2 ? std::size_t{1} : std::size_t{0},
          .storeItems = std::move(items),
          .onChoose =
@@ -224,6 +239,7 @@ void openPointsExchange(MultiActiveViewModel& model)
          .exchanges = std::move(exchanges),
          .exchangesOut = "Лимит обменов исчерпан",
          .exchangePriceOf = eventKit::flatExchangePrice,
+         .reread = rereadOf(model),
          .backLevel = exchangeLevel});
 }
 

@@ -44,8 +44,12 @@ void MultiActiveView::createMainView(int id)
 {
     model().data.activeID = id;
     const auto schedule = model().getMultiActiveTimeConfig(id).value_or(ActiveTimeDetail{});
-    const auto frame = gUI::createScreenFrame(
-        {.parent = this, .text = "Праздничное событие", .path = packPath(id, "bg1.jpg"), .onClose = gUI::homeORmap});
+    // The title names the event as its icon and its notices do.
+    const auto frame =
+        gUI::createScreenFrame({.parent = this,
+                                .text = schedule.name.empty() ? "Праздничное событие" : schedule.name.str(),
+                                .path = packPath(id, "bg1.jpg"),
+                                .onClose = gUI::homeORmap});
     content = frame->content;
 
     const auto items = ui::newButton(

@@ -208,6 +208,14 @@ void MultiActiveViewModel::reqPowerfulEnter(Callback<const Value&> onAnswer)
     call(request(multiActive::enter.code), onAnswer);
 }
 
+void MultiActiveViewModel::reqCounts(Callback<> onDone)
+{
+    reqPowerfulEnter([=, this](const Value& answer) {
+        mappingEnter(answer);
+        onDone();
+    });
+}
+
 void MultiActiveViewModel::mappingEnter(const Value& answer)
 {
     const Value& charge = answer["charge"];
@@ -292,47 +300,57 @@ void MultiActiveViewModel::reqClaim(RankKind kind, Callback<const Awards&> onDon
          });
 }
 
-void MultiActiveViewModel::reqBuyItem(const Pack& pack, Callback<const Awards&> onDone)
+void MultiActiveViewModel::reqBuyItem(const Pack& pack, Callback<const Awards&> onDone, CallOptions options)
 {
-    Value sent = request("091308_New");
+    Value sent = request(multiActive::buy.code);
     sent.set("packageID", pack.packID);
-    call(sent, [=, this](const Value& answer) {
-        const Awards reward = awardsFrom(answer["reward"]);
-        ++data.buy[pack.packID];
-        if (const auto price = pack.priceEntry()) {
-            userModel().reduce(*price);
-            if (pack.packType == PackType::forGold)
-                logServerUtil().logGoldUse(price->amount);
-        }
-        userModel().award(reward);
-        onDone(reward);
-    });
+    call(
+        sent,
+        [=, this](const Value& answer) {
+            const Awards reward = awardsFrom(answer["reward"]);
+            ++data.buy[pack.packID];
+            if (const auto price = pack.priceEntry()) {
+                userModel().reduce(*price);
+                if (pack.packType == PackType::forGold)
+                    logServerUtil().logGoldUse(price->amount);
+            }
+            userModel().award(reward);
+            onDone(reward);
+        },
+        std::move(options));
 }
 
-void MultiActiveViewModel::reqGetRechargeAward(const Pack& pack, Callback<const Awards&> onDone)
+void MultiActiveViewModel::reqGetRechargeAward(const Pack& pack, Callback<const Awards&> onDone, CallOptions options)
 {
-    Value sent = request("091308_New");
+    Value sent = request(multiActive::buy.code);
     sent.set("packageID", pack.packID);
-    call(sent, [=, this](const Value& answer) {
-        const Awards reward = awardsFrom(answer["reward"]);
-        data.getPack.push_back(pack.packID);
-        userModel().award(reward);
-        onDone(reward);
-    });
+    call(
+        sent,
+        [=, this](const Value& answer) {
+            const Awards reward = awardsFrom(answer["reward"]);
+            data.getPack.push_back(pack.packID);
+            userModel().award(reward);
+            onDone(reward);
+        },
+        std::move(options));
 }
 
-void MultiActiveViewModel::reqExchangeItem(const PointsExchange& row, Callback<const Awards&> onDone)
+void MultiActiveViewModel::reqExchangeItem(const PointsExchange& row, Callback<const Awards&> onDone,
+                                           CallOptions options)
 {
     Value sent = request(multiActive::exchange.code);
     sent.set("exchangeID", row.exchangeID);
-    call(sent, [=, this](const Value& answer) {
-        const Value& info = answer["info"];
-        const Awards received{AwardEntry::from(info.at(2))};
-        data.surIntegral = info.at(1).integerOr(0);
-        ++data.exchange[row.exchangeID];
-        userModel().award(received);
-        onDone(received);
-    });
+    call(
+        sent,
+        [=, this](const Value& answer) {
+            const Value& info = answer["info"];
+            const Awards received{AwardEntry::from(info.at(2))};
+            data.surIntegral = info.at(1).integerOr(0);
+            ++data.exchange[row.exchangeID];
+            userModel().award(received);
+            onDone(received);
+        },
+        std::move(options));
 }
 
 } // namespace multiActive

@@ -135,9 +135,11 @@ public:
     void reqlookRankListDetails(RankKind kind, Callback<> onDone);
     /// Calls back with what was won, once it is in the player record.
     void reqClaim(RankKind kind, Callback<const Awards&> onDone);
-    void reqBuyItem(const Pack& pack, Callback<const Awards&> onDone);
-    void reqGetRechargeAward(const Pack& pack, Callback<const Awards&> onDone);
-    void reqExchangeItem(const PointsExchange& row, Callback<const Awards&> onDone);
+    void reqBuyItem(const Pack& pack, Callback<const Awards&> onDone, CallOptions options);
+    void reqGetRechargeAward(const Pack& pack, Callback<const Awards&> onDone, CallOptions options);
+    void reqExchangeItem(const PointsExchange& row, Callback<const Awards&> onDone, CallOptions options);
+    /// The entry again, in place: the points, counts and claimed packs that the server keeps.
+    void reqCounts(Callback<> onDone);
 
     Data data;
 

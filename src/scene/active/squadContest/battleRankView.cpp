@@ -22,6 +22,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -150,7 +151,7 @@ void BattleRankView::createMyTeamView(Handle<Group> page)
             addMemberRow(row, slot);
         else
             ui::newText({.parent = row,
-                         .text = "Всё ещё нет участников, скорее пригласите друзей для игры",
+                         .text = "Место свободно: пригласите друзей в отряд",
                          .size = 22,
                          .color = gColor::gray2});
     }
@@ -253,7 +254,7 @@ void BattleRankView::addTeamActions(Handle<Group> page, float slotsBottom)
         const auto applications = gUI::createCommonButton(
             {.parent = page,
              .name = "applications",
-             .text = "Заявка на вступление в отряд",
+             .text = "Заявки на вступление",
              .width = 330,
              .x = 200,
              .y = buttonsY,
@@ -334,14 +335,14 @@ void BattleRankView::createWatchView(Handle<Group> page, Eligibility kind)
     std::vector<TextRun> line;
     if (model().getStatus() == Phase::forming) {
         if (kind == Eligibility::observer)
-            line = {{"Необходимо достичь ранга «"},
+            line = {{"Необходимо достичь должности «"},
                     {office, gColor::green},
                     {"»"},
                     {", чтобы создать отряд и участвовать в событии"}};
     } else if (kind == Eligibility::player) {
         line = {{"Вы не состоите в отряде и не участвуете в событии"}};
     } else {
-        line = {{"Для участия в событии нужен ранг «"}, {office, gColor::green}, {"»"}};
+        line = {{"Для участия в событии нужна должность «"}, {office, gColor::green}, {"»"}};
     }
     if (!line.empty())
         ui::newText(
@@ -376,7 +377,7 @@ void BattleRankView::addPhaseWait(Handle<Group> panel, bool isForming)
                      .x = stageCenter.x,
                      .y = 130});
     }
-    const std::string label = isForming ? "До завершения формирования отрядов осталось " : "Времени до подсчёта: ";
+    const std::string label = isForming ? "До конца сбора отрядов осталось: " : "До подсчёта осталось: ";
     const auto countdown = ui::newText({.parent = panel,
                                         .name = "countdown",
                                         .text = label + timelib::format(until - timelib::getCurTime()),
@@ -407,7 +408,7 @@ void BattleRankView::addLeadingRows(Handle<Group> panel, bool isSquads)
         const bool isFifthMine =
             hasOwnRow && i == leadingRows - 1 && five.size() >= leadingRows && (!place || *place > 5);
         const std::string shownPlace =
-            isFifthMine ? (place ? numlib::grouped(*place) : numlib::grouped("10000+")) : numlib::grouped(i + 1);
+            isFifthMine ? russian::placeOrUnranked(place.value_or(0)) : numlib::grouped(i + 1);
         const std::string name = isFifthMine ? (isSquads ? model().teamName : userModel().nickName) : five[i].name;
         const Amount value = isFifthMine ? (isSquads ? model().squadScore : model().ownScore) : five[i].points;
         const Color colour = isFifthMine || isOwn(five[i]) ? ownRow : gColor::lightWhite;

@@ -339,7 +339,7 @@ std::vector<std::string> BattleRankViewModel::getTextCond() const
     if (getStatus() != Phase::forming)
         return {"Вы не состоите в отряде.", "В событии участвуют только отряды"};
     if (isPlayer == Eligibility::observer)
-        return {"Для участия нужен ранг «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»"};
+        return {"Для участия нужна должность «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»"};
     return {"Для участия в событии вступите в отряд"};
 }
 

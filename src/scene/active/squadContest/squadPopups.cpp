@@ -31,6 +31,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -152,8 +153,8 @@ void BattleRankView::openCreation()
                                  const auto question = gUI::createItemFrame(
                                      {.format = AwardEntry::resource(Resource::gold, price),
                                       .num = price,
-                                      .text1 = "Использовать",
-                                      .text2 = " для создания отряда?",
+                                      .text1 = "Потратить",
+                                      .text2 = ", чтобы создать отряд?",
                                       .okListener = [this, window, name, isPublic] {
                                           if (!model().isCreate(name))
                                               return;
@@ -312,7 +313,6 @@ void BattleRankView::openSquadCard(Handle<Group>)
         line(window->content, std::move(runs), y);
         y += 36;
     };
-    add({{"Информация об отряде: ", gColor::deepYellow}});
     add({{"Название отряда: "}, {squad.name, gColor::deepYellow}});
     add({{fmt::format("Численность отряда: {}/{}", numlib::grouped(squad.members.size()),
                       numlib::grouped(model().config.limitNum))}});
@@ -324,7 +324,7 @@ void BattleRankView::openSquadCard(Handle<Group>)
     add({{isForming ? "Влияние отряда: " : "Достижения отряда: ", Color::rgb(0x6cff00)},
          {numlib::Y(isForming ? influence : points), Color::rgb(0x6cff00)}});
     y += 10;
-    line(window->content, {{"Подробности об отряде: "}}, y);
+    line(window->content, {{"Участники отряда:"}}, y);
     y += 30;
     // The members stand by what the last column shows, as their medals say.
     auto ordered = squad.members;
@@ -492,7 +492,7 @@ void BattleRankView::openRanking(bool isTeamRank)
                              .lines = std::move(lines),
                              .rowHeight = 70});
         const auto place = isTeamRank ? model().teamRank : model().ownPlace;
-        const std::string shownPlace = place ? numlib::grouped(*place) : numlib::grouped("10000+");
+        const std::string shownPlace = russian::placeOrUnranked(place.value_or(0));
         const Amount score = isTeamRank ? model().squadScore : model().ownScore;
         if (isTeamRank) {
             line(window->content, {{"Название отряда: "}, {model().teamName, gColor::yellow}}, 900);
@@ -537,7 +537,7 @@ void BattleRankView::addDetailsHead(Handle<Group> content)
     tick();
     countdown->every(1000, tick);
     const std::string rule =
-        "достигните ранга «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»" +
+        "достигните должности «" + player::getOfficeName(userModel().battlefieldOfficeLv) + "»" +
         (model().config.isAli ? " и вступите в союз" : "") +
         ", и вы сможете присоединиться к отряду и принять участие в событии. Достижения отряда считаются по "
         "показателю «" +
@@ -595,7 +595,7 @@ void BattleRankView::addAwardClaim(Handle<Group> page, bool isSquad, const Callb
         const auto place = isSquad ? model().teamRank : model().ownPlace;
         line(page,
              {{isSquad ? "Рейтинг моего отряда: " : "Моё место в рейтинге: "},
-              {place ? numlib::grouped(*place) : "10000+", gColor::deepYellow}},
+              {russian::placeOrUnranked(place.value_or(0)), gColor::deepYellow}},
              915);
     }
     gUI::createCommonButton({.parent = page,

@@ -19,6 +19,7 @@
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 namespace state {
 namespace {
@@ -395,9 +396,8 @@ void CountryList::refreshCountryID()
     ownPanel->removeChildren();
     const CountryViewModel::OwnState own = view.data().textRank();
     const auto rank = std::ranges::find(view.data().rows(), view.data().standing().countryID, &CountryRow::id);
-    const std::string position = rank == view.data().rows().end()
-                                     ? numlib::grouped("10000+")
-                                     : numlib::grouped(rank - view.data().rows().begin() + 1);
+    const std::string position =
+        russian::placeOrUnranked(rank == view.data().rows().end() ? 0 : rank - view.data().rows().begin() + 1);
     const std::pair<std::string_view, std::string> lines[] = {
         {"Государство пребывания: ", own.name},
         {"Правитель: ", own.leaderName},

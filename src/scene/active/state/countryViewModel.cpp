@@ -408,7 +408,7 @@ std::optional<CountryViewModel::Obstacle> CountryViewModel::obstacleToChange(con
 {
     const Seconds now = timelib::getCurTime();
     if (userModel().officeLV < config.joinOffice)
-        return Obstacle{"Сменить государство можно с ранга «" + player::getOfficeName(config.joinOffice) + "»"};
+        return Obstacle{"Сменить государство можно с должности «" + player::getOfficeName(config.joinOffice) + "»"};
     if (const auto wait = MyranSata.rejoinAfter.find(row.id); wait != MyranSata.rejoinAfter.end() && wait->second > now)
         return Obstacle{.wait = wait->second - now};
     if (MyranSata.changeAfter > now)
@@ -423,7 +423,7 @@ std::vector<std::string> CountryViewModel::ruleExtract() const
     const auto* seal = serverData().table<PropRow>().find(foundingItem);
     return {
         "1. Основать государство можно с предметом «" + (seal ? seal->name.str() : std::string()) + "»",
-        "2. Вступить в государство можно с ранга «" + player::getOfficeName(config.joinOffice) + "»",
+        "2. Вступить в государство можно с должности «" + player::getOfficeName(config.joinOffice) + "»",
         "3. Правитель тратит богатство государства на повышение государственного бонуса, а бонус действует для всех "
         "подданных",
         "4. Правитель издаёт императорские указы, один указ раз в " + hourChangeDay(config.regainHours) +

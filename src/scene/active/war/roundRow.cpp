@@ -27,6 +27,8 @@ constexpr float plateY = 108, labelY = 34, nameY = 68, statsY = 102, statsGap = 
 constexpr float ownX = 40, opponentX = 420, sideWidth = 370;
 constexpr Point buttonAt{610, 186}, countdownAt{600, 186}, stampAt{420, 188};
 constexpr Color goodColor = Color::rgb(0x2dbf00);
+/// The opponent's id of a round whose pairs are not yet drawn.
+constexpr int notYetPaired = 0;
 
 std::string plateOf(const RoundTip& tip, const FightRow* row, int settled, int stage, Seconds lockAt, Seconds now)
 {
@@ -183,6 +185,16 @@ void RoundRow::addOwnSide(const FightRow& row, Color label, Color value, bool is
 
 void RoundRow::addOpponent(const FightRow& row, Color label, Color value, bool showsStatistics)
 {
+    // A round not yet paired says so where its opponent will stand.
+    if (row.opponentID == notYetPaired)
+        ui::newText({.parent = content,
+                     .name = "opponentName",
+                     .text = "Соперник ещё не определён",
+                     .size = 20,
+                     .color = label,
+                     .fitWidth = sideWidth,
+                     .x = 560,
+                     .y = nameY});
     if (row.opponentID <= 0)
         return;
     ui::newText({.parent = content,

@@ -16,6 +16,7 @@
 #include "model/labels.hpp"
 #include "model/timelib.hpp"
 #include "rules/commands/war.hpp"
+#include "rules/warRewards.hpp"
 #include "scene/active/war/recordPopup.hpp"
 #include "scene/active/war/warLooks.hpp"
 #include "ui/text.hpp"
@@ -197,13 +198,14 @@ void WarAwardPopup::buildBar(int kind)
                      .y = barY});
         return;
     }
-    ui::newText({.parent = bar,
-                 .name = "ownRank",
-                 .texts = {{"Место моего союза: "}, {numlib::grouped(rank), gColor::green}},
-                 .size = 21,
-                 .x = -320,
-                 .y = barY - 32,
-                 .anchor = anchor::left});
+    ui::newText(
+        {.parent = bar,
+         .name = "ownRank",
+         .texts = {{"Место моего союза: "}, {russian::placeOrUnranked(placeFrom(rank).value_or(0)), gColor::green}},
+         .size = 21,
+         .x = -320,
+         .y = barY - 32,
+         .anchor = anchor::left});
     if (model.getIsGetAward(now).state(kind) == 2) {
         newImage(bar, gUI::mark::claimed, claimAt.x, claimAt.y)->setName("claimed");
         return;
@@ -316,12 +318,27 @@ void WarAwardPopup::buildExchange()
                                            .fields = model.warFields()},
             .exchanges = std::move(exchanges),
             .pointsShort = "Не хватает монет лавки",
-            .exchangeLayout = eventKit::ExchangeCards{.namesItems = true}});
+            .exchangeLayout = eventKit::ExchangeCards{.namesItems = true},
+            .reread = [war = std::static_pointer_cast<WarViewModel>(model.shared_from_this())](
+                          Callback<const eventKit::ShopCounts&> onRead) { war->activityaward(onRead); }});
         exchangeModel->counts = counts;
-        // Clear of the frame's corners.
-        constexpr Rect shelves{pageArea.left + 16, pageArea.top, pageArea.right - 16, pageArea.bottom};
-        eventKit::createExchangeTab({.parent = page, .model = *exchangeModel, .area = shelves, .top = shelves.top});
+        exchangeModel->renewed.connect(this, [this] {
+            if (tabs->selected() != exchangeTab)
+                return;
+            page->removeChildren();
+            drawExchange();
+        });
+        // Another tab chosen while the counts were asked for keeps its page.
+        if (tabs->selected() == exchangeTab)
+            drawExchange();
     }));
+}
+
+void WarAwardPopup::drawExchange()
+{
+    // Clear of the frame's corners.
+    constexpr Rect shelves{pageArea.left + 16, pageArea.top, pageArea.right - 16, pageArea.bottom};
+    eventKit::createExchangeTab({.parent = page, .model = *exchangeModel, .area = shelves, .top = shelves.top});
 }
 
 void WarAwardPopup::openRanking(int kind)
@@ -377,7 +394,8 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
     const std::pair<std::string, std::string> own[] = {
         {takesPart ? "Название союза: " : "Ваш союз: ", takesPart ? model.isName : std::string("не участвует")},
         {"Сервер: ", gFunc::getPlatString(crossServer::loginArea())},
-        {"Место союза: ", takesPart ? numlib::grouped(rank) : std::string("не участвует")},
+        {"Место союза: ",
+         takesPart ? russian::placeOrUnranked(placeFrom(rank).value_or(0)) : std::string("не участвует")},
         {"Побед: ", takesPart ? numlib::grouped(wins) : std::string("не участвует")}};
     for (std::size_t index = 0; index < std::size(own); ++index) {
         // The name on a line of its own, then two to a line.

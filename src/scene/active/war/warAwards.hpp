@@ -26,6 +26,8 @@ private:
     void buildBands(int kind);
     void buildBar(int kind);
     void buildExchange();
+    /// The exchange's shelves, from the counts that `exchangeModel` holds.
+    void drawExchange();
     /// The status of the claim of that kind, once a second until it can no longer change.
     /// The first status, and then one a second.
     void refreshTypeFun(int kind);

@@ -131,8 +131,9 @@ void createFirstCharge(const PageContext& page)
     ActiveViewModel& model = page.model;
     newImage(page.area, art("bg/firstRecharge.jpg"), stageCenter.x, pageArea.center().y);
     const auto figure = figures::servant::createFullBody(page.area, vipGifts::firstRechargeServant);
-    figure->shrinkToFit({460, 560});
-    figure->setPosition(stageCenter.x, 500);
+    // The figure stands clear of the line under it, feet and all.
+    figure->shrinkToFit({460, 520});
+    figure->setPosition(stageCenter.x, 470);
     ui::newStrokeText({.parent = page.area,
                        .text = "Пополните счёт на любую сумму, и " + getServantName(vipGifts::firstRechargeServant) +
                                " поступит к вам на службу",

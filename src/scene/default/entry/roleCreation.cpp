@@ -47,7 +47,7 @@ RoleCreation::RoleCreation(Callback<const std::string&, int> onConfirm)
 {
     setName("creation");
     const auto frame = gUI::createScreenFrame(
-        {.parent = this, .text = "Новый чиновник", .path = "assets/image/bg/creation.jpg", .onClose = [this] {
+        {.parent = this, .text = "Создание персонажа", .path = "assets/image/bg/creation.jpg", .onClose = [this] {
              dismiss();
          }});
     const auto picker = frame->content->add<gUI::FigurePicker>();

@@ -213,22 +213,33 @@ void RouteViewModel::reqRoleLogin(Callback<> onDone)
 void entry::rereadRole()
 {
     static constexpr std::string_view hubScene = "home.homeView";
+    const auto mapRole = [](const Value& answer) {
+        const int due = gGuide().guideID();
+        // The login tells of each heir in short; what else is known of one came with the heirs' answers.
+        const auto heirs = userModel().childs;
+        roleDataMapping(answer);
+        userModel().edit([&](PlayerRecord& record) {
+            for (auto& [childID, heir] : record.childs)
+                if (const auto known = heirs.find(childID); known != heirs.end())
+                    heir = known->second;
+        });
+        gGuide().keepPlace(due);
+        // The hub's own state, the main quest among it, comes with its entry.
+        if (scenes().currentName() == hubScene)
+            gFunc::gotoScene(hubScene);
+    };
     Value fields = roleFields(roleEntry::roleLogin.code);
     fields.set("timeOut", 0);
-    gNet().call({.data = std::move(fields), .ackFunc = [](const Value& answer) {
-                     const int due = gGuide().guideID();
-                     // The login tells of each heir in short; what else is known of one came with the heirs' answers.
-                     const auto heirs = userModel().childs;
-                     userModel().edit([&](PlayerRecord& record) { record.session = answer["session"].text(); });
-                     roleDataMapping(answer);
-                     userModel().edit([&](PlayerRecord& record) {
-                         for (auto& [childID, heir] : record.childs)
-                             if (const auto known = heirs.find(childID); known != heirs.end())
-                                 heir = known->second;
-                     });
-                     gGuide().keepPlace(due);
-                     // The hub's own state, the main quest among it, comes with its entry.
-                     if (scenes().currentName() == hubScene)
-                         gFunc::gotoScene(hubScene);
-                 }});
+    // A login brings the tables of the day, which may have changed since the role came in (at midnight, say): they
+    // are taken as at the first login, and play goes on.
+    gNet().call({.data = std::move(fields),
+                 .ackFunc =
+                     [mapRole](const Value& answer) {
+                         userModel().edit([&](PlayerRecord& record) {
+                             record.session = answer["session"].text();
+                             record.nowMD5 = answer["ver_a"].textOr(record.nowMD5);
+                         });
+                         checkConfigTotalVer(userModel().nowMD5, [mapRole, answer] { mapRole(answer); });
+                     },
+                 .takesNewTables = true});
 }

@@ -101,7 +101,7 @@ void AffairsView::showCase(const AffairQuestion& question)
     newRect(desk, pictureArea, gColor::black.withAlpha(0))->setStroke(gColor::goldLine, 3);
     const auto count =
         gUI::createPlate({.parent = desk,
-                          .text = fmt::format("Дело {}/{}", numlib::grouped(docket.lastTimes),
+                          .text = fmt::format("Осталось дел: {}/{}", numlib::grouped(docket.lastTimes),
                                               numlib::grouped(player::getProducingMax(ProducingKind::affairs))),
                           .kind = gUI::PlateKind::ribbon,
                           .size = 24});

@@ -102,7 +102,7 @@ void ProducingView::addOneKey(Handle<Group> parent)
                                  .onRelease = [this] { collectAll(); }});
     else
         ui::newText({.parent = parent,
-                     .text = "*Автосбор откроется на ранге «Ст. чиновник V ранга»",
+                     .text = "*Автосбор откроется с должности «Ст. чиновник V ранга»",
                      .color = gColor::muted,
                      .x = stageCenter.x,
                      .y = oneKeyY});

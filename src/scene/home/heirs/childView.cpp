@@ -255,11 +255,12 @@ void ChildView::takeExam(int childID)
                          model().selectIndex = 0;
                          redraw();
                          seats->scrollToRow(0);
-                         add<ExamPopup>(userModel().childs.at(childID))->onClosed = [] {
+                         const auto result = add<ExamPopup>(userModel().childs.at(childID));
+                         result->onClosed = [] {
                              gMusic().playEffect("button");
                              gUI::isGameEvaluate(RatingOccasion::heirExam);
                          };
-                         gHint().checkTrigger2({Gate::matchmaker});
+                         gHint().checkTrigger2({Gate::matchmaker}, result);
                      }));
 }
 

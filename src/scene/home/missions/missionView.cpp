@@ -96,6 +96,7 @@ void MissionView::create()
     build(tasksTab);
     // A new day brings new tasks and points, shown on the tab that is open, under any window that is open over them.
     gFunc::everyDay(this, [this] { model().reqEnter(whileShown([this] { build(tabs->selected()); })); });
+    model().renewed.connect(this, [this] { build(tabs->selected()); });
 }
 
 void MissionView::build(int tab)

@@ -77,37 +77,56 @@ void MissionViewModel::mappingEnter(const Value& answer)
     haveBuy = answer["haveBuy"].map(FundPurchase::from);
 }
 
+CallOptions MissionViewModel::claiming()
+{
+    return rereadAfterLoss(keepingAlive([this] {
+        reqEnter([this] {
+            clearRedDotIfDone();
+            renewed.emit();
+        });
+    }));
+}
+
 void MissionViewModel::reqGetMissionAward(int missionID, Callback<> onComplete)
 {
-    call(missions::claimTask, {{"missionID", missionID}}, [=, this](const Value& answer) {
-        const int gained = answer["info"].at(1).int32();
-        userModel().award(awardsFrom(answer["info"].at(2)));
-        points += gained;
-        mission[missionID].isClaimed = true;
-        clearRedDotIfDone();
-        onComplete();
-    });
+    call(
+        missions::claimTask, {{"missionID", missionID}},
+        [=, this](const Value& answer) {
+            const int gained = answer["info"].at(1).int32();
+            userModel().award(awardsFrom(answer["info"].at(2)));
+            points += gained;
+            mission[missionID].isClaimed = true;
+            clearRedDotIfDone();
+            onComplete();
+        },
+        claiming());
 }
 
 void MissionViewModel::reqGetActiveAward(Amount goal, Callback<const Awards&> onComplete)
 {
-    call(missions::openChest, {{"goal", goal}}, [=, this](const Value& answer) {
-        const Awards awards = awardsFrom(answer["info"]);
-        active.insert(goal);
-        userModel().award(awards);
-        clearRedDotIfDone();
-        onComplete(awards);
-    });
+    call(
+        missions::openChest, {{"goal", goal}},
+        [=, this](const Value& answer) {
+            const Awards awards = awardsFrom(answer["info"]);
+            active.insert(goal);
+            userModel().award(awards);
+            clearRedDotIfDone();
+            onComplete(awards);
+        },
+        claiming());
 }
 
 void MissionViewModel::reqGetFoundAward(int founID, Callback<> onComplete)
 {
-    call(funds::claimPayment, {{"founID", founID}}, [=, this](const Value& answer) {
-        userModel().award(awardsFrom(answer["info"]));
-        for (FundPurchase& purchase : haveBuy)
-            purchase.isClaimed |= purchase.founID == founID;
-        onComplete();
-    });
+    call(
+        funds::claimPayment, {{"founID", founID}},
+        [=, this](const Value& answer) {
+            userModel().award(awardsFrom(answer["info"]));
+            for (FundPurchase& purchase : haveBuy)
+                purchase.isClaimed |= purchase.founID == founID;
+            onComplete();
+        },
+        claiming());
 }
 
 void MissionViewModel::clearRedDotIfDone() const

@@ -4,6 +4,7 @@
 #include "gamelib/awards/claim.hpp"
 #include "gamelib/navigation/viewModel.hpp"
 #include "rules/tables/rows/missionRows.hpp"
+#include "util/signal.hpp"
 
 #include <set>
 
@@ -45,6 +46,9 @@ public:
     void reqGetMissionAward(int missionID, Callback<> onComplete);
     void reqGetActiveAward(Amount goal, Callback<const Awards&> onComplete);
     void reqGetFoundAward(int founID, Callback<> onComplete);
+    /// The tasks, points and funds have been read again, after a claim lost its answer on the line: the server may
+    /// have paid it, and the screen is drawn anew from them.
+    Signal<> renewed;
 
     /// Claimable, in progress, claimed, switched off.
     std::vector<MissionRow> getSortMissionIndex() const;
@@ -65,6 +69,8 @@ public:
     const FundPurchase* getIsBuyFoun(int founID) const;
 
 private:
+    /// A claim's: a refusal changes nothing, but a fault of the line reads the screen again.
+    CallOptions claiming();
     void mappingEnter(const Value& answer);
     void clearRedDotIfDone() const;
 

@@ -43,6 +43,7 @@ void ShopView::create()
     showTab(singlesTab);
     // The day's limits come back at midnight, on the tab that is open.
     gFunc::everyDay(this, [this] { model().reqEnter(whileShown([this] { showTab(shownTab); })); });
+    model().renewed.connect(this, [this] { showTab(shownTab); });
 }
 
 void ShopView::showTab(int tab)

@@ -83,15 +83,18 @@ void ShopViewModel::reqBuyPackage(const FavourableRow& package, Callback<> onCom
 
 void ShopViewModel::buy(std::string_view cmd, const ShopOffer& offer, const Awards& goods, Callback<int> onBought)
 {
-    call({{"cmd", cmd}, {"giftID", offer.giftID}}, [=](const Value& answer) {
-        const Amount gold = answer["info"].at(1).integer();
-        const int bought = std::max(answer["info"].at(2).int32(), 0);
-        userModel().award(goods);
-        // After the goods, as the answer's total includes any gold among them.
-        userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
-        logServerUtil().logGoldUse(offer.cost);
-        onBought(bought);
-    });
+    call(
+        {{"cmd", cmd}, {"giftID", offer.giftID}},
+        [=](const Value& answer) {
+            const Amount gold = answer["info"].at(1).integer();
+            const int bought = std::max(answer["info"].at(2).int32(), 0);
+            userModel().award(goods);
+            // After the goods, as the answer's total includes any gold among them.
+            userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
+            logServerUtil().logGoldUse(offer.cost);
+            onBought(bought);
+        },
+        rereadAfterLoss(keepingAlive([this] { reqEnter([this] { renewed.emit(); }); })));
 }
 
 Obstacle ShopViewModel::obstacleTo(const GiftRow& gift) const

@@ -3,6 +3,7 @@
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "rules/tables/rows/shopRows.hpp"
+#include "util/signal.hpp"
 
 #include <map>
 
@@ -27,6 +28,10 @@ public:
     Obstacle obstacleTo(const FavourableRow& package) const;
     int timesBought(const GiftRow& gift) const;
     int timesBought(const FavourableRow& package) const;
+
+    /// The counts have been read again, after a purchase lost its answer on the line: the server may have sold, and
+    /// the lists are drawn anew from them.
+    Signal<> renewed;
 
 private:
     /// `onBought` gets the count that the answer carries, once the goods and the gold are in the record.

@@ -77,8 +77,8 @@ public:
 
 void announceBirth(Handle<Group> hall, const std::vector<Heir>& newborn)
 {
-    hall->add<BirthPrompt>(newborn.back(), newborn.front().talentLV);
-    gHint().checkTrigger2({Gate::heirs});
+    const auto prompt = hall->add<BirthPrompt>(newborn.back(), newborn.front().talentLV);
+    gHint().checkTrigger2({Gate::heirs}, prompt);
     gMusic().playEffect(heirSoundName(newborn.back()));
 }
 

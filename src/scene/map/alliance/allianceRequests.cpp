@@ -30,6 +30,11 @@ void AllianceViewModel::send(Value data, Callback<const Value&> onAnswer, Callba
     baseCall({.data = std::move(data), .ackFunc = std::move(onAnswer), .errFunc = std::move(onRefused)});
 }
 
+Callback<const Value&> AllianceViewModel::rereadingAfterLoss(Callback<> onReread)
+{
+    return rereadAfterLoss(keepingAlive([this, onReread] { reqEnter(onReread); })).errFunc;
+}
+
 void AllianceViewModel::reqNotice(Callback<> onComplete)
 {
     send({{"cmd", allianceEntry::noticeAll.code}}, [this, onComplete](const Value& answer) {
@@ -198,7 +203,7 @@ void AllianceViewModel::reqInfo(int allianceID, Callback<const Value&> onComplet
     });
 }
 
-void AllianceViewModel::reqBuild(int buildID, Callback<> onComplete)
+void AllianceViewModel::reqBuild(int buildID, Callback<> onComplete, Callback<> onReread)
 {
     const auto row = serverData().table<AllianceBuildRow>().find(buildID);
     if (!row || userModel().getCurNumber(row->costFormat) < row->costFormat.amount) {
@@ -206,20 +211,22 @@ void AllianceViewModel::reqBuild(int buildID, Callback<> onComplete)
         return;
     }
     const AllianceBuildRow built = *row;
-    send({{"cmd", allianceShop::build.code}, {"buildID", buildID}},
-         [this, built, buildID, onComplete](const Value& answer) {
-             const BaseInfo base = BaseInfo::from(answer["aBase"]);
-             takeNotice(answer);
-             allianceInfo.self.buildID = buildID;
-             userModel().reduce(built.costFormat);
-             userModel().award(built.rewardFormat);
-             if (built.costFormat.kind == AwardKind::item)
-                 logServerUtil().logItemUse(built.costFormat.id, 1, "Ежедневное строительство");
-             else
-                 logServerUtil().logGoldUse(built.costFormat.amount);
-             mappintAllianceBaseInfo(base);
-             tryCall(onComplete);
-         });
+    send(
+        {{"cmd", allianceShop::build.code}, {"buildID", buildID}},
+        [this, built, buildID, onComplete](const Value& answer) {
+            const BaseInfo base = BaseInfo::from(answer["aBase"]);
+            takeNotice(answer);
+            allianceInfo.self.buildID = buildID;
+            userModel().reduce(built.costFormat);
+            userModel().award(built.rewardFormat);
+            if (built.costFormat.kind == AwardKind::item)
+                logServerUtil().logItemUse(built.costFormat.id, 1, "Ежедневное строительство");
+            else
+                logServerUtil().logGoldUse(built.costFormat.amount);
+            mappintAllianceBaseInfo(base);
+            tryCall(onComplete);
+        },
+        rereadingAfterLoss(std::move(onReread)));
 }
 
 void AllianceViewModel::reqCheckApply(Callback<const std::vector<ApplicantRow>&> onComplete)
@@ -335,20 +342,23 @@ void AllianceViewModel::reqOut(std::int64_t goalUserID, Callback<> onComplete)
          });
 }
 
-void AllianceViewModel::reqExchange(const AllianceExchangeRow& row, Callback<> onComplete)
+void AllianceViewModel::reqExchange(const AllianceExchangeRow& row, Callback<> onComplete, Callback<> onReread)
 {
     if (row.contribution > userModel().alliance.contribution) {
         gUI::toast("Не хватает вклада");
         return;
     }
-    send({{"cmd", allianceShop::exchange.code}, {"exchangeID", row.exchangeID}}, [this, row, onComplete](const Value&) {
-        ++exchange[row.exchangeID];
-        userModel().edit([&](PlayerRecord& record) {
-            userModel().award(row.rewardFormat);
-            record.alliance.contribution -= row.contribution;
-        });
-        tryCall(onComplete);
-    });
+    send(
+        {{"cmd", allianceShop::exchange.code}, {"exchangeID", row.exchangeID}},
+        [this, row, onComplete](const Value&) {
+            ++exchange[row.exchangeID];
+            userModel().edit([&](PlayerRecord& record) {
+                userModel().award(row.rewardFormat);
+                record.alliance.contribution -= row.contribution;
+            });
+            tryCall(onComplete);
+        },
+        rereadingAfterLoss(std::move(onReread)));
 }
 
 } // namespace alliance

@@ -128,7 +128,8 @@ public:
     /// Asks nothing without the battle's address; `onComplete` gets the place (absent when unranked) and the points.
     void reqFightRank(Callback<std::optional<int>, Amount, const std::vector<BattleRankRow>&> onComplete);
     void reqInfo(int allianceID, Callback<const Value&> onComplete);
-    void reqBuild(int buildID, Callback<> onComplete);
+    /// `onReread` runs once the alliance has been read again, after the construction lost its answer on the line.
+    void reqBuild(int buildID, Callback<> onComplete, Callback<> onReread);
     void reqCheckApply(Callback<const std::vector<ApplicantRow>&> onComplete);
     void reqApplyOption(std::int64_t requestUserID, int opType, Callback<> onComplete);
     /// `onRefused` runs after the dialog of a refusal.
@@ -140,7 +141,8 @@ public:
     void reqPosition(std::int64_t goalUserID, int position, Callback<> onComplete);
     void reqOut(std::int64_t goalUserID, Callback<> onComplete);
     void reqQuit(Callback<> onComplete);
-    void reqExchange(const AllianceExchangeRow& row, Callback<> onComplete);
+    /// `onReread` runs once the alliance has been read again, after the exchange lost its answer on the line.
+    void reqExchange(const AllianceExchangeRow& row, Callback<> onComplete, Callback<> onReread);
     void reqRaid(Callback<> onComplete);
     void reqOpenRaid(int bossLV, int openType, Callback<> onComplete);
     void reqEnterRaid(int bossLV, Callback<> onComplete);
@@ -177,6 +179,9 @@ private:
     void takeLeaving(const Value& answer);
     /// `baseCall` with the request's fields.
     void send(Value data, Callback<const Value&> onAnswer, Callback<const Value&> onRefused = {});
+    /// The handler of a request that changes what the server keeps: a refusal changes nothing, but after a fault of
+    /// the line the server may have acted, and the alliance is read again before `onReread`.
+    Callback<const Value&> rereadingAfterLoss(Callback<> onReread);
 
     AlliancePositionRow positionLimit;
     struct CachedSearch {

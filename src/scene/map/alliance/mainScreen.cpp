@@ -58,7 +58,7 @@ constexpr MenuEntry menuTable[] = {
     {4, "shop", "Обмен"},
     {5, "bosses", "Боссы"},
     {6, "battle", "Битва союзов"},
-    {10, "landmarks", "Достоприме-\nчательности"},
+    {10, "landmarks", "Достоприме\u00adчательности"},
     {7, "ranks", "Рейтинг"},
 };
 

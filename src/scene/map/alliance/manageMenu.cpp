@@ -36,6 +36,8 @@ namespace alliance {
 namespace {
 
 constexpr float cardHeight = 190;
+/// The button that hands the head's place over, and what it takes at the card's right with its margin.
+constexpr float giveButtonWidth = 150, giveButtonRoom = 170;
 constexpr Millis slideTime = 200;
 constexpr float keyboardLift = 300;
 using allianceRules::Decision;
@@ -375,14 +377,15 @@ private:
                       {.height = cardHeight + 6,
                        .title = russian::withNote(member.nickName, view.data().getPositionName(member.position)),
                        .factSize = 19,
-                       .entryCaption = "Последний вход: "});
+                       .entryCaption = "Последний вход: ",
+                       .buttonRoom = giveButtonRoom});
         gUI::createCommonButton({.parent = row,
                                  .name = "give",
                                  .text = "Передать",
                                  .isAvailable = candidate.isEligible,
-                                 .width = 150,
+                                 .width = giveButtonWidth,
                                  .height = 56,
-                                 .x = width / 2 - 95,
+                                 .x = width / 2 - giveButtonRoom + giveButtonWidth / 2,
                                  .onRelease = [this, member] { confirm(member); }});
     }
 

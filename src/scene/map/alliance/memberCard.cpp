@@ -23,6 +23,8 @@ void addMemberCard(Handle<Group> row, const MemberRow& member, float width, cons
     head->setPosition(-width / 2 + 80, 0);
     head->setScale(0.8f);
     gFunc::setTap(head, [userID = member.userID] { gUI::playerInfo(userID); });
+    constexpr float factsLeft = 150, widestFacts = 330, gap = 12;
+    const float factsWidth = std::min(widestFacts, width - factsLeft - look.buttonRoom - gap);
     layout::Objects lines;
     lines.push_back(ui::newText({.parent = row,
                                  .name = look.titleName,
@@ -39,14 +41,14 @@ void addMemberCard(Handle<Group> row, const MemberRow& member, float width, cons
                                               .value = std::move(value),
                                               .size = look.factSize,
                                               .valueColor = gColor::green,
-                                              .width = 330}));
+                                              .width = factsWidth}));
     };
     fact("Влияние: ", numlib::Y(member.influence));
     fact("Ранг: ", player::getOfficeName(member.officeLV));
     fact("Вклад: ",
          fmt::format("{}/{}", numlib::grouped(member.contribution), numlib::grouped(member.contributionAll)));
     fact(look.entryCaption, timelib::agoText(timelib::getCurTime() - member.lastEntry));
-    layout::column(lines, {.gap = 4, .x = -width / 2 + 150, .anchor = anchor::left});
+    layout::column(lines, {.gap = 4, .x = -width / 2 + factsLeft, .anchor = anchor::left});
 }
 
 } // namespace alliance

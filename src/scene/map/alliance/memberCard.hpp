@@ -23,6 +23,8 @@ struct MemberCardLook {
     float factSize = 20;
     /// The caption of how long ago the member last came in.
     std::string entryCaption;
+    /// What a button takes at the card's right edge, which the facts keep clear of.
+    float buttonRoom = 0;
 };
 
 /// Draws the card on `row`, `width` wide, centred on the row's origin.

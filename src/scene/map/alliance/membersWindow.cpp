@@ -27,6 +27,8 @@ namespace alliance {
 namespace {
 
 constexpr float rowHeight = 200;
+/// The button that changes a member's position, and what it takes at the card's right with its margin.
+constexpr float changeButtonWidth = 170, changeButtonRoom = 190;
 constexpr std::string_view footnote =
     "*Вход засчитывается, только когда вы открываете вкладку союза. Если глава союза не заходит больше 15 дней, "
     "союз переходит к активному участнику с самой высокой должностью и самым большим вкладом";
@@ -78,6 +80,8 @@ private:
         row->setName(fmt::format("member{}", member.userID));
         const float width = area().width();
         const std::string& vx = view.data().allianceInfo.base.vx;
+        const int own = view.data().allianceInfo.self.position;
+        const bool isChangeable = member.position > own && view.data().rights().isChangeInfo;
         addMemberCard(row, member, width,
                       {.plate = isOwn ? gUI::PlateKind::chosen : gUI::PlateKind::card,
                        .height = rowHeight,
@@ -86,19 +90,19 @@ private:
                        .titleColor = isOwn ? gColor::deepYellow : gColor::blue,
                        .titleFit = 420,
                        .note = index == 0 && !vx.empty() ? "ВК: " + vx : "",
-                       .entryCaption = "Последний вход: "});
+                       .entryCaption = "Последний вход: ",
+                       .buttonRoom = isChangeable ? changeButtonRoom : 0});
         if (member.buildID > 0)
             newImage(row, fmt::format("assets/image/alliance/buildMark{}.png", member.buildID), width / 2 - 60, -60);
-        const int own = view.data().allianceInfo.self.position;
-        if (member.position > own && view.data().rights().isChangeInfo)
+        if (isChangeable)
             gUI::createCommonButton({.parent = row,
                                      .name = "change",
                                      .text = "Смена должности",
                                      .btnType = gUI::Btn::jade,
                                      .size = 18,
-                                     .width = 170,
+                                     .width = changeButtonWidth,
                                      .height = 52,
-                                     .x = width / 2 - 105,
+                                     .x = width / 2 - changeButtonRoom + changeButtonWidth / 2,
                                      .y = 50,
                                      .onRelease = [this, member] { openPosition(member); }});
     }

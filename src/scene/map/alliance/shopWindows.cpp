@@ -80,16 +80,19 @@ public:
                                    .rowNum = static_cast<int>(rows.size()),
                                    .rowHeight = buildRowHeight,
                                    .createItemFunc = [this](Handle<Group> row, int index) { addRow(row, index); }});
+        // The role read again after a fault of the line brings the gold the server kept.
+        userModel().changed.connect(this, [this] { gold->setText(numlib::grouped(userModel().gold)); });
         // A new day gives the day's construction anew, in the window left open.
-        gFunc::everyDay(this, [this] {
-            this->view.data().ofToday(whileShown([this] {
-                list->reload();
-                gold->setText(numlib::grouped(userModel().gold));
-            }));
-        });
+        gFunc::everyDay(this, [this] { this->view.data().ofToday(whileShown([this] { showBuilt(); })); });
     }
 
 private:
+    void showBuilt()
+    {
+        list->reload();
+        gold->setText(numlib::grouped(userModel().gold));
+    }
+
     void addRow(Handle<Group> row, int index)
     {
         const AllianceBuildRow& build = rows[static_cast<std::size_t>(index)];
@@ -208,6 +211,10 @@ private:
                                          ++k;
                                      }
                                  }
+                                 refreshMain(view);
+                             }),
+                             whileShown([this] {
+                                 showBuilt();
                                  refreshMain(view);
                              }));
     }
@@ -330,6 +337,10 @@ private:
                                         {.parent = cell, .awards = {offer.rewardFormat}, .y = 100});
                                     if (now <= 0)
                                         gUI::fillGrey(icon);
+                                    refreshMain(view, true);
+                                }),
+                                whileShown([this] {
+                                    showList();
                                     refreshMain(view, true);
                                 }));
     }

@@ -135,7 +135,7 @@ public:
                      .name = "opponent",
                      .text = enemy.isNone()
                                  ? "Ни один союз не осмелился принять бой: эта битва союзов выиграна без боя!"
-                                 : fmt::format("Противник: [{}] {} (ур. {})", gFunc::getPlatString(enemy.areaType),
+                                 : fmt::format("Противник: {} {} (ур. {})", gFunc::serverTag(enemy.areaType),
                                                enemy.name, enemy.lv),
                      .size = 24,
                      .color = gColor::blue5,

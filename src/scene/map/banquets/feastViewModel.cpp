@@ -110,25 +110,35 @@ void FeastViewModel::reqIntoExchange(Callback<> onComplete)
     });
 }
 
-void FeastViewModel::reqRefExchange(Callback<> onComplete)
+CallOptions FeastViewModel::shopRereadAfterLoss(Callback<> onReread)
 {
-    const Amount price = getRenewalPrice(exchangeInfo.renewalsUsed, exchangeInfo.renewalStep);
-    call(banquets::renewShop, {{"iType", 1}}, [=, this](const Value& answer) {
-        mapShop(answer);
-        logServerUtil().logGoldUse(price);
-        onComplete();
-    });
+    return rereadAfterLoss(keepingAlive([this, onReread] { reqIntoExchange(onReread); }));
 }
 
-void FeastViewModel::reqExchange(const ExchangeRow& offer, Callback<const Awards&> onComplete)
+void FeastViewModel::reqRefExchange(Callback<> onComplete, Callback<> onReread)
 {
-    call(banquets::exchange, {{"exchangeIndex", offer.offer}, {"exchangeID", offer.exchangeID}},
-         [=, this](const Value& answer) {
-             const Awards reward = awardsFrom(answer["reward"]);
-             mapShop(answer);
-             userModel().award(reward);
-             onComplete(reward);
-         });
+    const Amount price = getRenewalPrice(exchangeInfo.renewalsUsed, exchangeInfo.renewalStep);
+    call(
+        banquets::renewShop, {{"iType", 1}},
+        [=, this](const Value& answer) {
+            mapShop(answer);
+            logServerUtil().logGoldUse(price);
+            onComplete();
+        },
+        shopRereadAfterLoss(std::move(onReread)));
+}
+
+void FeastViewModel::reqExchange(const ExchangeRow& offer, Callback<const Awards&> onComplete, Callback<> onReread)
+{
+    call(
+        banquets::exchange, {{"exchangeIndex", offer.offer}, {"exchangeID", offer.exchangeID}},
+        [=, this](const Value& answer) {
+            const Awards reward = awardsFrom(answer["reward"]);
+            mapShop(answer);
+            userModel().award(reward);
+            onComplete(reward);
+        },
+        shopRereadAfterLoss(std::move(onReread)));
 }
 
 void FeastViewModel::reqVisitMessage(Callback<> onComplete)

@@ -113,8 +113,9 @@ class FeastViewModel : public ViewModel {
 public:
     void reqEnter(Callback<> onEntered) override;
     void reqIntoExchange(Callback<> onComplete);
-    void reqRefExchange(Callback<> onComplete);
-    void reqExchange(const ExchangeRow& offer, Callback<const Awards&> onComplete);
+    /// Each runs `onReread` once the shop is read again, after its answer was lost on the line.
+    void reqRefExchange(Callback<> onComplete, Callback<> onReread);
+    void reqExchange(const ExchangeRow& offer, Callback<const Awards&> onComplete, Callback<> onReread);
     void reqVisitMessage(Callback<> onComplete);
     void reqInquire(std::int64_t hostID, Callback<> onComplete);
     /// `slot` when entered from the street. Completes with whether the banquet still runs.
@@ -156,6 +157,8 @@ public:
     const FeastExchangeRow* goodsOf(const ExchangeRow& offer) const;
 
 private:
+    /// A renewal's or an exchange's: a refusal changes nothing, but a fault of the line reads the shop again.
+    CallOptions shopRereadAfterLoss(Callback<> onReread);
     void mappingEnter(const Value& answer);
     void mapShop(const Value& answer);
 

@@ -131,7 +131,7 @@ void ShopPopup::addOffer(Handle<Group> cell, const ExchangeRow& offer)
     const double price = getExchangePrice(goods->costFormat.front().amount, offer.discount);
     ui::newText({.parent = cell,
                  .name = "price",
-                 .text = "Монеты: " + numlib::decimalText(price),
+                 .text = "Цена: " + numlib::decimalText(price),
                  .size = 22,
                  .color = gColor::yellow,
                  .y = 50});
@@ -167,7 +167,8 @@ void ShopPopup::exchange(const ExchangeRow& shown, Handle<Group> cell)
         const auto now = std::ranges::find(model.shop().offers, offer, &ExchangeRow::offer);
         if (now != model.shop().offers.end() && now->isTaken)
             refresh();
-    }));
+    }),
+                      whileShown([this] { refresh(); }));
 }
 
 void ShopPopup::renew()
@@ -180,7 +181,7 @@ void ShopPopup::renew()
     }
     gUI::createItemFrame({.format = AwardEntry::resource(Resource::gold, userModel().gold),
                           .num = price,
-                          .text1 = "Использовать ",
+                          .text1 = "Потратить ",
                           .text2 = ", чтобы обновить товары?",
                           .okListener = whileShown([this, price] {
                               if (price > userModel().gold) {
@@ -188,9 +189,10 @@ void ShopPopup::renew()
                                   return;
                               }
                               model.reqRefExchange(whileShown([this] {
-                                  gUI::toast("Товары обновлены");
-                                  refresh();
-                              }));
+                                                       gUI::toast("Товары обновлены");
+                                                       refresh();
+                                                   }),
+                                                   whileShown([this] { refresh(); }));
                           })});
 }
 

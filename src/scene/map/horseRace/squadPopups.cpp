@@ -84,8 +84,8 @@ void CreateSquadPopup::confirm()
     field->endEditing();
     gUI::createItemFrame({.format = gUI::asHeld(AwardEntry::resource(Resource::gold, 0)),
                           .num = cost,
-                          .text1 = "Использовать ",
-                          .text2 = " для создания отряда?",
+                          .text1 = "Потратить ",
+                          .text2 = ", чтобы создать отряд?",
                           .okListener = whileShown([this] {
                               const std::string typed = field->text();
                               if (!model.isCreate(typed))

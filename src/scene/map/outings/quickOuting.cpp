@@ -3,6 +3,7 @@
 #include "util/numlib.hpp"
 
 #include "gamelib/celebrations/celebrations.hpp"
+#include "gamelib/guide/gHint.hpp"
 #include "model/names.hpp"
 #include "scene/map/outings/resultPopup.hpp"
 #include "ui/gMusic.hpp"
@@ -55,6 +56,8 @@ QuickOuting::QuickOuting(std::vector<Outing> told, Callback<> onComplete)
       lines(newContainer(this, linesArea, linesAt.x, linesAt.y))
 {
     setName("quickOuting");
+    // What a wedding of the run opens is told of once the run is over, not over the next meeting.
+    gHint().holdNoticesWhile(Handle<DisplayObject>(this));
     Millis delay = 0;
     for (const Outing& outing : outings)
         after(std::exchange(delay, delay + lineInterval), [&outing, this] { floatLine(outing); });

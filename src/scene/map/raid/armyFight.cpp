@@ -214,7 +214,11 @@ void ArmyFight::attack(int servantID)
                              }
                              playBlow(damage, result);
                          }),
-                         whileShown([this, servantID] { servantChoose(servantID); }));
+                         whileShown([this, servantID] { servantChoose(servantID); }), whileShown([this] {
+                             refreshWave();
+                             servantChoose(model.proposedServant());
+                             refreshBottom();
+                         }));
 }
 
 void ArmyFight::playBlow(Amount damage, const RaidAttackResult& result)

@@ -273,7 +273,8 @@ void BossFight::attack(int servantID)
                            }
                            playBlow(servantID, blow);
                        }),
-                       whileShown([this, servantID] { refreshServant(servantID); }));
+                       whileShown([this, servantID] { refreshServant(servantID); }),
+                       whileShown([this] { build(model.proposedBossServant()); }));
 }
 
 void BossFight::playBlow(int servantID, const BossBlow& blow)

@@ -7,7 +7,9 @@
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/tabs.hpp"
 #include "model/userModel.hpp"
+#include "scene/map/raid/damageRank.hpp"
 #include "ui/animations.hpp"
+#include "ui/layers.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 #include "util/random.hpp"
@@ -123,19 +125,24 @@ void createExchangeView(RaidViewModel& model)
     const auto rowOf = [](const eventShop::Exchange& offer) {
         return serverData().tables().find<RaidExchangeRow>(offer.exchangeID);
     };
+    const auto countsOf = [&model] {
+        return eventKit::ShopCounts{.surplusIntegral = model.myPoint, .exchanged = model.getHadExchangeDic()};
+    };
     eventKit::openEventShop(
         {.title = "Лавка",
          .tabs = {eventKit::ShopTab::exchange},
-         .source = eventKit::EventKeptShop{.counts = {.surplusIntegral = model.myPoint,
-                                                      .exchanged = model.getHadExchangeDic()},
+         .source = eventKit::EventKeptShop{.counts = countsOf(),
                                            .requests = {.exchange =
                                                             [&model, rowOf](const eventShop::Exchange& offer,
-                                                                            Callback<Amount, const Awards&> onDone) {
+                                                                            Callback<Amount, const Awards&> onDone,
+                                                                            CallOptions options) {
                                                                 if (const RaidExchangeRow* row = rowOf(offer))
                                                                     model.reqExchange(
-                                                                        *row, [&model, onDone](const Awards& received) {
+                                                                        *row,
+                                                                        [&model, onDone](const Awards& received) {
                                                                             onDone(model.myPoint, received);
-                                                                        });
+                                                                        },
+                                                                        std::move(options));
                                                             }}},
          .exchanges = rowsAs<RaidExchangeRow, eventShop::Exchange>(tables),
          .pointsShort = "Не хватает монет лавки",
@@ -145,6 +152,17 @@ void createExchangeView(RaidViewModel& model)
              [rowOf](const eventShop::Exchange& offer, int times) {
                  const RaidExchangeRow* row = rowOf(offer);
                  return row ? row->priceAfter(times) : offer.integral;
+             },
+         .reread =
+             [&model, countsOf](Callback<const eventKit::ShopCounts&> onRead) {
+                 model.reqEnter([&model, countsOf, onRead] {
+                     onRead(countsOf());
+                     // The entry pays a rank reward that waited, as when the raid is opened, and it shows once over
+                     // the shop.
+                     if (!model.bossAward.empty())
+                         showRankReward(ui::layers().popups, model.bossRank, std::exchange(model.bossAward, {}),
+                                        exchangeLevel + 1);
+                 });
              },
          .backLevel = exchangeLevel});
 }

@@ -118,14 +118,17 @@ void RaidViewModel::reqRank(Callback<> onComplete)
     });
 }
 
-void RaidViewModel::reqExchange(const RaidExchangeRow& offer, Callback<const Awards&> onComplete)
+void RaidViewModel::reqExchange(const RaidExchangeRow& offer, Callback<const Awards&> onComplete, CallOptions options)
 {
-    call(raid::exchange, {{"sort", offer.exchangeID}}, [=, this](const Value& answer) {
-        myPoint = answer["info"].at(1).integer();
-        ++exchange[offer.exchangeID];
-        userModel().award(offer.reward);
-        onComplete({offer.reward});
-    });
+    call(
+        raid::exchange, {{"sort", offer.exchangeID}},
+        [=, this](const Value& answer) {
+            myPoint = answer["info"].at(1).integer();
+            ++exchange[offer.exchangeID];
+            userModel().award(offer.reward);
+            onComplete({offer.reward});
+        },
+        std::move(options));
 }
 
 raidDay::RaidDayTable RaidViewModel::getStartOverTimeTable()
@@ -150,27 +153,30 @@ void RaidViewModel::reqIntoCrops(Callback<> onComplete)
 }
 
 void RaidViewModel::reqAttackCrops(int servantID, Callback<const RaidAttackResult&> onComplete,
-                                   Callback<> onBonusChanged)
+                                   Callback<> onBonusChanged, Callback<> onReread)
 {
     const Value request{{"cmd", raid::attackWave.code},
                         {"legionID", army.wave},
                         {"servantID", servantID},
                         {"fightPower", player::getServantFightValue(servantID)}};
-    call(request, [=, this](const Value& answer) {
-        if (const auto message = welfare::takeChange(answer)) {
-            welfare::showChange(*message, onBonusChanged);
-            return;
-        }
-        army = RaidWaveInfo::from(answer["info"]);
-        const Value& result = answer["result"];
-        const Awards gained = awardsFrom(result.at(3));
-        RaidAttackResult outcome{.isDestroyed = result.at(1).integerOr(0) != 0,
-                                 .points = result.at(2).integerOr(0),
-                                 .awards = getIntergralNunInReward(gained).rest};
-        myPoint += outcome.points;
-        userModel().award(outcome.awards);
-        onComplete(outcome);
-    });
+    call(
+        request,
+        [=, this](const Value& answer) {
+            if (const auto message = welfare::takeChange(answer)) {
+                welfare::showChange(*message, onBonusChanged);
+                return;
+            }
+            army = RaidWaveInfo::from(answer["info"]);
+            const Value& result = answer["result"];
+            const Awards gained = awardsFrom(result.at(3));
+            RaidAttackResult outcome{.isDestroyed = result.at(1).integerOr(0) != 0,
+                                     .points = result.at(2).integerOr(0),
+                                     .awards = getIntergralNunInReward(gained).rest};
+            myPoint += outcome.points;
+            userModel().award(outcome.awards);
+            onComplete(outcome);
+        },
+        rereadAfterLoss(keepingAlive([this, onReread] { reqEnter([this, onReread] { reqIntoCrops(onReread); }); })));
 }
 
 void RaidViewModel::takeBoss(const Value& answer)
@@ -203,29 +209,33 @@ void RaidViewModel::reqBoss(Callback<> onComplete)
     });
 }
 
-void RaidViewModel::reqBossFight(int servantID, Callback<const BossBlow&> onComplete, Callback<> onBonusChanged)
+void RaidViewModel::reqBossFight(int servantID, Callback<const BossBlow&> onComplete, Callback<> onBonusChanged,
+                                 Callback<> onReread)
 {
     const Value request{{"cmd", raid::attackBoss.code},
                         {"servantID", servantID},
                         {"fightPower", player::getServantFightValue(servantID)}};
-    call(request, [=, this](const Value& answer) {
-        if (const auto message = welfare::takeChange(answer)) {
-            welfare::showChange(*message, onBonusChanged);
-            return;
-        }
-        const Value& info = answer["info"];
-        takeBoss(answer);
-        BossBlow blow{.points = info.at(2).integerOr(0), .killBoss = info.at(3).integerOr(0) == 1};
-        // A blow on a commander already dead, that did not kill him, took place nowhere.
-        if (boss.health > 0 || blow.killBoss) {
-            blow.awards = getIntergralNunInReward(awardsFrom(info.at(4))).rest;
-            myPoint += blow.points;
-            userModel().award(blow.awards);
-        } else {
-            blow.points = 0;
-        }
-        onComplete(blow);
-    });
+    call(
+        request,
+        [=, this](const Value& answer) {
+            if (const auto message = welfare::takeChange(answer)) {
+                welfare::showChange(*message, onBonusChanged);
+                return;
+            }
+            const Value& info = answer["info"];
+            takeBoss(answer);
+            BossBlow blow{.points = info.at(2).integerOr(0), .killBoss = info.at(3).integerOr(0) == 1};
+            // A blow on a commander already dead, that did not kill him, took place nowhere.
+            if (boss.health > 0 || blow.killBoss) {
+                blow.awards = getIntergralNunInReward(awardsFrom(info.at(4))).rest;
+                myPoint += blow.points;
+                userModel().award(blow.awards);
+            } else {
+                blow.points = 0;
+            }
+            onComplete(blow);
+        },
+        rereadAfterLoss(keepingAlive([this, onReread] { reqEnter([this, onReread] { reqBoss(onReread); }); })));
 }
 
 void RaidViewModel::reqDamage(Callback<> onComplete)

@@ -107,7 +107,7 @@ public:
     /// The points table and the commander's killers.
     void reqRank(Callback<> onComplete);
     /// Calls back with the reward, once it is in the player record and the balance is the answer's.
-    void reqExchange(const RaidExchangeRow& offer, Callback<const Awards&> onComplete);
+    void reqExchange(const RaidExchangeRow& offer, Callback<const Awards&> onComplete, CallOptions options);
     /// Times already exchanged, by `sort`; an offer without an entry has never been exchanged.
     const std::map<int, int>& getHadExchangeDic() const { return exchange; }
 
@@ -116,8 +116,10 @@ public:
     static std::pair<int, int> hoursOf(Phase phase);
 
     void reqIntoCrops(Callback<> onComplete);
-    /// Calls back with the blow's result, or, when the state's bonus changed meanwhile, after its dialog.
-    void reqAttackCrops(int servantID, Callback<const RaidAttackResult&> onComplete, Callback<> onBonusChanged);
+    /// Calls back with the blow's result, or, when the state's bonus changed meanwhile, after its dialog; or with
+    /// `onReread` once the raid and its army are read again, after the blow lost its answer on the line.
+    void reqAttackCrops(int servantID, Callback<const RaidAttackResult&> onComplete, Callback<> onBonusChanged,
+                        Callback<> onReread);
 
     const RaidWaveInfo& intoCropsData() const { return army; }
     battle::SortieList& armySorties() { return army.sorties; }
@@ -134,7 +136,9 @@ public:
 
     /// Answered at once, without a request, once the commander is known dead.
     void reqBoss(Callback<> onComplete);
-    void reqBossFight(int servantID, Callback<const BossBlow&> onComplete, Callback<> onBonusChanged);
+    /// The same for the commander, read again with the raid after a lost answer.
+    void reqBossFight(int servantID, Callback<const BossBlow&> onComplete, Callback<> onBonusChanged,
+                      Callback<> onReread);
     /// The final ranking, asked once a visit; its reward's points join the balance, and it waits in `bossAward`.
     void reqDamage(Callback<> onComplete);
 

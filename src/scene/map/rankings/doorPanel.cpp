@@ -34,7 +34,8 @@ DoorPanel::DoorPanel(const DoorOptions& options)
                                       .text = options.text,
                                       .path = doorArt(options.art, "button"),
                                       .size = 30,
-                                      .width = 260,
+                                      // Wide enough for «Межсерверный рейтинг», the name its ranking's window takes.
+                                      .width = 360,
                                       .height = 96,
                                       .onRelease = options.onPress});
 }

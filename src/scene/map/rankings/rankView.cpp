@@ -20,8 +20,10 @@ void RankView::create()
     const auto frame = gUI::createScreenFrame({.parent = this, .text = "Рейтинги", .path = std::string(backdrop)});
     localDoors = frame->content->add<DoorPanel>(DoorOptions{
         .name = "local", .art = "local", .text = "Рейтинг сервера", .y = localY, .onPress = [this] { openLocal(); }});
-    crossDoors = frame->content->add<DoorPanel>(DoorOptions{
-        .name = "cross", .art = "cross", .text = "Межсерверный", .y = crossY, .onPress = [this] { openCross(); }});
+    crossDoors = frame->content->add<DoorPanel>(
+        DoorOptions{.name = "cross", .art = "cross", .text = "Межсерверный рейтинг", .y = crossY, .onPress = [this] {
+                        openCross();
+                    }});
     crossDoors->setGray(!userModel().isOpenCrossRealmRank);
 }
 

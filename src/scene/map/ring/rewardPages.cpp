@@ -103,11 +103,13 @@ void createBandsPage(Handle<Group> page, const RingViewModel& model)
     float top = 0;
     int number = 0;
     for (const RingBand& band : model.perAward) {
+        // The side's name stands as the subject, where its case holds: «Если победит Вэй Чжэн, его отряд получит: …».
+        const std::string_view whose = model.isAdvisers() ? ", его отряд получит: " : ", её отряд получит: ";
         std::vector<std::string> extras;
         if (!band.award1.empty())
-            extras.push_back("Если победит отряд " + model.name1 + ", он получит: " + listText(band.award1));
+            extras.push_back("Если победит " + model.name1 + std::string(whose) + listText(band.award1));
         if (!band.award2.empty())
-            extras.push_back("Если победит отряд " + model.name2 + ", он получит: " + listText(band.award2));
+            extras.push_back("Если победит " + model.name2 + std::string(whose) + listText(band.award2));
         const auto heading = [&band](Handle<Group> card) { return createBandTitle(card, band.min, band.max); };
         top +=
             addAwardCard(list->content(), top, fmt::format("band{}", ++number), heading, band.award, extras) + cardGap;

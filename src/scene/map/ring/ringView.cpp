@@ -6,6 +6,7 @@
 #include "gamelib/chat/chat.hpp"
 #include "gamelib/dialogs/rulesPopup.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/eventPanels/entryLines.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/marks.hpp"
@@ -42,11 +43,8 @@ constexpr Rect serversArea{24, 1232, 500, 1310};
 
 std::string serversText(int activeType)
 {
-    std::vector<std::string> labels;
-    if (const auto* row = serverData().tables().find<MultiAreaConfigRow>(activeType))
-        for (const int areaType : row->areaList)
-            labels.push_back(gFunc::getPlatString(areaType));
-    return fmt::format("Участвующие серверы: {}", fmt::join(labels, ", "));
+    const auto* row = serverData().tables().find<MultiAreaConfigRow>(activeType);
+    return "Участвующие серверы: " + eventPanels::serverLabels(row ? row->areaList : std::vector<int>{}, ", ");
 }
 
 } // namespace

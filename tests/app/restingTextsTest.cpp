@@ -1,0 +1,89 @@
+// Screens that draw many texts smaller than their size rasterise each of them once, at the scale at which it is drawn,
+// and put its glyphs on the card before the frame draws, so that neither their rest nor a scroll holds a frame up.
+#include "app/playFixture.hpp"
+#include "engine/display/treeWalk.hpp"
+#include "engine/lists/scrollView.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/text/fonts.hpp"
+#include "gamelib/navigation/scenes.hpp"
+#include "gamelib/navigation/view.hpp"
+
+#include <algorithm>
+
+namespace {
+
+/// Time enough for any text's scale to come to rest, which takes two frames after the first.
+constexpr int restingFrames = 30;
+constexpr float unitsAFrame = 24;
+
+class RestingTexts : public PlayFixture {
+protected:
+    int placedInAFrame()
+    {
+        game.host().jump(frameMillis);
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        return renderer().stats().glyphsPlacedWhileDrawing;
+    }
+
+    /// The most glyphs that one frame placed while it drew, from the screen's first frame until all is at rest.
+    int mostPlacedWhileDrawing()
+    {
+        const int rasterised = fonts().rasterisedCount();
+        int most = 0;
+        for (int frame = 0; frame < restingFrames; ++frame)
+            most = std::max(most, placedInAFrame());
+        EXPECT_GT(fonts().rasterisedCount(), rasterised) << "the screen's glyphs were drawn before";
+        return most;
+    }
+
+    /// The same while the screen's largest list scrolls from its start to its end.
+    int mostPlacedWhileScrolling()
+    {
+        ScrollView* largest = nullptr;
+        forEachShown(*scenes().currentView(), [&](DisplayObject& object) {
+            if (auto* list = dynamic_cast<ScrollView*>(&object);
+                list && (!largest || list->viewSize().height * list->viewSize().width >
+                                         largest->viewSize().height * largest->viewSize().width))
+                largest = list;
+        });
+        if (!largest)
+            return 0;
+        const Handle<ScrollView> list = largest;
+        list->setContentPosition({});
+        int most = 0;
+        while (list->distanceToEnd() > 0) {
+            const Point way = list->endPosition() - list->contentPosition();
+            list->setContentPosition(list->contentPosition() + Point{std::clamp(way.x, -unitsAFrame, unitsAFrame),
+                                                                     std::clamp(way.y, -unitsAFrame, unitsAFrame)});
+            most = std::max(most, placedInAFrame());
+        }
+        return most;
+    }
+};
+
+struct Screen {
+    const char* name;
+    const char* lines;
+};
+
+constexpr Screen screens[] = {
+    {"the elimination tribunal's map",
+     "clock +3600\ntap #eliminationTribunal\nscene active.jueDiYaMenView\ntap #details/close\ntap #standing\n"
+     "unseen #standing\n"},
+    {"the rankings", "open map.rankView\ntap #local/open\nsee #localRanks\n"},
+    {"the palace", "open map.palaceView\nsent 091200_N\n"},
+    {"the war", "tap #allianceWar\nscene active.warView\n"},
+    {"the war's bracket", "clock +184000\ntap #allianceWar\ntap #bracketButton\nsee #bracket\n"},
+};
+
+TEST_F(RestingTexts, AScreensFramesAndItsScrollsPlaceNoGlyphsWhileTheyDraw)
+{
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        play(std::string("start veteran\n") + screen.lines);
+        EXPECT_EQ(mostPlacedWhileDrawing(), 0);
+        EXPECT_EQ(mostPlacedWhileScrolling(), 0);
+    }
+}
+
+} // namespace
