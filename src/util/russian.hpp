@@ -25,7 +25,8 @@ inline constexpr Noun weeks{"неделя", "недели", "недель"};
 /// How often: "3 раза в день".
 inline constexpr Noun repeats{"раз", "раза", "раз"};
 inline constexpr Noun ingots{"слиток", "слитка", "слитков"};
-inline constexpr Noun goldIngots{"золотой слиток", "золотых слитка", "золотых слитков"};
+// A noun of several words keeps them together at a line's end, with no-break blanks.
+inline constexpr Noun goldIngots{"золотой\u00a0слиток", "золотых\u00a0слитка", "золотых\u00a0слитков"};
 inline constexpr Noun coins{"монета", "монеты", "монет"};
 inline constexpr Noun points{"балл", "балла", "баллов"};
 inline constexpr Noun scores{"очко", "очка", "очков"};

@@ -81,7 +81,8 @@ std::regex handCountedNoun()
     std::set<std::string> forms;
     for (const russian::Noun& noun : russian::countedNouns)
         for (const std::string_view form : {noun.one, noun.few, noun.many}) {
-            const std::string word(form.substr(form.rfind(' ') + 1));
+            // The last word, after a blank or a no-break one.
+            const std::string word(form.substr(form.find_last_of(" \xa0") + 1));
             forms.insert(word);
             // With a capital too: "2 Неделя". Every noun here begins with a small letter of а to я.
             std::size_t at = 0;
