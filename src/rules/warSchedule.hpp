@@ -167,8 +167,7 @@ private:
 /// How many playoff rounds a playoff of that size has.
 int playoffRounds(int playoffSize);
 /// "32 сильнейших союза"
-inline constexpr russian::Noun strongestAlliances{"сильнейший\u00a0союз", "сильнейших\u00a0союза",
-                                                  "сильнейших\u00a0союзов"};
+inline constexpr russian::Noun strongestAlliances{"сильнейший союз", "сильнейших союза", "сильнейших союзов"};
 
 /// A playoff round's name in the forms its sentences need: the title ("Четвертьфинал"), after "в" of where an
 /// alliance goes ("в четвертьфинал") and of where it stops ("в четвертьфинале").

@@ -25,8 +25,7 @@ inline constexpr Noun weeks{"неделя", "недели", "недель"};
 /// How often: "3 раза в день".
 inline constexpr Noun repeats{"раз", "раза", "раз"};
 inline constexpr Noun ingots{"слиток", "слитка", "слитков"};
-// A noun of several words keeps them together at a line's end, with no-break blanks.
-inline constexpr Noun goldIngots{"золотой\u00a0слиток", "золотых\u00a0слитка", "золотых\u00a0слитков"};
+inline constexpr Noun goldIngots{"золотой слиток", "золотых слитка", "золотых слитков"};
 inline constexpr Noun coins{"монета", "монеты", "монет"};
 inline constexpr Noun points{"балл", "балла", "баллов"};
 inline constexpr Noun scores{"очко", "очка", "очков"};
@@ -105,7 +104,7 @@ std::string placeOrUnranked(std::string_view place);
 
 /// The form that agrees with `count`: 1, 21 and 101 take `one`; 2 to 4, 22 to 24 `few`; 11 to 14 and the rest `many`.
 std::string_view agreeing(std::int64_t count, const Noun& noun);
-/// "3 советника"
+/// "3 советника"; a noun of several words keeps them together at a line's end, "15 золотых слитков".
 std::string counted(std::int64_t count, const Noun& noun);
 /// "1,5 секунды": a whole count as `counted` has it, a fraction with the genitive of one, which is `few`.
 std::string countedDecimal(double count, const Noun& noun);
