@@ -23,9 +23,10 @@ constexpr Size fingerRoom{64, 66};
 constexpr Millis fingerTime = 500;
 /// The lines' widths: on a panel, alone, and narrower where the screen leaves only a narrow room for them: below a
 /// card's texts and beside its figure, as a card that fills the stage's right half leaves, or beside the figure
-/// painted on a card that fills the stage's width.
+/// painted on a card that fills the stage's width; and so narrow that a short line breaks in two, to stand between two
+/// rows of icons or beside one.
 constexpr float widthOnPanel = 620, widthAlone = 680, halfWidth = 470, narrowWidth = 400, narrowerWidth = 320,
-                narrowestWidth = 220;
+                narrowestWidth = 220, twoLineWidth = 140;
 /// A panel is this much wider than its lines, and stands this far above and below them.
 constexpr float panelMargin = 53, panelPadding = 22;
 /// A ring is so much wider than its control, where the stage leaves it room.
@@ -170,8 +171,8 @@ private:
     {
         prompts.clear();
         lines = newGroup(lesson);
-        for (const float width :
-             {options.plainBg ? widthOnPanel : widthAlone, halfWidth, narrowWidth, narrowerWidth, narrowestWidth})
+        for (const float width : {options.plainBg ? widthOnPanel : widthAlone, halfWidth, narrowWidth, narrowerWidth,
+                                  narrowestWidth, twoLineWidth})
             prompts.push_back(addPrompt(width));
         pointers = std::move(marks);
         placedAmong.reset();
@@ -214,7 +215,7 @@ private:
                             .texts = texts,
                             .faces = guide::facesOnScreen(),
                             .controls = guide::controlsOnScreen(signs),
-                            .dots = guide::dotsOnScreen()};
+                            .signals = guide::signalsOnScreen()};
         if (hub) {
             // As they stand of themselves, not as they stood aside for the lines.
             hub->keepSignsClearOfWhileShown(frame, {}, control.as<hud::Hotspot>());
