@@ -53,7 +53,12 @@ bool isCovered(const DisplayObject& control, Point at)
 struct Prompt {
     Handle<gUI::Plate> plate;
     Size size;
+    /// How many rows the longest of its lines breaks into.
+    int mostRows = 1;
 };
+
+/// The narrowest form breaks a short line in two; one that breaks a longer line further leaves it in scraps.
+constexpr int mostRowsOfTwoLineForm = 2;
 
 class Spotlight : public Group {
 public:
@@ -174,6 +179,10 @@ private:
         for (const float width : {options.plainBg ? widthOnPanel : widthAlone, halfWidth, narrowWidth, narrowerWidth,
                                   narrowestWidth, twoLineWidth})
             prompts.push_back(addPrompt(width));
+        if (prompts.back().mostRows > mostRowsOfTwoLineForm) {
+            prompts.back().plate->removeSelf();
+            prompts.pop_back();
+        }
         pointers = std::move(marks);
         placedAmong.reset();
         placeLines();
@@ -186,20 +195,24 @@ private:
         const auto plate = gUI::createPlate(
             {.parent = lines, .name = "prompt", .kind = onPanel ? gUI::PlateKind::panel : gUI::PlateKind::card});
         layout::Objects lines;
-        for (const std::string& line : options.plain)
-            lines.push_back(ui::newStrokeText({.parent = plate,
-                                               .text = line,
-                                               .size = 24,
-                                               .color = gColor::white,
-                                               .strokeColor = gColor::black,
-                                               .align = onPanel ? Align::left : Align::center,
-                                               .fitWidth = onPanel || width < widthAlone ? 0 : width,
-                                               .width = onPanel || width < widthAlone ? width : 0}));
+        int mostRows = 1;
+        for (const std::string& line : options.plain) {
+            const auto text = ui::newStrokeText({.parent = plate,
+                                                 .text = line,
+                                                 .size = 24,
+                                                 .color = gColor::white,
+                                                 .strokeColor = gColor::black,
+                                                 .align = onPanel ? Align::left : Align::center,
+                                                 .fitWidth = onPanel || width < widthAlone ? 0 : width,
+                                                 .width = onPanel || width < widthAlone ? width : 0});
+            mostRows = std::max(mostRows, text->lineCount());
+            lines.push_back(text);
+        }
         const Rect block = layout::column(lines, {.gap = 10});
         const Size size = onPanel ? Size{width + panelMargin, std::max(block.height() + 2 * panelPadding, 100.f)}
                                   : block.inset(-22).size();
         plate->setSize(size);
-        return {plate, size};
+        return {plate, size, mostRows};
     }
 
     /// Again whenever the screen's texts have moved, as they do while it opens.
