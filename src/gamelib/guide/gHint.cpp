@@ -88,7 +88,10 @@ void Hint::holdNoticesWhile(Handle<DisplayObject> shown)
 void Hint::showWaiting()
 {
     std::erase_if(holds, [](const Handle<DisplayObject>& hold) { return !hold; });
-    if (holds.empty())
-        for (const Gate feature : std::exchange(waiting, {}))
-            notice = gUI::touchGongnengClear(feature);
+    if (!holds.empty() || waiting.empty())
+        return;
+    // One at a time: the next waits for this one to be tapped away.
+    notice = gUI::touchGongnengClear(waiting.front());
+    waiting.erase(waiting.begin());
+    holdNoticesWhile(notice);
 }
