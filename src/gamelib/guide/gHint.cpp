@@ -28,6 +28,12 @@ std::optional<Gate> firstDue(std::initializer_list<Gate> features, const std::se
 Hint::Hint()
 {
     userModel().loginMapped.connect(this, [this](const Value&) { init(); });
+    // What the session had to tell goes with it, rather than over the entry.
+    userModel().wasReset.connect(this, [this] {
+        holds.clear();
+        waiting.clear();
+        notice.remove();
+    });
 }
 
 void Hint::init()
