@@ -28,7 +28,9 @@ std::string drawGiven(const Value& names)
 
 std::string drawName(const Value& names)
 {
-    return draw(names["surnames"]) + ' ' + drawGiven(names);
+    // The given name is drawn first, so that a seed gives the names it always gave.
+    const std::string given = drawGiven(names);
+    return draw(names["surnames"]) + ' ' + given;
 }
 
 } // namespace
