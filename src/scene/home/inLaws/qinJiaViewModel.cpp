@@ -202,12 +202,15 @@ void QinJiaViewModel::reqHadRead(UserID targetUserID, std::int64_t privateMsgID,
 
 void QinJiaViewModel::reqBanChat(UserID targetUserID, Callback<> onDone)
 {
-    call(inLaws::toggleBlock, {{"targetUserID", targetUserID}}, [=, this](const Value&) {
-        InLawRow& row = editInLaw(targetUserID);
-        row.isBlocked = !row.isBlocked;
-        ++curBanTimes;
-        onDone();
-    });
+    call(
+        inLaws::toggleBlock, {{"targetUserID", targetUserID}},
+        [=, this](const Value&) {
+            InLawRow& row = editInLaw(targetUserID);
+            row.isBlocked = !row.isBlocked;
+            ++curBanTimes;
+            onDone();
+        },
+        rereadAfterLoss(keepingAlive([this] { reqEnter([this] { renewed.emit(); }); })));
 }
 
 std::size_t QinJiaViewModel::indexOf(UserID userID) const
