@@ -42,8 +42,8 @@ public:
     void reqHadRead(UserID targetUserID, std::int64_t privateMsgID, Callback<> onDone);
     /// Blocks his letters, or unblocks them.
     void reqBanChat(UserID targetUserID, Callback<> onDone);
-    /// The entry has been read again, after a block lost its answer on the line: the server may have blocked him
-    /// and counted the block, and the screen is drawn anew from it.
+    /// The entry has been read again, after a block, a study trip or a recall lost its answer on the line: the server
+    /// may have made it, and the screen is drawn anew from it.
     Signal<> renewed;
 
     /// Those with new letters first; otherwise by friendship.
@@ -70,6 +70,8 @@ public:
 
 private:
     void mappingEnter(const Value& answer);
+    /// The options of a call that changes what the entry reads.
+    CallOptions rereading();
     /// Throws BadAnswer for a stranger.
     std::size_t indexOf(UserID userID) const;
     InLawRow& editInLaw(UserID userID) { return relatives[indexOf(userID)]; }
