@@ -7,3 +7,8 @@ std::size_t heapBytesInUse()
     const auto heap = mallinfo2();
     return heap.uordblks + heap.hblkhd;
 }
+
+void giveBackFreePages()
+{
+    malloc_trim(heapKeptFreeBytes);
+}
