@@ -13,8 +13,6 @@ namespace {
 
 /// The share of the desktop's height that the window takes at first, which leaves room for its frame.
 constexpr float desktopShare = 0.9f;
-/// Blocks below this come from the heap; the most that the allocator would itself raise its threshold to.
-constexpr int mappedFromBytes = 32 << 20;
 /// One heap for every thread. The threads that decode pictures each had one of their own, and each kept up to the
 /// free memory above of the pixels it had freed: some 400 MB resident after every screen had opened twice.
 constexpr int heaps = 1;
@@ -54,7 +52,7 @@ GlWindow::GlWindow(Kind kind)
     // The desktop's software driver allocates and frees megabytes for the vertices of each draw. Given back to the
     // system as they were freed, they were faulted in again a few frames later, and each return cost a frame
     // milliseconds; the heap keeps them instead.
-    mallopt(M_MMAP_THRESHOLD, mappedFromBytes);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(heapMappedFromBytes));
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(heapKeptFreeBytes));
     mallopt(M_ARENA_MAX, heaps);
     const float scale = isVisible ? firstScale() : 1;

@@ -510,11 +510,17 @@ void Textures::complete(Background& job)
     ownedBytes += slot.ownBytes;
     owners.push_back(job.slot);
     // Given back on a thread of its own: the pixels of a figure sheet are a block that the heap maps apart, and the
-    // system took the frame 9 ms to take its pages back. A backdrop's are not, and the heap kept their pages: 100 MB
-    // more resident once the screens' backdrops were decoded apart.
-    std::thread([pixels = std::exchange(job.decoded, std::nullopt)]() mutable {
+    // system took the frame 9 ms to take its pages back. A backdrop's lie in the heap, which kept their pages, 100 MB
+    // more resident once the screens' backdrops were decoded apart, until it is told to give them back.
+    const auto inHeap = [](const Bitmap& each) {
+        return each.pixels.size() < heapMappedFromBytes ? each.pixels.size() : 0;
+    };
+    std::size_t bytes = inHeap(whole);
+    for (const Bitmap& smaller : job.decoded->reduced)
+        bytes += inHeap(smaller);
+    std::thread([pixels = std::exchange(job.decoded, std::nullopt), bytes]() mutable {
         pixels.reset();
-        giveBackFreePages();
+        giveBackFreed(bytes);
     }).detach();
 }
 
