@@ -49,7 +49,7 @@ void QinJiaView::create()
 {
     const auto frame = gUI::createScreenFrame({.parent = this,
                                                .text = "Сваты",
-                                               .path = picture("reception.jpg"),
+                                               .path = std::string(backdrop),
                                                .rules = rules(model().marriagesForInLaws),
                                                .ruleStyle = ruleStyle});
     gUI::holdBack(frame);

@@ -8,6 +8,11 @@
 namespace inLaws {
 
 class QinJiaView : public ViewOf<QinJiaViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/inLaws/reception.jpg";
+
+private:
     void create() override;
     /// The panel and the list, or the notice that there are none, anew from the model.
     void build();
