@@ -82,10 +82,9 @@ std::string unbroken(std::string name)
 std::string withQuotedNamesWhole(std::string text)
 {
     constexpr std::string_view opening = "«", closing = "»";
-    constexpr std::size_t longestName = 40;
     for (std::size_t open = text.find(opening); open != std::string::npos; open = text.find(opening, open + 1)) {
         const std::size_t close = text.find(closing, open);
-        if (close == std::string::npos || close - open > longestName)
+        if (close == std::string::npos || close - open > longestQuotedName)
             continue;
         std::size_t end = close;
         for (std::size_t at = text.find(' ', open); at != std::string::npos && at < end; at = text.find(' ', at)) {

@@ -1,6 +1,7 @@
 #include "drive/typesettingCheck.hpp"
 
 #include "engine/text/text.hpp"
+#include "model/names.hpp"
 #include "util/typesetting.hpp"
 #include "util/utf8.hpp"
 
@@ -91,6 +92,30 @@ std::vector<std::string> runTogetherFaults(const Text& text)
             faults.push_back(fmt::format("it ends in a blank after \"{}\"", encoded(count)));
         else if (isCapital(characters[end + 1]))
             faults.push_back(fmt::format("\"{}\" runs into the next item without a comma", encoded(count)));
+    }
+    return faults;
+}
+
+std::vector<std::string> partedQuotedNames(const Text& text)
+{
+    if (text.lineCount() < 2)
+        return {};
+    const std::u32string characters = utf8::decoded(text.shownText());
+    std::vector<std::string> faults;
+    for (std::size_t open = characters.find(U'«'); open != std::u32string::npos;
+         open = characters.find(U'«', open + 1)) {
+        const std::size_t close = characters.find(U'»', open);
+        if (close == std::u32string::npos)
+            break;
+        const std::u32string_view quoted = std::u32string_view(characters).substr(open, close - open + 1);
+        if (encoded(quoted).size() - std::string_view("»").size() > longestQuotedName)
+            continue;
+        for (std::size_t at = open + 1; at <= close; ++at)
+            if (characters[at - 1] != U'\n' &&
+                text.caretAt(static_cast<int>(at)).top != text.caretAt(static_cast<int>(at - 1)).top) {
+                faults.push_back(fmt::format("a line parts the name {}", encoded(quoted)));
+                break;
+            }
     }
     return faults;
 }
