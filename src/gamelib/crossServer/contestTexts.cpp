@@ -1,5 +1,6 @@
 #include "gamelib/crossServer/contestTexts.hpp"
 
+#include "model/names.hpp"
 #include "rules/crossServer.hpp"
 
 #include <fmt/format.h>
@@ -51,10 +52,10 @@ std::string_view themeOf(int activeType)
 
 std::string shortRules(int activeType, std::string_view passName)
 {
-    return fmt::format("пока идёт событие, игрокам, у которых есть «{0}», на их сервере засчитывается «{1}». "
-                       "В конце события итоги всех серверов по показателю «{1}» сравниваются, и определяются "
-                       "победители.",
-                       passName, isDuel(activeType) ? textsOf(activeType).pageScore : anyScore);
+    return withQuotedNamesWhole(
+        fmt::format("пока идёт событие, игрокам, у которых есть «{0}», на их сервере засчитывается «{1}». "
+                    "В конце события серверы сравнивают по показателю «{1}» и определяют победителей.",
+                    passName, isDuel(activeType) ? textsOf(activeType).pageScore : anyScore));
 }
 
 gUI::Rules fullRules(int activeType, std::string_view passName)
