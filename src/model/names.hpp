@@ -24,9 +24,6 @@ std::string getToSkinIndexText(int skinIndex);
 std::string unbroken(std::string name);
 /// A description whose names in quotes stay on one line each: "Открывает книгу «Думы отшельника»".
 std::string withQuotedNamesWhole(std::string text);
-/// The longest text in quotes, in bytes from its «, that is a name and keeps to a line; a longer one is a quoted
-/// phrase, which may wrap.
-constexpr std::size_t longestQuotedName = 40;
 
 /// What an award gives. For a servant's or a wife's values it begins with a blank, to follow the owner's name.
 std::string getFormatName(const AwardEntry& entry);

@@ -59,6 +59,9 @@ TEST_F(TypesettingCheck, AQuotedNamePartedByTheWrapIsAFault)
                                    .text = task,
                                    .size = 24,
                                    .width = measureText("Получите должность «Ст.", {.size = 24}).width});
+    // A paragraph laid out so keeps the name whole; a text set afresh is taken as it is.
+    EXPECT_EQ(drive::partedQuotedNames(*text), std::vector<std::string>{});
+    text->setText(task);
     ASSERT_GT(text->lineCount(), 1);
     EXPECT_EQ(drive::partedQuotedNames(*text),
               std::vector<std::string>{"a line parts the name «Ст. чиновник IX ранга»"});

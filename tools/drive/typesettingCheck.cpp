@@ -1,7 +1,6 @@
 #include "drive/typesettingCheck.hpp"
 
 #include "engine/text/text.hpp"
-#include "model/names.hpp"
 #include "util/typesetting.hpp"
 #include "util/utf8.hpp"
 
@@ -108,7 +107,7 @@ std::vector<std::string> partedQuotedNames(const Text& text)
         if (close == std::u32string::npos)
             break;
         const std::u32string_view quoted = std::u32string_view(characters).substr(open, close - open + 1);
-        if (encoded(quoted).size() - std::string_view("»").size() > longestQuotedName)
+        if (encoded(quoted).size() - std::string_view("»").size() > typesetting::longestQuotedName)
             continue;
         for (std::size_t at = open + 1; at <= close; ++at)
             if (characters[at - 1] != U'\n' &&

@@ -1,6 +1,5 @@
 #include "gamelib/crossServer/contestTexts.hpp"
 
-#include "model/names.hpp"
 #include "rules/crossServer.hpp"
 
 #include <fmt/format.h>
@@ -52,10 +51,9 @@ std::string_view themeOf(int activeType)
 
 std::string shortRules(int activeType, std::string_view passName)
 {
-    return withQuotedNamesWhole(
-        fmt::format("пока идёт событие, игрокам, у которых есть «{0}», на их сервере засчитывается «{1}». "
-                    "В конце события серверы сравнивают по показателю «{1}» и определяют победителей.",
-                    passName, isDuel(activeType) ? textsOf(activeType).pageScore : anyScore));
+    return fmt::format("пока идёт событие, игрокам, у которых есть «{0}», на их сервере засчитывается «{1}». "
+                       "В конце события серверы сравнивают по показателю «{1}» и определяют победителей.",
+                       passName, isDuel(activeType) ? textsOf(activeType).pageScore : anyScore);
 }
 
 gUI::Rules fullRules(int activeType, std::string_view passName)

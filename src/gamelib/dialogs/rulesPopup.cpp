@@ -5,7 +5,6 @@
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
-#include "model/names.hpp"
 #include "ui/building.hpp"
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
@@ -45,7 +44,7 @@ public:
         for (const auto& [title, text] : rules) {
             write({.text = title, .size = 26, .color = Color::rgb(0x8f2417), .isBold = true, .align = Align::center},
                   8);
-            write({.text = withQuotedNamesWhole(text), .color = gColor::ink}, 24);
+            write({.text = text, .color = gColor::ink}, 24);
         }
         const float height = std::clamp(scroll->contentSize().height + 2 * scrollPadding, lowestScroll, highestScroll);
         scroll->setSize({textWidth, height});

@@ -1,6 +1,5 @@
 #include "gamelib/dialogs/toast.hpp"
 
-#include "model/names.hpp"
 #include "ui/layers.hpp"
 #include "ui/sprite9Image.hpp"
 #include "ui/text.hpp"
@@ -57,7 +56,7 @@ Handle<Group> gUI::toast(std::string_view text, Millis time)
     notice->mayOverlap = true;
     const bool wraps = measureText(text, {.size = textSize}).width > widestText;
     const auto words = ui::newStrokeText({.parent = notice,
-                                          .text = withQuotedNamesWhole(std::string(text)),
+                                          .text = std::string(text),
                                           .size = textSize,
                                           .strokeColor = gColor::black,
                                           .offset = 2,

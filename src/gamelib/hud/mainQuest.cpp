@@ -2,7 +2,6 @@
 
 #include "gamelib/hud/hubMemo.hpp"
 #include "gamelib/requests/progressRequests.hpp"
-#include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
 #include "net/logServerUtil.hpp"
@@ -41,7 +40,7 @@ MainQuest MainQuest::from(const Value& row)
             .target = row.at(6).integer(),
             .reward = awardsFrom(row.at(7)),
             .gotoIndex = row.at(8).int32Or(0),
-            .text = withQuotedNamesWhole(row.at(9).textOr()),
+            .text = row.at(9).textOr(),
             .subject = {static_cast<AwardKind>(row.at(10).at(1).int32Or(0)), row.at(10).at(2).int32Or(0)},
             .isOffice = row.at(11).flagOr(),
             .current = row.at(12).integerOr(0)};
