@@ -136,6 +136,7 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     gl.textures.decodedFiles = 0;
     gl.textures.largeTexturesMade = 0;
     gl.textures.glyphsPlacedWhileDrawing = 0;
+    gl.textures.backdropsDecodedInFrame = 0;
     if (pictures().takeDemand()) {
         FramePictures found = picturesInView(*stage().root(), placement, window);
         gl.textures.prepare(found.inView);
@@ -249,6 +250,7 @@ RenderStats Renderer::stats() const
                               impl->textures.decodedFiles,
                               impl->textures.largeTexturesMade,
                               impl->textures.glyphsPlacedWhileDrawing,
+                              impl->textures.backdropsDecodedInFrame,
                               impl->batch.driver.spent}
                 : RenderStats{};
 }
