@@ -292,6 +292,22 @@ TEST_F(Drawing, GlyphsAreOnTheCardBeforeTheFrameDrawsWhenAScrollBringsTheirTextI
     name->setText("Щитовой");
     list->setContentPosition({0, -1010});
     EXPECT_EQ(draw(), 0);
+
+    // In frames that look for nothing new: a countdown's next second, a text that comes in, and one that pops in and
+    // comes to rest smaller than the window's scale.
+    name->setText("Щитовой 17:59");
+    EXPECT_EQ(draw(), 0) << "laid out anew";
+    const auto added = field->add<Text>(std::vector<TextRun>{{.text = "Ёж"}}, TextStyle{.strokeWidth = 2});
+    added->setY(40);
+    EXPECT_EQ(draw(), 0) << "new";
+    const auto popped = field->add<Text>(std::vector<TextRun>{{.text = "Фэй"}}, TextStyle{.strokeWidth = 2});
+    popped->setY(80);
+    popped->setScale(0.2f);
+    popped->tween({.scale = 1, .time = 100});
+    for (int frame = 0; frame < 12; ++frame) {
+        jump(20);
+        EXPECT_EQ(draw(), 0) << "popped, frame " << frame;
+    }
 }
 
 TEST_F(Drawing, APictureGivenTheTextureOfOneThatHasGoneShowsItselfAndLeavesTheAtlasAsItWas)

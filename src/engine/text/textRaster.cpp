@@ -85,13 +85,15 @@ void TextRaster::prepare(const Matrix& toPixels, float newWindowScale, const Dis
     const float shownScale = scaleOf(toPixels);
     if (shownScale <= 0 || layout.glyphs.empty())
         return;
-    if (windowScale != newWindowScale) {
+    // As the paint that follows would, but before anything is drawn from the atlas.
+    const bool willRest = isSameScale(lastShownScale, shownScale) && restingPaints + 1 >= paintsAtRest;
+    const float bestScale = bestScaleFor(shownScale, layout);
+    if (windowScale != newWindowScale)
         rasteriseFor(newWindowScale, shownScale, text, layout, strokeWidth);
-    } else if (isForgotten) {
-        // As the paint that follows would, but before anything is drawn from the atlas.
-        const bool willRest = isSameScale(lastShownScale, shownScale) && restingPaints + 1 >= paintsAtRest;
-        rasterise(layout, strokeWidth, willRest ? bestScaleFor(shownScale, layout) : scale);
-    }
+    else if (isForgotten)
+        rasterise(layout, strokeWidth, willRest ? bestScale : scale);
+    else if (willRest && !isSameScale(scale, bestScale))
+        rasterise(layout, strokeWidth, bestScale);
     // Those of a text that lay outside the view when it was rasterised, as a scroll brings it in, are not on the card
     // yet: placed between draws, two glyphs held up a frame for 12 ms.
     for (const std::vector<Quad>* quads : {&outlines, &fills})
