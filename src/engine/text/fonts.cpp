@@ -1,6 +1,7 @@
 #include "engine/text/fonts.hpp"
 
 #include "engine/platform/resources.hpp"
+#include "engine/render/driverClock.hpp"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -103,6 +104,7 @@ struct Fonts::Impl {
     std::size_t bytes = 0;
     std::size_t nextTrim = cacheBytes;
     int rasterised = 0;
+    DriverClock rasterising;
 };
 
 bool Fonts::Impl::append(Chain& chain, const Path& file)
@@ -263,6 +265,7 @@ GlyphImage Fonts::image(const GlyphShape& shape)
 
     if (impl->bytes > impl->nextTrim)
         impl->trimCache();
+    const DriverClock::Span span(impl->rasterising);
     GlyphImage image = impl->rasterise(shape.id, inSubpixels(size, sizeSteps), inSubpixels(outline, sizeSteps),
                                        inSubpixels(phase, phaseSteps));
     impl->bytes += bytesOf(image);
@@ -273,4 +276,9 @@ GlyphImage Fonts::image(const GlyphShape& shape)
 int Fonts::rasterisedCount() const
 {
     return impl->rasterised;
+}
+
+std::chrono::nanoseconds Fonts::rasterisingTime() const
+{
+    return impl->rasterising.spent;
 }

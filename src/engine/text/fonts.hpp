@@ -3,6 +3,8 @@
 
 #include "engine/render/picture.hpp"
 
+#include <chrono>
+
 #include <string_view>
 
 struct GlyphId {
@@ -50,6 +52,8 @@ public:
 
     /// How many glyphs have been rasterised since the start.
     int rasterisedCount() const;
+    /// The processor time of the threads that rasterised them, in all.
+    std::chrono::nanoseconds rasterisingTime() const;
 
 private:
     struct Impl;
