@@ -52,6 +52,8 @@ public:
 
     /// How many glyphs have been rasterised since the start.
     int rasterisedCount() const;
+    /// How many of their shapes have been grown into outlines: a glyph's every phase shares its outline.
+    int strokedCount() const;
     /// The processor time of the threads that rasterised them, in all.
     std::chrono::nanoseconds rasterisingTime() const;
 
