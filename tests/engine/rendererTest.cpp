@@ -215,6 +215,30 @@ TEST_F(Drawing, ALargePictureBelowAListsFoldIsDecodedAheadAndNotByTheFrameThatSc
     EXPECT_EQ(pixelAt({375, 200}), 0xff0000);
 }
 
+TEST_F(Drawing, ALargePictureDecodedAtOnceIsOnlyPlacedByTheFrameThatFirstDrawsIt)
+{
+    const Path file = device.directories.temporary / "atOnce.png";
+    const auto swatch = newRect(root, {0, 0, 600, 600}, red);
+    ASSERT_TRUE(renderer().save(*swatch, {0, 0, 600, 600}, file));
+    swatch.remove();
+    const Path small = device.directories.temporary / "small.png";
+    const auto dot = newRect(root, {0, 0, 20, 20}, red);
+    ASSERT_TRUE(renderer().save(*dot, {0, 0, 20, 20}, small));
+    dot.remove();
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+
+    // The small one, for the atlas, is left to the frame, which decodes it with the others on all cores.
+    renderer().decodeAtOnce(
+        std::array{pictures().get(file.string()), pictures().get(small.string()), std::shared_ptr<const Picture>{}});
+    EXPECT_TRUE(renderer().isOnCard(file.string()));
+    EXPECT_FALSE(renderer().isOnCard(small.string()));
+    newImage(root, file.string(), 300, 300);
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    EXPECT_EQ(renderer().stats().picturesDecoded, 0);
+    EXPECT_EQ(renderer().picturesAhead(), 0) << "the frame that draws it waits for the rest";
+    EXPECT_EQ(pixelAt({300, 300}), 0xff0000);
+}
+
 TEST_F(Drawing, NoFrameMakesALargeTextureOnceTheFirstHasBeenDrawn)
 {
     const auto draw = [] {

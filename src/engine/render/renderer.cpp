@@ -208,6 +208,13 @@ void Renderer::prepareAhead(std::span<const std::string> paths)
     isAheadWaiting = true;
 }
 
+void Renderer::decodeAtOnce(std::span<const std::shared_ptr<const Picture>> pictures)
+{
+    for (const auto& picture : pictures)
+        if (picture && impl)
+            impl->textures.decodeApart(*picture);
+}
+
 std::size_t Renderer::picturesAhead() const
 {
     return ahead.size() + (impl ? impl->textures.picturesInBackground() : 0);

@@ -46,6 +46,10 @@ public:
     void prepareAhead(std::span<const std::string> paths);
     /// The same for the pictures that a tree built out of sight shows, as the next screen will; it may go at once.
     void prepareAhead(DisplayObject& sample);
+    /// Pictures that a screen whose request has gone out draws in its first frame: those too large for the atlas
+    /// begin decoding at once, each on a thread of its own, while the answer is on its way, so that the frame that
+    /// shows the screen only places them. Null ones are passed over.
+    void decodeAtOnce(std::span<const std::shared_ptr<const Picture>> pictures);
     /// Of those, and of the pictures decoded apart, how many are still to be prepared.
     std::size_t picturesAhead() const;
     /// Prepares no more of them, as when the screen that asked has gone.

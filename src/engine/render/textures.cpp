@@ -443,6 +443,12 @@ void Textures::keep(const Picture& picture)
     }
 }
 
+void Textures::decodeApart(const Picture& picture)
+{
+    if (!picture.file().empty() && isOwnTexture(picture) && !isOnCard(picture))
+        decodeInBackground(picture);
+}
+
 void Textures::decodeInBackground(const Picture& picture)
 {
     slotOf(picture).isInBackground = true;
@@ -497,6 +503,9 @@ void Textures::complete(Background& job)
     slot.ownBytes = slot.ownShape.bytes();
     ownedBytes += slot.ownBytes;
     owners.push_back(job.slot);
+    // Given back on a thread of its own: the pixels of a figure sheet are a block that the heap maps apart, and the
+    // system took the frame 9 ms to take its pages back.
+    std::thread([pixels = std::exchange(job.decoded, std::nullopt)] {}).detach();
 }
 
 void Textures::release(TextureSlot& slot)

@@ -79,6 +79,9 @@ public:
     /// will show them. The atlas grows for them but is never emptied for them: what finds no room waits to be drawn.
     /// One too large for the atlas is decoded on a thread of its own and placed a few rows a frame.
     void placeAhead(std::span<const Picture* const> wanted);
+    /// Starts decoding the picture on a thread of its own, if it is too large for the atlas and not on the card yet;
+    /// the frames that follow place it a few rows a frame, and one that draws it first waits for the rest.
+    void decodeApart(const Picture& picture);
     /// Keeps the picture's texture whatever the budget, as long as the picture lives. One too large for the atlas is
     /// decoded at once on a thread of its own and placed on the card a few rows a frame, so that no frame waits for it
     /// unless it draws the picture before that is done; its texture is made at once, so that no frame makes it.

@@ -15,12 +15,15 @@ public:
     }
 
     /// Makes `gotoScene(name)` open a `V`, which derives from `ViewOf<its ViewModel>`; `prepare` is what
-    /// `scenes().prepare(name)` runs.
+    /// `scenes().prepare(name)` runs; `decodedAtRequest` the large pictures, as its backdrop, that its first frame
+    /// draws whatever it shows, which begin decoding when its request goes out.
     template <std::derived_from<View> V>
-    void screen(std::string_view name, std::function<void()> prepare = {})
+    void screen(std::string_view name, std::function<void()> prepare = {},
+                std::vector<std::string> decodedAtRequest = {})
     {
-        scenes().add(std::string(name), {[] { return std::make_shared<typename V::Model>(); },
-                                         [] { return std::make_unique<V>(); }, std::move(prepare)});
+        scenes().add(std::string(name),
+                     {[] { return std::make_shared<typename V::Model>(); }, [] { return std::make_unique<V>(); },
+                      std::move(prepare), std::move(decodedAtRequest)});
     }
 
     /// Makes `gotoScene(variant.scene)` open a `V` over a model built from `variant`, which outlives the game: the

@@ -37,6 +37,12 @@ void Scenes::prepare(std::string_view name) const
         factory->second.prepare();
 }
 
+std::span<const std::string> Scenes::decodedAtRequest(std::string_view name) const
+{
+    const auto found = factories.find(name);
+    return found == factories.end() ? std::span<const std::string>{} : found->second.decodedAtRequest;
+}
+
 std::vector<std::string> Scenes::names() const
 {
     std::vector<std::string> all;
@@ -53,7 +59,14 @@ void Scenes::go(std::string_view sceneName, std::any params, QuestEntry quest)
         debugPrint("no screen is named " + name);
         return;
     }
-    const auto model = factories.at(name).newModel();
+    const Factory& factory = factories.at(name);
+    if (Renderer::exists() && !factory.decodedAtRequest.empty()) {
+        std::vector<std::shared_ptr<const Picture>> shownFirst;
+        for (const std::string& path : factory.decodedAtRequest)
+            shownFirst.push_back(pictures().get(path));
+        renderer().decodeAtOnce(shownFirst);
+    }
+    const auto model = factory.newModel();
     model->sceneName = name;
     model->sceneParams = std::move(params);
     model->quest = quest;

@@ -6,6 +6,7 @@
 
 void registerCrossRank(Features& features)
 {
-    features.screen<crossRank::MultiNewListRankView>(crossRank::hubSceneName);
+    features.screen<crossRank::MultiNewListRankView>(crossRank::hubSceneName, {},
+                                                     {std::string(crossRank::MultiNewListRankView::backdrop)});
     eventRegistry().add(Event::crossRankEvents, {.isOpen = [] { return !events::shownCrossRankEvents().empty(); }});
 }

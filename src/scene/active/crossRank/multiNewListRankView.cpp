@@ -16,8 +16,8 @@ void MultiNewListRankView::create()
 {
     constexpr Rect listArea{0, 104, stageSize.width, stageSize.height};
     constexpr float rowHeight = 411;
-    const auto frame = gUI::createScreenFrame(
-        {.parent = this, .text = "Битвы серверов", .path = "assets/image/scene/multiListRank/bg/bg1.jpg"});
+    const auto frame =
+        gUI::createScreenFrame({.parent = this, .text = "Битвы серверов", .path = std::string(backdrop)});
     const auto schedules = events::shownCrossRankEvents();
     gUI::createRowView({.parent = frame->content,
                         .text = "Данных пока нет",

@@ -7,6 +7,11 @@
 namespace crossRank {
 
 class MultiNewListRankView : public ViewOf<MultiNewListRankViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/scene/multiListRank/bg/bg1.jpg";
+
+private:
     void create() override;
     void enter(const ActiveTimeDetail& schedule);
 };

@@ -40,10 +40,8 @@ std::string countdownAt(const ActiveTimeDetail& schedule, Seconds now)
 
 void LimitAwardView::create()
 {
-    content = gUI::createScreenFrame({.parent = this,
-                                      .text = "Временные цели",
-                                      .path = "assets/image/scene/limitAward/bg.jpg",
-                                      .onClose = gUI::homeORmap})
+    content = gUI::createScreenFrame(
+                  {.parent = this, .text = "Временные цели", .path = std::string(backdrop), .onClose = gUI::homeORmap})
                   ->content;
     build();
 }

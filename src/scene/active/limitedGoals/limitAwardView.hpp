@@ -9,6 +9,11 @@
 namespace limitedGoals {
 
 class LimitAwardView : public ViewOf<LimitAwardViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/scene/limitAward/bg.jpg";
+
+private:
     void create() override;
 
     void build();

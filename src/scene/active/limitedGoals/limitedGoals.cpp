@@ -4,6 +4,7 @@
 
 void registerLimitedGoals(Features& features)
 {
-    features.screen<limitedGoals::LimitAwardView>("active.limitAwardView");
+    features.screen<limitedGoals::LimitAwardView>("active.limitAwardView", {},
+                                                  {std::string(limitedGoals::LimitAwardView::backdrop)});
     eventRegistry().add(Event::limitedGoals, {.isOpen = limitedGoals::getIsOpen});
 }

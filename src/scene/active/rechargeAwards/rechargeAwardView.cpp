@@ -24,8 +24,8 @@ const TabFacts tabFacts[] = {
 
 void RechargeAwardView::create()
 {
-    const auto frame = gUI::createScreenFrame(
-        {.parent = this, .text = "Награды за пополнение", .path = "assets/image/rechargeAwards/bg.jpg"});
+    const auto frame =
+        gUI::createScreenFrame({.parent = this, .text = "Награды за пополнение", .path = std::string(backdrop)});
     // Without the day's tiers the rebate takes the first place; a tab that is closed leaves its place empty.
     const bool isDailyOpen = checkDayRechargeOpen();
     shown =

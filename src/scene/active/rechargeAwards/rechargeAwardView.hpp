@@ -10,6 +10,11 @@ namespace rechargeAwards {
 enum class Tab { daily, rebate, days };
 
 class RechargeAwardView : public ViewOf<RechargeAwardViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/rechargeAwards/bg.jpg";
+
+private:
     void create() override;
 
     void show(Tab tab);

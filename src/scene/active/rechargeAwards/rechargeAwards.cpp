@@ -4,6 +4,7 @@
 
 void registerRechargeAwards(Features& features)
 {
-    features.screen<rechargeAwards::RechargeAwardView>("active.rechargeAwardView");
+    features.screen<rechargeAwards::RechargeAwardView>("active.rechargeAwardView", {},
+                                                       {std::string(rechargeAwards::RechargeAwardView::backdrop)});
     eventRegistry().add(Event::rechargeAwards, {.isOpen = rechargeAwards::getIsOpen});
 }

@@ -67,7 +67,7 @@ Builder builderOf(Page page)
 
 void ActiveView::create()
 {
-    const auto frame = gUI::createScreenFrame({.parent = this, .text = "Бонусы", .path = art("bg/hub.jpg")});
+    const auto frame = gUI::createScreenFrame({.parent = this, .text = "Бонусы", .path = art(backdrop)});
     setTitle = [frame](std::string text) { frame->setTitle(std::move(text)); };
     page = newGroup(frame->content);
     newImage(frame->content, art("tabBar.png"), stageCenter.x, barArea.center().y);

@@ -9,6 +9,11 @@
 namespace welfare {
 
 class ActiveView : public ViewOf<ActiveViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "bg/hub.jpg";
+
+private:
     void create() override;
 
     void buildTabs();

@@ -2,9 +2,10 @@
 #include "gamelib/hud/welfareEntry.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "scene/active/welfare/activeView.hpp"
+#include "scene/active/welfare/pages.hpp"
 
 void registerWelfare(Features& features)
 {
-    features.screen<welfare::ActiveView>(welfareSceneName);
+    features.screen<welfare::ActiveView>(welfareSceneName, {}, {welfare::art(welfare::ActiveView::backdrop)});
     eventRegistry().vipGifts = {.isOpenVipIcon = welfare::isOpenVipIcon, .getVipAward = welfare::getVipAward};
 }

@@ -3,5 +3,5 @@
 
 void registerAffairs(Features& features)
 {
-    features.screen<affairs::AffairsView>("home.affairsView");
+    features.screen<affairs::AffairsView>("home.affairsView", {}, {std::string(affairs::AffairsView::backdrop)});
 }

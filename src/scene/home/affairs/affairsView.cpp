@@ -67,10 +67,8 @@ Handle<Group> addToken(Handle<Group> parent)
 
 void AffairsView::create()
 {
-    const auto frame = gUI::createScreenFrame({.parent = this,
-                                               .text = "Общественные дела",
-                                               .path = "assets/image/bg/affairs/study.jpg",
-                                               .onClose = gUI::homeORmap});
+    const auto frame = gUI::createScreenFrame(
+        {.parent = this, .text = "Общественные дела", .path = std::string(backdrop), .onClose = gUI::homeORmap});
     summary = frame->content->add<PlayerSummary>();
     desk = newGroup(frame->content);
     showDocket();

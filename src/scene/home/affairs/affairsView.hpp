@@ -8,6 +8,11 @@
 namespace affairs {
 
 class AffairsView : public ViewOf<AffairsViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/bg/affairs/study.jpg";
+
+private:
     void create() override;
     void leave() override;
 

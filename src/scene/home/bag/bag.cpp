@@ -3,5 +3,5 @@
 
 void registerBag(Features& features)
 {
-    features.screen<bag::PropsView>("home.propsView");
+    features.screen<bag::PropsView>("home.propsView", {}, {std::string(bag::PropsView::backdrop)});
 }

@@ -36,8 +36,7 @@ Rect addTray(Handle<Group> page, Rect area)
 void PropsView::create()
 {
     flicker = model().params<Params>().res;
-    const auto frame =
-        gUI::createScreenFrame({.parent = this, .text = "Сумка", .path = "assets/image/bag/storeroom.jpg"});
+    const auto frame = gUI::createScreenFrame({.parent = this, .text = "Сумка", .path = std::string(backdrop)});
     page = newGroup(frame->content);
     tabs = gUI::createTabBar(
         {.parent = frame->content,

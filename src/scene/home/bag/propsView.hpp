@@ -9,6 +9,11 @@
 namespace bag {
 
 class PropsView : public ViewOf<PropsViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/bag/storeroom.jpg";
+
+private:
     void create() override;
 
     void refreshContent(int tab);

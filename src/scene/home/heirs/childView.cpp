@@ -71,12 +71,10 @@ int seatCount()
 
 void ChildView::create()
 {
-    content = gUI::createScreenFrame({.parent = this,
-                                      .text = "Наследники",
-                                      .path = "assets/image/heirs/nursery.jpg",
-                                      .rules = rules(),
-                                      .ruleStyle = 6})
-                  ->content;
+    content =
+        gUI::createScreenFrame(
+            {.parent = this, .text = "Наследники", .path = std::string(backdrop), .rules = rules(), .ruleStyle = 6})
+            ->content;
     counter = gUI::createValueLine({.parent = content,
                                     .name = "seatCount",
                                     .text = "Мест: ",

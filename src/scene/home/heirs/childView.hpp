@@ -10,6 +10,11 @@
 namespace heirs {
 
 class ChildView : public ViewOf<ChildViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/heirs/nursery.jpg";
+
+private:
     void create() override;
     void hide() override;
 

@@ -25,5 +25,5 @@ void heirs::offerNaming(int childID, Callback<> onNamed)
 
 void registerHeirs(Features& features)
 {
-    features.screen<heirs::ChildView>(heirs::sceneName);
+    features.screen<heirs::ChildView>(heirs::sceneName, {}, {std::string(heirs::ChildView::backdrop)});
 }

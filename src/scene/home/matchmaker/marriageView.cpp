@@ -41,11 +41,8 @@ gUI::Rules rules()
 
 void MarriageView::create()
 {
-    const auto frame = gUI::createScreenFrame({.parent = this,
-                                               .text = "Храм брачных уз",
-                                               .path = "assets/image/marriage/temple.jpg",
-                                               .rules = rules(),
-                                               .ruleStyle = 8});
+    const auto frame = gUI::createScreenFrame(
+        {.parent = this, .text = "Храм брачных уз", .path = std::string(backdrop), .rules = rules(), .ruleStyle = 8});
     gUI::holdBack(frame);
     page = newGroup(frame->content);
     tabs = gUI::createTabBar({.parent = frame->content,

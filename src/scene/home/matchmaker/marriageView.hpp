@@ -9,6 +9,11 @@
 namespace matchmaker {
 
 class MarriageView : public ViewOf<MarriageViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/marriage/temple.jpg";
+
+private:
     enum class Tab { unmarried, married };
 
     void create() override;

@@ -4,5 +4,6 @@
 
 void registerMatchmaker(Features& features)
 {
-    features.screen<matchmaker::MarriageView>(matchmaker::sceneName);
+    features.screen<matchmaker::MarriageView>(matchmaker::sceneName, {},
+                                              {std::string(matchmaker::MarriageView::backdrop)});
 }

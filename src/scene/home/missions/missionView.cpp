@@ -90,8 +90,7 @@ void addList(Handle<Group> page, std::vector<Row> rows, AddRow addRow)
 
 void MissionView::create()
 {
-    const auto frame =
-        gUI::createScreenFrame({.parent = this, .text = "Задания дня", .path = "assets/image/mission/bg.jpg"});
+    const auto frame = gUI::createScreenFrame({.parent = this, .text = "Задания дня", .path = std::string(backdrop)});
     content = frame->content;
     build(tasksTab);
     // A new day brings new tasks and points, shown on the tab that is open, under any window that is open over them.

@@ -8,6 +8,11 @@
 namespace missions {
 
 class MissionView : public ViewOf<MissionViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/mission/bg.jpg";
+
+private:
     void create() override;
     /// The strip, the tabs and the page of `tab`, anew from the model.
     void build(int tab);

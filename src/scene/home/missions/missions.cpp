@@ -3,5 +3,5 @@
 
 void registerMissions(Features& features)
 {
-    features.screen<missions::MissionView>("home.missionView");
+    features.screen<missions::MissionView>("home.missionView", {}, {std::string(missions::MissionView::backdrop)});
 }

@@ -6,7 +6,7 @@
 
 void registerRecharge(Features& features)
 {
-    features.screen<recharge::RechargeView>(rechargeSceneName);
+    features.screen<recharge::RechargeView>(rechargeSceneName, {}, {std::string(recharge::RechargeView::backdrop)});
     // An order paid while the client was not there to verify it (killed after the store's notice) is settled at the
     // next login, wherever the player goes first.
     entry::events().roleEntered.connect(features, [] {

@@ -28,8 +28,7 @@ void RechargeView::create()
     nativeBridge().goStore();
     sdk().submitExtraData(RoleEvent::rechargeOpened);
 
-    const auto frame =
-        gUI::createScreenFrame({.parent = this, .text = "Пополнение", .path = "assets/image/recharge/bg.jpg"});
+    const auto frame = gUI::createScreenFrame({.parent = this, .text = "Пополнение", .path = std::string(backdrop)});
     vipPanel = frame->content->add<VipPanel>();
     layout::align(vipPanel, area, anchor::top);
     gUI::createTabBar({.parent = frame->content,

@@ -9,6 +9,11 @@
 namespace recharge {
 
 class RechargeView : public ViewOf<RechargeViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/recharge/bg.jpg";
+
+private:
     void create() override;
     void leave() override;
 

@@ -3,5 +3,5 @@
 
 void registerShop(Features& features)
 {
-    features.screen<shop::ShopView>("home.shopView");
+    features.screen<shop::ShopView>("home.shopView", {}, {std::string(shop::ShopView::backdrop)});
 }

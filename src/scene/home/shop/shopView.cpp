@@ -28,7 +28,7 @@ constexpr Rect listArea{area.left, tabsY + 40, area.right, area.bottom};
 
 void ShopView::create()
 {
-    const auto frame = gUI::createScreenFrame({.parent = this, .text = "Магазин", .path = "assets/image/shop/bg.jpg"});
+    const auto frame = gUI::createScreenFrame({.parent = this, .text = "Магазин", .path = std::string(backdrop)});
     newImage(frame->content, "assets/image/shop/counter.png", counter.center().x, counter.center().y);
     const auto gold = gUI::createResourcePlate(
         {.parent = frame->content, .resource = Resource::gold, .width = 240, .onPlus = gUI::gotoRechargeScene});

@@ -7,6 +7,11 @@
 namespace shop {
 
 class ShopView : public ViewOf<ShopViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/shop/bg.jpg";
+
+private:
     void create() override;
 
     void showTab(int tab);

@@ -27,7 +27,7 @@ void WifeView::create()
     gGuide().checkRun({guideStep::openWives});
     gGuide().checkTrigger({guideStep::meetWife});
 
-    const auto frame = createHallFrame(this, "Красавицы", "hall.jpg");
+    const auto frame = createHallFrame(this, "Красавицы", backdrop);
     content = newGroup(frame->content);
     std::vector<gUI::TabEntry> entries{{"met", "Мои красавицы"}, {"unmet", "Незнакомки"}};
     if (userModel().isOpenWifeIdentity)

@@ -10,6 +10,11 @@ namespace wives {
 class WivesTab;
 
 class WifeView : public ViewOf<WifeViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "hall.jpg";
+
+private:
     void create() override;
     void leave() override;
     void hide() override;

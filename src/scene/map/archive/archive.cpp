@@ -3,5 +3,5 @@
 
 void registerArchive(Features& features)
 {
-    features.screen<archive::ArchiveView>("map.archiveView");
+    features.screen<archive::ArchiveView>("map.archiveView", {}, {std::string(archive::ArchiveView::backdrop)});
 }

@@ -25,8 +25,7 @@ constexpr float textX = -30, textWidth = 185;
 
 void ArchiveView::create()
 {
-    const auto frame =
-        gUI::createScreenFrame({.parent = this, .text = "Достижения", .path = "assets/image/archive/bg.jpg"});
+    const auto frame = gUI::createScreenFrame({.parent = this, .text = "Достижения", .path = std::string(backdrop)});
     const auto& order = model().order();
     list = gUI::createRowView({.parent = frame->content,
                                .name = "achievements",

@@ -8,6 +8,11 @@
 namespace archive {
 
 class ArchiveView : public ViewOf<ArchiveViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/archive/bg.jpg";
+
+private:
     void create() override;
 
     void addCell(Handle<Group> row, int achieveID, float x);

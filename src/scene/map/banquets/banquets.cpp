@@ -3,5 +3,5 @@
 
 void registerBanquets(Features& features)
 {
-    features.screen<banquets::FeastView>("map.feastView");
+    features.screen<banquets::FeastView>("map.feastView", {}, {std::string(banquets::FeastView::backdrop)});
 }

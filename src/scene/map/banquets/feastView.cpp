@@ -74,7 +74,7 @@ void walkToDoor(Handle<Group> walker)
 void FeastView::create()
 {
     gMusic().rePlayBGM("feast");
-    gUI::createScreenFrame({.parent = this, .text = "Банкет", .path = "assets/image/scene/feast/street.jpg"});
+    gUI::createScreenFrame({.parent = this, .text = "Банкет", .path = std::string(backdrop)});
     addOwnHouse();
     street = newGroup(this);
     walkers = newGroup(this);

@@ -12,6 +12,9 @@ namespace banquets {
 
 class FeastView : public ViewOf<FeastViewModel> {
 public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/scene/feast/street.jpg";
+
     /// Redraws what follows the own banquet and the visits.
     void refOpenFeast();
     /// Opens the banquet that the model holds.

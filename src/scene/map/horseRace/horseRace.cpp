@@ -4,7 +4,8 @@
 
 void registerHorseRace(Features& features)
 {
-    features.screen<horseRace::HorseRaceView>("map.horseRaceView");
+    features.screen<horseRace::HorseRaceView>("map.horseRaceView", {},
+                                              {std::string(horseRace::HorseRaceView::backdrop)});
     const auto phase = [] { return eventKit::EventPhase(eventPhase::horseRacePhases); };
     eventRegistry().add(Event::horseRace, {.isOpen = [phase] { return phase().getIsOpen(); },
                                            .isRed = [phase] { return phase().getComputetime(); }});

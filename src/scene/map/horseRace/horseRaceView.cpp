@@ -32,7 +32,7 @@ void HorseRaceView::create()
     gUI::holdBack(this);
     const auto frame = gUI::createScreenFrame({.parent = this,
                                                .text = "Забег",
-                                               .path = "assets/image/scene/horseRace/bg/bg.jpg",
+                                               .path = std::string(backdrop),
                                                .rules = model().getHorseRule(),
                                                .onClose = gUI::homeORmap});
     squadArea = frame->content->add<SquadArea>(*this, model());

@@ -11,6 +11,9 @@ class SquadArea;
 
 class HorseRaceView : public ViewOf<HorseRaceViewModel> {
 public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/scene/horseRace/bg/bg.jpg";
+
     /// The no-squad view, or the squad view.
     void isExistTroops();
     /// Builds the squad view anew; `teamName` right after the player created the squad.

@@ -25,7 +25,7 @@ constexpr float buttonsY = 1250;
 void LingyangeView::create()
 {
     gMusic().rePlayBGM("palace");
-    gUI::createScreenFrame({.parent = this, .text = "Зал обликов", .path = "assets/image/scene/lingyange/bg1.jpg"});
+    gUI::createScreenFrame({.parent = this, .text = "Зал обликов", .path = std::string(backdrop)});
     list = newGroup(this);
     gUI::createTabBar(
         {.parent = this,

@@ -9,6 +9,9 @@ namespace outfitHall {
 
 class LingyangeView : public ViewOf<LingyangeViewModel> {
 public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/scene/lingyange/bg1.jpg";
+
     /// `isOwn` leaves out the link to the ranking; `level` is the one that closing it returns to.
     void openDetail(const SkinBaseRow& outfit, bool isOwn, int level);
 

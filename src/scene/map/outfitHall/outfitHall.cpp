@@ -3,5 +3,6 @@
 
 void registerOutfitHall(Features& features)
 {
-    features.screen<outfitHall::LingyangeView>("map.lingyangeView");
+    features.screen<outfitHall::LingyangeView>("map.lingyangeView", {},
+                                               {std::string(outfitHall::LingyangeView::backdrop)});
 }

@@ -3,5 +3,5 @@
 
 void registerPrison(Features& features)
 {
-    features.screen<prison::PrisonerView>("map.prisonerView");
+    features.screen<prison::PrisonerView>("map.prisonerView", {}, {std::string(prison::PrisonerView::backdrop)});
 }

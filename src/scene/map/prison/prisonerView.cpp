@@ -68,8 +68,7 @@ void scatterLoot(Handle<Group> parent, const Awards& awards)
 void PrisonerView::create()
 {
     gMusic().rePlayBGM("prisoner");
-    content =
-        gUI::createScreenFrame({.parent = this, .text = "Тюрьма", .path = "assets/image/prison/dungeon.jpg"})->content;
+    content = gUI::createScreenFrame({.parent = this, .text = "Тюрьма", .path = std::string(backdrop)})->content;
     addFooter();
     refreshTimeline();
     cell = content->add<Cell>(model(), [this] { hit(); });

@@ -7,6 +7,11 @@
 namespace prison {
 
 class PrisonerView : public ViewOf<PrisonerViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/prison/dungeon.jpg";
+
+private:
     void create() override;
 
     void addPrestigePanel();

@@ -17,8 +17,7 @@ constexpr float localY = 420, crossY = 1010;
 void RankView::create()
 {
     gFunc::everyDay(this, [this] { renew(); });
-    const auto frame =
-        gUI::createScreenFrame({.parent = this, .text = "Рейтинги", .path = "assets/image/scene/rank/bg.jpg"});
+    const auto frame = gUI::createScreenFrame({.parent = this, .text = "Рейтинги", .path = std::string(backdrop)});
     localDoors = frame->content->add<DoorPanel>(DoorOptions{
         .name = "local", .art = "local", .text = "Рейтинг сервера", .y = localY, .onPress = [this] { openLocal(); }});
     crossDoors = frame->content->add<DoorPanel>(

@@ -10,6 +10,11 @@
 namespace rankings {
 
 class RankView : public ViewOf<RankViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/scene/rank/bg.jpg";
+
+private:
     void create() override;
 
     void openLocal();

@@ -3,5 +3,5 @@
 
 void registerRankings(Features& features)
 {
-    features.screen<rankings::RankView>("map.rankView");
+    features.screen<rankings::RankView>("map.rankView", {}, {std::string(rankings::RankView::backdrop)});
 }
