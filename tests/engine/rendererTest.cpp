@@ -2,6 +2,7 @@
 #include "engine/display/shapes.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "engine/render/shaderProgram.hpp"
+#include "engine/text/fonts.hpp"
 #include "engine/text/text.hpp"
 #include "support/engineFixture.hpp"
 
@@ -332,6 +333,25 @@ TEST_F(Drawing, GlyphsAreOnTheCardBeforeTheFrameDrawsWhenAScrollBringsTheirTextI
         jump(20);
         EXPECT_EQ(draw(), 0) << "popped, frame " << frame;
     }
+}
+
+TEST_F(Drawing, AListsFirstFrameRasterisesOnlyTheTextsInItsWindow)
+{
+    const auto draw = [] {
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        return renderer().stats().glyphsPlacedWhileDrawing;
+    };
+    const auto list = newScrollView(root, {.area = {0, 0, 750, 400}});
+    list->setContentSize(Size{750, 2400});
+    list->content()->add<Text>(std::vector<TextRun>{{.text = "Шэньси"}}, TextStyle{.strokeWidth = 2})->setY(200);
+    list->content()
+        ->add<Text>(std::vector<TextRun>{{.text = "Цзянсу, Чжэцзян"}}, TextStyle{.strokeWidth = 2})
+        ->setPosition(375, 1200);
+    draw();
+    const int rasterised = fonts().rasterisedCount();
+    list->setContentPosition({0, -1000});
+    EXPECT_EQ(draw(), 0);
+    EXPECT_GT(fonts().rasterisedCount(), rasterised) << "the text below the fold was rasterised in the first frame";
 }
 
 TEST_F(Drawing, APictureGivenTheTextureOfOneThatHasGoneShowsItselfAndLeavesTheAtlasAsItWas)

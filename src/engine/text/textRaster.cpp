@@ -38,6 +38,10 @@ bool TextRaster::paint(Painter& painter, const DisplayObject& text, const TextLa
     const float shownScale = scaleOf(toPixels);
     if (shownScale <= 0 || layout.glyphs.empty())
         return true;
+    // A list's rows below its fold: the frame that a scroll brings them into rasterises them before it draws. Ink may
+    // reach beyond the text's box by a little.
+    if (painter.isClippedAway(Rect::at(corner, layout.size).inset(-layout.fontSize - style.strokeWidth)))
+        return true;
 
     // A scale that changes from frame to frame is a tween's: the pictures are stretched until it comes to rest. Held
     // for one frame only, it is where one tween hands over to the next, as a pop's overshoot does.
