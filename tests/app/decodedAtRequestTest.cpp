@@ -4,9 +4,18 @@
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/time/scheduler.hpp"
 #include "gamelib/navigation/scenes.hpp"
 
 namespace {
+
+/// A screen that has not shown after this many frames went elsewhere, as to its hub.
+constexpr int framesToShow = 120;
+
+void drawFrame()
+{
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+}
 
 bool isDrawn(const std::string& path)
 {
@@ -20,29 +29,43 @@ bool isDrawn(const std::string& path)
 
 class DecodedAtRequest : public PlayFixture {};
 
-TEST_F(DecodedAtRequest, TheBackdropIsOnItsWayBeforeTheFirstFrameAndDrawnInIt)
+// Every screen that the veteran opens from the mansion or the city: its first frame decodes no backdrop, and the
+// pictures that a screen names at its registration are on their way before that frame and drawn in it.
+TEST_F(DecodedAtRequest, NoScreensFirstFrameDecodesItsBackdrop)
 {
     play("start veteran\nopen home.homeView\n");
-    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-    int screens = 0;
-    for (const std::string& name : scenes().names()) {
-        const auto paths = scenes().decodedAtRequest(name);
-        if (paths.empty())
+    drawFrame();
+    int opened = 0;
+    int named = 0;
+    for (const std::string& name : game.gameScreens) {
+        if (name == homeSceneName || name.starts_with("default."))
             continue;
-        ++screens;
-        for (const std::string& path : paths)
-            EXPECT_FALSE(renderer().isOnCard(path)) << name << ": " << path << " was readied before";
+        const std::vector<std::string> paths = scenes().decodedAtRequest(name);
+        const View* before = scenes().currentView().get();
         gFunc::gotoScene(name);
         for (const std::string& path : paths)
             EXPECT_TRUE(renderer().isOnCard(path)) << name << ": " << path;
+        for (int frame = 0; frame < framesToShow; ++frame) {
+            game.host().jump(frameMillis);
+            const bool isFirst = scenes().currentName() == name && scenes().currentView().get() != before;
+            drawFrame();
+            if (isFirst) {
+                ++opened;
+                named += paths.empty() ? 0 : 1;
+                EXPECT_EQ(renderer().stats().backdropsDecodedInFrame, 0) << name;
+                for (const std::string& path : paths)
+                    EXPECT_TRUE(isDrawn(path)) << name << " does not draw " << path;
+                break;
+            }
+        }
         game.settle();
-        ASSERT_EQ(scenes().currentName(), name);
-        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-        for (const std::string& path : paths)
-            EXPECT_TRUE(isDrawn(path)) << name << " does not draw " << path;
-        play("open home.homeView\n");
+        if (scenes().currentName() != homeSceneName)
+            gFunc::gotoScene(homeSceneName);
+        game.settle();
+        drawFrame();
     }
-    EXPECT_GE(screens, 7);
+    EXPECT_GE(opened, 45);
+    EXPECT_GE(named, 35);
 }
 
 } // namespace

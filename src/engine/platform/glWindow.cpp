@@ -1,6 +1,7 @@
 #include "engine/platform/glWindow.hpp"
 
 #include "engine/geometry.hpp"
+#include "util/memoryUse.hpp"
 
 #include <SDL.h>
 #include <malloc.h>
@@ -12,10 +13,6 @@ namespace {
 
 /// The share of the desktop's height that the window takes at first, which leaves room for its frame.
 constexpr float desktopShare = 0.9f;
-/// Blocks below this come from the heap; the most that the allocator would itself raise its threshold to.
-constexpr int mappedFromBytes = 32 << 20;
-/// Free memory at the top of the heap that is kept for the next frames rather than given back.
-constexpr int keptFreeBytes = 64 << 20;
 /// One heap for every thread. The threads that decode pictures each had one of their own, and each kept up to the
 /// free memory above of the pixels it had freed: some 400 MB resident after every screen had opened twice.
 constexpr int heaps = 1;
@@ -55,8 +52,8 @@ GlWindow::GlWindow(Kind kind)
     // The desktop's software driver allocates and frees megabytes for the vertices of each draw. Given back to the
     // system as they were freed, they were faulted in again a few frames later, and each return cost a frame
     // milliseconds; the heap keeps them instead.
-    mallopt(M_MMAP_THRESHOLD, mappedFromBytes);
-    mallopt(M_TRIM_THRESHOLD, keptFreeBytes);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(heapMappedFromBytes));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(heapKeptFreeBytes));
     mallopt(M_ARENA_MAX, heaps);
     const float scale = isVisible ? firstScale() : 1;
     window = SDL_CreateWindow("Vermilion", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -160,6 +160,7 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     gl.textures.decodedFiles = 0;
     gl.textures.largeTexturesMade = 0;
     gl.textures.glyphsPlacedWhileDrawing = 0;
+    gl.textures.backdropsDecodedInFrame = 0;
     if (!pictures().takeDemand()) {
         // Kept from frame to frame, so that a frame that looks for nothing allocates nothing.
         static std::vector<const Picture*> glyphs;
@@ -282,6 +283,7 @@ RenderStats Renderer::stats() const
                               impl->textures.decodedFiles,
                               impl->textures.largeTexturesMade,
                               impl->textures.glyphsPlacedWhileDrawing,
+                              impl->textures.backdropsDecodedInFrame,
                               impl->batch.driver.spent}
                 : RenderStats{};
 }

@@ -19,6 +19,9 @@ struct RenderStats {
     /// Glyphs, and other pictures made in memory, given their places in the atlas after the frame began to draw: each
     /// waits for the draws made before it.
     int glyphsPlacedWhileDrawing = 0;
+    /// Backdrops, files too large for the atlas that would cover half the stage or more, that the frame decoded to draw
+    /// them, waiting for them.
+    int backdropsDecodedInFrame = 0;
     /// This thread's processor time inside the driver's uploads, draws and clears; the rest of a frame is the client's.
     std::chrono::nanoseconds driverTime{};
 };

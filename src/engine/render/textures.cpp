@@ -2,6 +2,7 @@
 
 #include "engine/render/imageFile.hpp"
 #include "util/diagnostics.hpp"
+#include "util/memoryUse.hpp"
 
 #include <GLES3/gl3.h>
 
@@ -32,6 +33,8 @@ constexpr float largestSheetArea = 1152 * 1152;
 constexpr float largestSide = 2048;
 /// An atlas that fills again sooner than this cannot hold the screen; the rest then get textures of their own.
 constexpr int framesBetweenResets = 60;
+/// The least share of the stage that a picture too large for the atlas covers to be counted as a backdrop.
+constexpr float backdropShare = 0.5f;
 /// What a frame uploads of the pictures decoded apart: some milliseconds of a software driver's copying.
 constexpr std::size_t backgroundBytesAFrame = std::size_t{8} << 20;
 /// A picture placed ahead counts as used for this many frames, so that a full budget does not take it back before the
@@ -408,6 +411,9 @@ const TextureRegion& Textures::ownRegionOf(const Picture& picture)
         background.erase(job);
         return slot.own;
     }
+    const bool isBackdrop = isOwnTexture(picture) && picture.size().width * picture.size().height >=
+                                                         backdropShare * stageSize.width * stageSize.height;
+    backdropsDecodedInFrame += !picture.file().empty() && isBackdrop ? 1 : 0;
     return own(picture.slot, pixelsOf(picture), picture.size(), !picture.file().empty());
 }
 
@@ -504,8 +510,18 @@ void Textures::complete(Background& job)
     ownedBytes += slot.ownBytes;
     owners.push_back(job.slot);
     // Given back on a thread of its own: the pixels of a figure sheet are a block that the heap maps apart, and the
-    // system took the frame 9 ms to take its pages back.
-    std::thread([pixels = std::exchange(job.decoded, std::nullopt)] {}).detach();
+    // system took the frame 9 ms to take its pages back. A backdrop's lie in the heap, which kept their pages, 100 MB
+    // more resident once the screens' backdrops were decoded apart, until it is told to give them back.
+    const auto inHeap = [](const Bitmap& each) {
+        return each.pixels.size() < heapMappedFromBytes ? each.pixels.size() : 0;
+    };
+    std::size_t bytes = inHeap(whole);
+    for (const Bitmap& smaller : job.decoded->reduced)
+        bytes += inHeap(smaller);
+    std::thread([pixels = std::exchange(job.decoded, std::nullopt), bytes]() mutable {
+        pixels.reset();
+        giveBackFreed(bytes);
+    }).detach();
 }
 
 void Textures::release(TextureSlot& slot)

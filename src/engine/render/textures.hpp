@@ -101,6 +101,9 @@ public:
     int largeTexturesMade = 0;
     /// Pictures made in memory, glyphs mostly, put in the atlas while drawing since the count was last set to 0.
     int glyphsPlacedWhileDrawing = 0;
+    /// Backdrops, files too large for the atlas that would cover half the stage or more, decoded to be drawn by the
+    /// frame that drew them, since the count was last set to 0.
+    int backdropsDecodedInFrame = 0;
 
 private:
     struct Shelf {

@@ -188,10 +188,14 @@ void HuntView::enter()
         }));
 }
 
+std::vector<std::string> entryPictures()
+{
+    return {std::string(entryBackdrop), std::string(entryPicture), std::string(detailsPanel)};
+}
+
 void prepareEntry()
 {
-    renderer().prepareAhead(
-        std::array{std::string(entryBackdrop), std::string(entryPicture), std::string(detailsPanel)});
+    renderer().prepareAhead(entryPictures());
 }
 
 } // namespace enemyHunt

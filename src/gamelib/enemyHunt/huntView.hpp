@@ -32,7 +32,9 @@ private:
     Handle<Group> rewardsButton;
 };
 
-/// Has the renderer ready the entry's backdrop, its view of the enemy and its panel, from the caller's next frames.
+/// The entry's backdrop, its view of the enemy and its panel.
+std::vector<std::string> entryPictures();
+/// Has the renderer ready the entry's pictures from the caller's next frames.
 void prepareEntry();
 
 } // namespace enemyHunt

@@ -9,9 +9,10 @@
 namespace eventPanels {
 
 template <std::derived_from<View> V, class Variant>
-void registerTwin(Features& features, const Variant& variant, Event event, std::function<void()> prepare = {})
+void registerTwin(Features& features, const Variant& variant, Event event, std::function<void()> prepare = {},
+                  std::vector<std::string> decodedAtRequest = {})
 {
-    features.twinScreen<V>(variant, std::move(prepare));
+    features.twinScreen<V>(variant, std::move(prepare), std::move(decodedAtRequest));
     eventRegistry().add(event,
                         {.isOpen = [&variant] { return eventKit::EventPhase(variant.group.phases).getIsOpen(); }});
 }

@@ -21,6 +21,14 @@ public:
     void screen(std::string_view name, std::function<void()> prepare = {},
                 std::vector<std::string> decodedAtRequest = {})
     {
+        screen<V>(name, std::move(prepare), shown(std::move(decodedAtRequest)));
+    }
+    /// The same, for a screen whose first pictures depend on the player's record: `decodedAtRequest` names them as
+    /// the request goes out.
+    template <std::derived_from<View> V>
+    void screen(std::string_view name, std::function<void()> prepare,
+                std::function<std::vector<std::string>()> decodedAtRequest)
+    {
         scenes().add(std::string(name),
                      {[] { return std::make_shared<typename V::Model>(); }, [] { return std::make_unique<V>(); },
                       std::move(prepare), std::move(decodedAtRequest)});
@@ -29,10 +37,12 @@ public:
     /// Makes `gotoScene(variant.scene)` open a `V` over a model built from `variant`, which outlives the game: the
     /// twins of an event share one screen and differ in their variants alone.
     template <std::derived_from<View> V, class Variant>
-    void twinScreen(const Variant& variant, std::function<void()> prepare = {})
+    void twinScreen(const Variant& variant, std::function<void()> prepare = {},
+                    std::vector<std::string> decodedAtRequest = {})
     {
-        scenes().add(variant.scene, {[&variant] { return std::make_shared<typename V::Model>(variant); },
-                                     [] { return std::make_unique<V>(); }, std::move(prepare)});
+        scenes().add(variant.scene,
+                     {[&variant] { return std::make_shared<typename V::Model>(variant); },
+                      [] { return std::make_unique<V>(); }, std::move(prepare), shown(std::move(decodedAtRequest))});
     }
 
     /// Starts a service of the feature's own, which runs until the game ends.
@@ -45,5 +55,13 @@ public:
     }
 
 private:
+    /// None when there are none.
+    static std::function<std::vector<std::string>()> shown(std::vector<std::string> paths)
+    {
+        if (paths.empty())
+            return {};
+        return [paths = std::move(paths)] { return paths; };
+    }
+
     std::vector<std::shared_ptr<void>> services;
 };

@@ -37,10 +37,11 @@ void Scenes::prepare(std::string_view name) const
         factory->second.prepare();
 }
 
-std::span<const std::string> Scenes::decodedAtRequest(std::string_view name) const
+std::vector<std::string> Scenes::decodedAtRequest(std::string_view name) const
 {
     const auto found = factories.find(name);
-    return found == factories.end() ? std::span<const std::string>{} : found->second.decodedAtRequest;
+    return found == factories.end() || !found->second.decodedAtRequest ? std::vector<std::string>{}
+                                                                       : found->second.decodedAtRequest();
 }
 
 std::vector<std::string> Scenes::names() const
@@ -60,9 +61,9 @@ void Scenes::go(std::string_view sceneName, std::any params, QuestEntry quest)
         return;
     }
     const Factory& factory = factories.at(name);
-    if (Renderer::exists() && !factory.decodedAtRequest.empty()) {
+    if (Renderer::exists() && factory.decodedAtRequest) {
         std::vector<std::shared_ptr<const Picture>> shownFirst;
-        for (const std::string& path : factory.decodedAtRequest)
+        for (const std::string& path : factory.decodedAtRequest())
             shownFirst.push_back(pictures().get(path));
         renderer().decodeAtOnce(shownFirst);
     }

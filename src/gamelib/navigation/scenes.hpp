@@ -26,9 +26,9 @@ public:
         std::function<std::unique_ptr<View>()> newView;
         /// Has the renderer ready what the screen shows first; none for a screen that opens within a frame as it is.
         std::function<void()> prepare;
-        /// The large pictures that its first frame draws whatever it shows, as its backdrop: they begin decoding when
-        /// its request goes out.
-        std::vector<std::string> decodedAtRequest;
+        /// The large pictures that its first frame draws whatever it shows, as its backdrop, from what the player's
+        /// record holds before the request: they begin decoding when its request goes out.
+        std::function<std::vector<std::string>()> decodedAtRequest;
     };
     void add(std::string name, Factory factory);
     bool has(std::string_view name) const { return factories.contains(name); }
@@ -37,7 +37,7 @@ public:
     void prepare(std::string_view name) const;
     std::vector<std::string> names() const;
     /// What begins decoding when the screen's request goes out; none for a name that nobody registered.
-    std::span<const std::string> decodedAtRequest(std::string_view name) const;
+    std::vector<std::string> decodedAtRequest(std::string_view name) const;
 
     void go(std::string_view name, std::any params, QuestEntry quest = {});
     void hideOverlay();

@@ -35,6 +35,11 @@ std::string artPath(std::string_view art, std::string_view file)
     return fmt::format("assets/image/seats/{}/{}", art, file);
 }
 
+std::vector<std::string> boardPictures(std::string_view art)
+{
+    return {artPath(art, "scene.jpg"), artPath(art, "ground.jpg")};
+}
+
 void confirmGold(Amount price, std::string before, std::string after, Callback<> onConfirm)
 {
     gUI::createItemFrame({.format = AwardEntry::resource(Resource::gold, userModel().gold),

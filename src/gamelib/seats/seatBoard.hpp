@@ -52,6 +52,8 @@ private:
 
 /// The path of a picture in a screen's folder.
 std::string artPath(std::string_view art, std::string_view file);
+/// The top and the ground of the board in that folder, which its first frame draws whatever the seats.
+std::vector<std::string> boardPictures(std::string_view art);
 
 /// Asks whether so much gold is to be spent; the price stands between the two texts.
 void confirmGold(Amount price, std::string before, std::string after, Callback<> onConfirm);

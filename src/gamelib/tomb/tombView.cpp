@@ -242,10 +242,14 @@ void TombView::openRewards()
     }));
 }
 
+std::vector<std::string> entryPictures()
+{
+    return {std::string(vaultPicture), std::string("assets/tomb/entrance.jpg"), std::string(detailsPanel)};
+}
+
 void prepareEntry()
 {
-    renderer().prepareAhead(
-        std::array{std::string(vaultPicture), std::string("assets/tomb/entrance.jpg"), std::string(detailsPanel)});
+    renderer().prepareAhead(entryPictures());
 }
 
 } // namespace tomb

@@ -37,7 +37,9 @@ private:
     Guard blocker;
 };
 
-/// Has the renderer ready the entry's vault, its window on the entrance and its panel, from the caller's next frames.
+/// The entry's vault, its window on the entrance and its panel.
+std::vector<std::string> entryPictures();
+/// Has the renderer ready the entry's pictures from the caller's next frames.
 void prepareEntry();
 
 } // namespace tomb

@@ -6,9 +6,9 @@
 
 void registerEliminationTribunal(Features& features)
 {
-    features.screen<elimination::JueDiYaMenView>("active.jueDiYaMenView", [] {
-        renderer().prepareAhead(std::array{elimination::artPath("mapBg", ".jpg"), elimination::artPath("arrow")});
-    });
+    const std::vector<std::string> shownFirst{elimination::artPath("mapBg", ".jpg"), elimination::artPath("arrow")};
+    features.screen<elimination::JueDiYaMenView>(
+        "active.jueDiYaMenView", [shownFirst] { renderer().prepareAhead(shownFirst); }, shownFirst);
     eventRegistry().add(Event::eliminationTribunal,
                         {.isOpen = [] { return elimination::JueDiYaMenViewModel::getIsOpen(); }});
 }

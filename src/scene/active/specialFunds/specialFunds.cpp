@@ -4,6 +4,7 @@
 
 void registerSpecialFunds(Features& features)
 {
-    features.screen<specialFunds::SpecialFundsView>("active.specialFundsView");
+    features.screen<specialFunds::SpecialFundsView>("active.specialFundsView", {},
+                                                    {std::string(specialFunds::SpecialFundsView::backdrop)});
     eventRegistry().add(Event::specialFunds, {.isOpen = specialFunds::getIsOpen});
 }

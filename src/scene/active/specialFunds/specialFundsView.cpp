@@ -45,7 +45,7 @@ std::string art(std::string_view file)
 
 void SpecialFundsView::create()
 {
-    const auto frame = gUI::createScreenFrame({.parent = this, .text = "Фонды", .path = art("bg.jpg")});
+    const auto frame = gUI::createScreenFrame({.parent = this, .text = "Фонды", .path = std::string(backdrop)});
     gUI::holdBack(this);
     const auto window = getActiveTime();
     const auto header = gUI::createPlate({.parent = frame->content,

@@ -8,6 +8,11 @@
 namespace specialFunds {
 
 class SpecialFundsView : public ViewOf<SpecialFundsViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/scene/specialFunds/bg.jpg";
+
+private:
     void create() override;
 
     void addCard(Handle<Group> row, const SpecialFundRow& fund);

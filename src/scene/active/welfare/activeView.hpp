@@ -12,6 +12,8 @@ class ActiveView : public ViewOf<ActiveViewModel> {
 public:
     /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
     static constexpr std::string_view backdrop = "bg/hub.jpg";
+    /// The daily sign-in's, the page that it opens on unless asked for another; it begins decoding at the request too.
+    static constexpr std::string_view signBackdrop = "bg/sign.jpg";
 
 private:
     void create() override;

@@ -5,6 +5,7 @@
 #include "gamelib/widgets/numImg.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "rules/signIn.hpp"
+#include "scene/active/welfare/activeView.hpp"
 #include "scene/active/welfare/pageParts.hpp"
 #include "ui/animations.hpp"
 #include "ui/layers.hpp"
@@ -123,7 +124,7 @@ private:
 void createSign(const PageContext& page)
 {
     page.setTitle("Ежедневный вход");
-    newImage(page.area, art("bg/sign.jpg"), stageCenter.x, pageArea.center().y);
+    newImage(page.area, art(ActiveView::signBackdrop), stageCenter.x, pageArea.center().y);
     ui::newStrokeText({.parent = page.area,
                        .text = "Заходите каждый день и отмечайтесь: награды растут с каждым днём подряд",
                        .size = 22,

@@ -6,6 +6,8 @@
 
 void registerWelfare(Features& features)
 {
-    features.screen<welfare::ActiveView>(welfareSceneName, {}, {welfare::art(welfare::ActiveView::backdrop)});
+    features.screen<welfare::ActiveView>(
+        welfareSceneName, {},
+        {welfare::art(welfare::ActiveView::backdrop), welfare::art(welfare::ActiveView::signBackdrop)});
     eventRegistry().vipGifts = {.isOpenVipIcon = welfare::isOpenVipIcon, .getVipAward = welfare::getVipAward};
 }

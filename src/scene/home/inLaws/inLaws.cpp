@@ -3,5 +3,5 @@
 
 void registerInLaws(Features& features)
 {
-    features.screen<inLaws::QinJiaView>("home.qinJiaView");
+    features.screen<inLaws::QinJiaView>("home.qinJiaView", {}, {std::string(inLaws::QinJiaView::backdrop)});
 }

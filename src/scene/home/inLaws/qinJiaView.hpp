@@ -8,9 +8,16 @@
 namespace inLaws {
 
 class QinJiaView : public ViewOf<QinJiaViewModel> {
+public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/inLaws/reception.jpg";
+
+private:
     void create() override;
     /// The panel and the list, or the notice that there are none, anew from the model.
     void build();
+    /// The entry as it has been read, with the study results that it brought.
+    void showEntered();
     void createMainView(Handle<Group> page);
     void createEmptyView(Handle<Group> page);
     void fillRow(Handle<Group> row, int index);

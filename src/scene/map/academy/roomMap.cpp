@@ -57,7 +57,7 @@ RoomMap::RoomMap(Rect area, std::vector<AcademyRoomRow> given, Callback<int> onE
     const int strips = getMapNum(static_cast<int>(rooms.size())) - 1;
     const auto topOf = [](int strip) { return firstPageHeight + stripHeight * static_cast<float>(strip - 1); };
     setContentSize(Size{stageSize.width, topOf(strips + 1) + closingHeight});
-    newImage(content(), "assets/image/academy/grounds.jpg")->setAnchor(anchor::topLeft);
+    newImage(content(), groundsPicture)->setAnchor(anchor::topLeft);
     for (int strip = 1; strip <= strips + 1; ++strip)
         newImage(content(), "assets/image/academy/strip.jpg", 0, topOf(strip))->setAnchor(anchor::topLeft);
 

@@ -11,6 +11,9 @@ Point getMapDeskPos(int index);
 /// The first page holds six rooms, and every further strip two.
 int getMapNum(int roomCount);
 
+/// Under the rooms, drawn by the screen's first frame whatever it shows.
+inline constexpr std::string_view groundsPicture = "assets/image/academy/grounds.jpg";
+
 /// Its rooms are named "room1", "room2" and so on.
 class RoomMap : public ScrollView {
 public:

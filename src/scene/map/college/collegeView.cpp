@@ -46,7 +46,7 @@ void CollegeView::create()
             model(), seatID, [=, this] { pickStudent(seatID); }, [=, this] { collect(seatID); });
     };
     board = frame->content->add<seats::SeatBoard>(model(),
-                                                  seats::BoardOptions{.art = "college",
+                                                  seats::BoardOptions{.art = boardArt,
                                                                       .bottom = boardBottom,
                                                                       .counterCaption = "Количество мест: ",
                                                                       .buyQuestion = ", чтобы добавить место в школе?",

@@ -8,6 +8,9 @@
 
 namespace college {
 
+/// The folder of the board's pictures.
+inline constexpr std::string_view boardArt = "college";
+
 class CollegeView : public ViewOf<CollegeViewModel> {
     void create() override;
 

@@ -60,7 +60,7 @@ void TaofaView::create()
     const auto frame = gUI::createScreenFrame(
         {.parent = this,
          .text = "Сражения",
-         .path = "assets/image/scene/dailyWaves/camp.jpg",
+         .path = std::string(backdrop),
          .rules = {{"Битва: ",
                     "Сила отряда складывается из мощи игрока и числа солдат. В каждой волне появляются 3 случайных "
                     "врага: выберите одного и победите его, чтобы перейти к следующей волне. Каждое утро счёт "

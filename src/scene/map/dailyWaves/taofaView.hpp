@@ -11,6 +11,8 @@ struct Clash;
 class TaofaView : public GrindView {
 public:
     using Model = TaofaViewModel;
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static constexpr std::string_view backdrop = "assets/image/scene/dailyWaves/camp.jpg";
 
 private:
     void create() override;

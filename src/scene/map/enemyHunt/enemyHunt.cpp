@@ -4,7 +4,7 @@
 void registerEnemyHunt(Features& features)
 {
     eventPanels::registerTwin<enemyHunt::HuntView>(features, enemyHunt::localHunt, Event::enemyHunt,
-                                                   enemyHunt::prepareEntry);
+                                                   enemyHunt::prepareEntry, enemyHunt::entryPictures());
     eventPanels::registerTwin<enemyHunt::HuntView>(features, enemyHunt::crossHunt, Event::crossEnemyHunt,
-                                                   enemyHunt::prepareEntry);
+                                                   enemyHunt::prepareEntry, enemyHunt::entryPictures());
 }

@@ -4,6 +4,7 @@
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "gamelib/seats/exileSeatView.hpp"
+#include "gamelib/seats/seatBoard.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
 #include "model/userModel.hpp"
@@ -130,5 +131,5 @@ private:
 
 void registerExile(Features& features)
 {
-    features.screen<exile::ExileView>("map.exileView");
+    features.screen<exile::ExileView>("map.exileView", {}, seats::boardPictures(exile::exileLook.art));
 }

@@ -56,7 +56,7 @@ bool SquadArea::isEventRunning() const
 void SquadArea::showNoSquad()
 {
     removeChildren();
-    newImage(this, "assets/image/scene/horseRace/other/frameEmpty.png");
+    newImage(this, emptyFrame);
     const auto choice = [this](std::string name, std::string picture, Callback<> action) {
         return gUI::createCommonButton({.parent = this,
                                         .name = std::move(name),

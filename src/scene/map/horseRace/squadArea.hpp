@@ -12,6 +12,8 @@ class HorseRaceView;
 class SquadArea : public Group {
 public:
     static constexpr Rect area{20, 130, 730, 900};
+    /// In the area's place until a squad is sent.
+    static constexpr std::string_view emptyFrame = "assets/image/scene/horseRace/other/frameEmpty.png";
 
     SquadArea(HorseRaceView& view, HorseRaceViewModel& model);
 

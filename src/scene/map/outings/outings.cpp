@@ -4,8 +4,7 @@
 
 void registerOutings(Features& features)
 {
-    features.screen<outings::FindView>("map.findView", [] {
-        renderer().prepareAhead(std::array<std::string, 3>{
-            "assets/image/outings/far.jpg", "assets/image/outings/ground.png", "assets/image/outings/foreground.png"});
-    });
+    const std::vector<std::string> layers{"assets/image/outings/far.jpg", "assets/image/outings/ground.png",
+                                          "assets/image/outings/foreground.png"};
+    features.screen<outings::FindView>("map.findView", [layers] { renderer().prepareAhead(layers); }, layers);
 }

@@ -4,6 +4,6 @@
 
 void registerPalace(Features& features)
 {
-    features.screen<palace::PalaceView>("map.palaceView",
-                                        [] { renderer().prepareAhead(std::array{palace::groundsPicture()}); });
+    const auto grounds = [] { return std::vector{palace::groundsPicture()}; };
+    features.screen<palace::PalaceView>("map.palaceView", [grounds] { renderer().prepareAhead(grounds()); }, grounds);
 }

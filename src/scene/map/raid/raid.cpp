@@ -3,5 +3,6 @@
 
 void registerRaid(Features& features)
 {
-    features.screen<raid::RaidView>("map.raidView");
+    features.screen<raid::RaidView>(
+        "map.raidView", {}, {std::string(raid::RaidView::battleBackdrop), std::string(raid::RaidView::calmBackdrop)});
 }

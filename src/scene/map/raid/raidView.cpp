@@ -73,8 +73,8 @@ void RaidView::createMainView()
     day = RaidViewModel::getStartOverTimeTable();
     const Seconds now = timelib::getCurTime();
 
-    newImageRect(mainGroup, "assets/image/raid/battleBg.jpg", stageSize)->setAnchor(anchor::topLeft);
-    calmBg = newImageRect(mainGroup, "assets/image/raid/calmBg.jpg", stageSize);
+    newImageRect(mainGroup, battleBackdrop, stageSize)->setAnchor(anchor::topLeft);
+    calmBg = newImageRect(mainGroup, calmBackdrop, stageSize);
     calmBg->setAnchor(anchor::topLeft);
     for (const Point at : {flagLeft, flagRight})
         gUI::createEffectSprite(

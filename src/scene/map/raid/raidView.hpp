@@ -9,6 +9,11 @@ namespace raid {
 
 class RaidView : public ViewOf<RaidViewModel> {
 public:
+    /// Drawn by its first frame, the calm one over the battle until a fight begins; they begin decoding at the
+    /// request.
+    static constexpr std::string_view battleBackdrop = "assets/image/raid/battleBg.jpg";
+    static constexpr std::string_view calmBackdrop = "assets/image/raid/calmBg.jpg";
+
     /// Builds the main screen anew, after whatever was shown in its place.
     void createMainView();
 

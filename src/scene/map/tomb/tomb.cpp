@@ -3,6 +3,8 @@
 
 void registerTomb(Features& features)
 {
-    eventPanels::registerTwin<tomb::TombView>(features, tomb::localTomb, Event::tomb, tomb::prepareEntry);
-    eventPanels::registerTwin<tomb::TombView>(features, tomb::crossTomb, Event::crossTomb, tomb::prepareEntry);
+    eventPanels::registerTwin<tomb::TombView>(features, tomb::localTomb, Event::tomb, tomb::prepareEntry,
+                                              tomb::entryPictures());
+    eventPanels::registerTwin<tomb::TombView>(features, tomb::crossTomb, Event::crossTomb, tomb::prepareEntry,
+                                              tomb::entryPictures());
 }

@@ -3,5 +3,5 @@
 
 void registerTribunal(Features& features)
 {
-    features.screen<tribunal::YamenView>("map.yamenView");
+    features.screen<tribunal::YamenView>("map.yamenView", {}, {tribunal::YamenView::backdrop()});
 }

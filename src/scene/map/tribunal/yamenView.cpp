@@ -69,7 +69,7 @@ void YamenView::createMainView()
     ui::newMaskLayer(mainGroup);
     gUI::createScreenFrame({.parent = mainGroup,
                             .text = "Трибунал",
-                            .path = duelArt("hall.jpg"),
+                            .path = backdrop(),
                             .rules = hallRules,
                             .ruleStyle = 4,
                             .onClose = [this] { close(); }});

@@ -10,6 +10,9 @@ namespace tribunal {
 
 class YamenView : public ViewOf<YamenViewModel>, public duelFlow::DuelHost {
 public:
+    /// Drawn by its first frame, whatever it shows; it begins decoding at the request.
+    static std::string backdrop() { return duelFlow::duelArt("hall.jpg"); }
+
     duelFlow::YamenDuelFlow& flow() const override { return model(); }
     Handle<Group> layer() override { return this; }
     void createMainView() override;
