@@ -53,8 +53,10 @@ bool isClaimable(const Context& context, const MissionActiveRow& chest)
 Value enter(Request& request)
 {
     const Day& day = request.today<Day>();
+    // A count past the goal shows as the goal reached, as the main quest's does.
     const auto taskRow = [&](const MissionRow& task) {
-        return Value::list(task.missionID, progressOf(request, task), day.claimedTasks.count(task.missionID));
+        return Value::list(task.missionID, std::min(progressOf(request, task), task.goal),
+                           day.claimedTasks.count(task.missionID));
     };
     return {{"mission", Value::listOf(request.table<MissionRow>(), taskRow)},
             {"active", Value::list(day.points, Value::listOf(day.openedChests))}};

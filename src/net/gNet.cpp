@@ -260,8 +260,9 @@ void Net::onTransportFault(const char* text)
     else if (mayHaveActed)
         showError(text,
                   [errFunc = failed.minus7 != OtherStat::ownRefusalAlone ? std::move(failed.errFunc) : nullptr, fault] {
-                      tryCall(errFunc, fault);
+                      // The player's state first: what a screen reads again after it may draw on the record too.
                       netDialogs().rereadState();
+                      tryCall(errFunc, fault);
                   });
     else if (failed.errFunc && failed.minus7 != OtherStat::ownRefusalAlone)
         showRefusal(text, std::move(failed.errFunc), fault);

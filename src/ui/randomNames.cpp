@@ -16,14 +16,21 @@ std::string draw(const Value& table)
     return table.at(gRandom().between(1, table.size())).text();
 }
 
-std::string drawName(const Value& names)
+/// Of the one list of men's and women's names.
+std::string drawGiven(const Value& names)
 {
     const Value& men = names["menNames"];
     const Value& women = names["womenNames"];
     const auto menCount = static_cast<std::int64_t>(men.size());
     const auto given = gRandom().between(1, menCount + static_cast<std::int64_t>(women.size()));
-    const Value& name = given <= menCount ? men.at(given) : women.at(given - menCount);
-    return draw(names["surnames"]) + ' ' + name.text();
+    return (given <= menCount ? men.at(given) : women.at(given - menCount)).text();
+}
+
+std::string drawName(const Value& names)
+{
+    // The given name is drawn first, so that a seed gives the names it always gave.
+    const std::string given = drawGiven(names);
+    return draw(names["surnames"]) + ' ' + given;
 }
 
 } // namespace
@@ -35,7 +42,8 @@ std::string getName()
 
 std::string getChildName()
 {
-    return getName();
+    // An heir bears the family's name already.
+    return drawGiven(readNames());
 }
 
 std::string getName1()

@@ -3,11 +3,14 @@
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/lists/scrollView.hpp"
+#include "gamelib/awards/awardIcons.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/hud/spotlight.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "ui/inputField.hpp"
 #include "ui/layers.hpp"
@@ -16,6 +19,7 @@
 #include "ui/text.hpp"
 
 #include <algorithm>
+#include <fmt/ranges.h>
 
 namespace {
 
@@ -30,6 +34,20 @@ protected:
         });
     }
 };
+
+/// A spotlight whose hole stands low on the stage, dimming the rest by `dim`, with its lines across the stage's middle
+/// at `linesY`.
+void addSpotlightLines(Handle<Group> sheet, float dim, float linesY)
+{
+    gUI::createCanTouchArea(sheet, {300, 1000, 450, 1100})->setAlpha(dim);
+    ui::newSprite9Image({.parent = sheet,
+                         .name = "lines",
+                         .path = "assets/image/widget/panel.png",
+                         .width = 500,
+                         .height = 90,
+                         .x = 375,
+                         .y = linesY});
+}
 
 /// The panel that the cases below set their texts on, as wide as `width`, at the middle of the stage.
 void addPlate(Handle<Group> sheet, float width)
@@ -364,14 +382,7 @@ TEST_F(LayoutCheckTest, ASpotlightsLinesHideWhatIsStillSeenThroughItsDimming)
                                                .x = 600,
                                                .y = 700});
         icon->onTap([](Point) { return true; });
-        gUI::createCanTouchArea(sheet, {300, 1000, 450, 1100})->setAlpha(dim);
-        ui::newSprite9Image({.parent = sheet,
-                             .name = "lines",
-                             .path = "assets/image/widget/panel.png",
-                             .width = 500,
-                             .height = 90,
-                             .x = 375,
-                             .y = linesY});
+        addSpotlightLines(sheet, dim, linesY);
         EXPECT_EQ(reports("over the dimming", "Награда"), isFault) << name;
         EXPECT_EQ(reports("over the dimming", "rewardIcon"), isFault) << name;
         sheet->removeSelf();
@@ -398,15 +409,66 @@ TEST_F(LayoutCheckTest, ASpotlightsLinesOverAPaintedFaceHideIt)
     for (const auto& [name, dim, linesY, isFault] : cases) {
         const auto sheet = ui::layers().popups->add<Group>();
         sheet->add<Group>()->add<Image>(Frame::whole(portrait))->setPosition({375, 500});
-        gUI::createCanTouchArea(sheet, {300, 1000, 450, 1100})->setAlpha(dim);
-        ui::newSprite9Image({.parent = sheet,
-                             .name = "lines",
-                             .path = "assets/image/widget/panel.png",
-                             .width = 500,
-                             .height = 90,
-                             .x = 375,
-                             .y = linesY});
+        addSpotlightLines(sheet, dim, linesY);
         EXPECT_EQ(reports("hides the face painted into", "card.png"), isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A spotlight's lines or finger over a red dot, or over the icon that tells what a figure counts, hide what is new and
+// what the figure is, where the dimming still lets them be seen; beside them, over them dimmed too deeply to see, or
+// the finger on the dot of the control that it taps, hide nothing.
+TEST_F(LayoutCheckTest, ASpotlightsLinesOrFingerOverARedDotOrAnAmountsIconHideIt)
+{
+    play("start veteran\n");
+    const auto fingerPicture = std::make_shared<Picture>("finger.png", Size{70, 70});
+    const struct {
+        std::string_view name;
+        float dim, linesY;
+        /// The dots of an icon and of the tapped button stand at about 440, 680 and 440, 1020; the amount's icon at
+        /// about 300, 440.
+        Point fingerAt;
+        std::string_view hidden;
+    } cases[] = {
+        {"the lines over a dot", 0.5f, 700, {600, 1200}, "redDot"},
+        {"the lines over a dot dimmed too deeply to see", 0.8f, 700, {600, 1200}, ""},
+        {"the lines beside the dot", 0.5f, 850, {600, 1200}, ""},
+        {"the finger's wrist over an amount's icon", 0.5f, 850, {300, 450}, "amount"},
+        {"the finger on the dot of its own button", 0.5f, 850, {440, 1025}, ""},
+    };
+    for (const auto& [name, dim, linesY, fingerAt, hidden] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const auto icon = newGroup(sheet);
+        icon->setName("event");
+        newRect(icon, {320, 680, 440, 760}, Color{0.4f, 0.2f, 0.1f, 1});
+        gUI::setRedDot(icon, true);
+        gUI::createAmountPlate({.parent = sheet,
+                                .name = "amount",
+                                .text = "500",
+                                .path = gUI::resIconPath(Resource::food),
+                                .width = 200,
+                                .x = 380,
+                                .y = 440});
+        const auto button = newGroup(sheet);
+        button->setName("promote");
+        newRect(button, {320, 1020, 440, 1080}, Color{0.4f, 0.2f, 0.1f, 1});
+        gUI::setRedDot(button, true);
+        addSpotlightLines(sheet, dim, linesY);
+        const auto finger = sheet->add<Image>(Frame::whole(fingerPicture));
+        finger->setName("finger");
+        finger->setPosition(fingerAt);
+        finger->liesOver = "promote";
+        const auto faults = drive::LayoutCheck().faults([&] { game.advance(16); });
+        const auto hides = [&](std::string_view about) {
+            return std::ranges::any_of(faults, [&](const std::string& fault) {
+                return fault.find(" hides ") != fault.npos && fault.find(about) != fault.npos &&
+                       fault.find("face") == fault.npos;
+            });
+        };
+        EXPECT_EQ(hides("redDot") || hides("amount"), !hidden.empty())
+            << name << ": " << fmt::format("{}", fmt::join(faults, "; "));
+        if (!hidden.empty())
+            EXPECT_TRUE(hides(hidden)) << name;
         sheet->removeSelf();
     }
 }

@@ -107,9 +107,15 @@ protected:
             return isFreeWithFirstReward();
         });
         EXPECT_THAT(farthest, testing::Contains(testing::Key(guideStep::openQuest)));
+        // The city's entry and the portrait lie among the event icons, where every near place hides a label or a
+        // red dot: those two tips stand farther off, beside the icons.
+        const std::set<int> crowded = {guideStep::openCityMap, guideStep::openProfile};
         for (const auto& [step, gap] : farthest)
-            EXPECT_LE(gap, guide::nearEnough) << "step " << step;
+            EXPECT_LE(gap, crowded.contains(step) ? farOnTheCrowdedIcons : guide::nearEnough) << "step " << step;
     }
+
+    /// How far the tips of the steps crowded by the event icons may stand off.
+    static constexpr float farOnTheCrowdedIcons = 400;
 
     bool wasRefused = false;
     bool wasCut = false;

@@ -231,17 +231,37 @@ TEST(TipPlacement, OnTheHouseholdsCardsItSparesEveryTextAndFaceAndStaysNearTheCl
     }
 }
 
-// A tip keeps off a red dot where it can stay as near its hole, and rather lies over one than stand far off.
-TEST(TipPlacement, ItKeepsOffARedDotOnlyWhereItStaysNearTheHole)
+// A red dot, or the icon that tells what a figure counts, is read as a text: a tip keeps off it, and rather stands
+// far off than lie over it.
+TEST(TipPlacement, ItKeepsOffARedDotAsOffATextThoughItStandFarOff)
 {
     const std::vector<Size> forms{{400, 74}};
     const Rect hole{300, 600, 450, 660};
     const Rect dotBelow{360, 690, 386, 716};
-    EXPECT_FALSE(placeTip(forms, {.hole = hole, .dots = {dotBelow}}).area.overlaps(dotBelow));
+    EXPECT_FALSE(placeTip(forms, {.hole = hole, .signals = {dotBelow}}).area.overlaps(dotBelow));
 
-    // Texts everywhere but for a band just below the hole, where the dot stands.
-    const TipRoom onlyByTheDot{.hole = hole, .texts = {{0, 0, 750, 590}, {0, 770, 750, 1334}}, .dots = {dotBelow}};
-    EXPECT_TRUE(placeTip(forms, onlyByTheDot).area.overlaps(dotBelow));
+    // Texts everywhere but for a band just below the hole, where the dot stands, and one far below.
+    const TipRoom byTheDotOrFarOff{
+        .hole = hole, .texts = {{0, 0, 750, 590}, {0, 770, 750, 1000}, {0, 1110, 750, 1334}}, .signals = {dotBelow}};
+    const Rect place = placeTip(forms, byTheDotOrFarOff).area;
+    EXPECT_FALSE(place.overlaps(dotBelow));
+    EXPECT_GE(place.top, 1000);
+}
+
+// A tip that must stand far off stands as near as it can, in whatever form: a narrower one near rather than the usual
+// one farther off.
+TEST(TipPlacement, FarOffItStandsAsNearAsItCanInWhateverForm)
+{
+    const std::vector<Size> forms{{400, 74}, {180, 106}};
+    const Rect hole{0, 0, 170, 170};
+    // The only room near enough is too short for either form; a narrow room lies below, the usual form fits far below.
+    const TipRoom room{
+        .hole = hole,
+        .texts = {
+            {182, 0, 750, 182}, {0, 182, 750, 420}, {200, 420, 750, 560}, {0, 560, 750, 900}, {0, 1000, 750, 1334}}};
+    const auto [form, place] = placeTip(forms, room);
+    EXPECT_EQ(form, 1u);
+    EXPECT_LT(place.bottom, 560);
 }
 
 // A resident's plate makes way for a tip that stands by its control, where there is room for it lower down, under the

@@ -186,7 +186,7 @@ TEST_F(Toolkit, EffectsOverlapUpToTheVoiceChannelAndATrackComesBackAfterSilence)
 }
 
 // A name is drawn from the tables whoever is to bear it: a family name, then a given name of the one list of men's and
-// women's names, so that both kinds come up.
+// women's names, so that both kinds come up; an heir, who bears the family's name, takes the given name alone.
 TEST_F(Toolkit, RandomNamesHaveTheirFormsWhateverTheSex)
 {
     const Value names = filelib::readJson("content/names.json").value();
@@ -195,11 +195,13 @@ TEST_F(Toolkit, RandomNamesHaveTheirFormsWhateverTheSex)
     };
     std::set<std::string> listsDrawn;
     for (int draw = 0; draw < 60; ++draw) {
-        const std::string name = draw % 2 ? gFunc::getName() : gFunc::getChildName();
+        const bool isHeirs = draw % 2 == 0;
+        const std::string name = isHeirs ? gFunc::getChildName() : gFunc::getName();
         const auto blank = name.find(' ');
-        ASSERT_NE(blank, std::string::npos) << name;
-        EXPECT_TRUE(isIn("surnames", name.substr(0, blank))) << name;
-        const std::string given = name.substr(blank + 1);
+        ASSERT_EQ(blank == std::string::npos, isHeirs) << name;
+        if (!isHeirs)
+            EXPECT_TRUE(isIn("surnames", name.substr(0, blank))) << name;
+        const std::string given = isHeirs ? name : name.substr(blank + 1);
         for (const char* list : {"menNames", "womenNames"})
             if (isIn(list, given))
                 listsDrawn.insert(list);

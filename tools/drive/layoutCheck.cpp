@@ -10,6 +10,9 @@
 #include "engine/render/painter.hpp"
 #include "engine/text/text.hpp"
 #include "engine/text/textField.hpp"
+#include "gamelib/guide/tipPlacement.hpp"
+#include "gamelib/widgets/labels.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
@@ -57,6 +60,8 @@ constexpr float hiddenControlShare = 0.4f;
 constexpr float hiddenLitIconShare = 0.2f;
 /// A spotlight's finger or lines over this share of a painted face hide it.
 constexpr float hiddenFaceShare = 0.2f;
+/// A spotlight's finger or lines over this share of a red dot, or of the icon that tells what a figure counts, hide it.
+constexpr float hiddenSignalShare = 0.2f;
 /// No larger than this, a picture in a spotlight's light is an icon of what the step speaks of, as a stat's book.
 constexpr float largestLitIcon = 128;
 /// Under a mask that lets this much through, a text can still be read, and what a popup sets over it muddles it.
@@ -433,6 +438,15 @@ private:
     /// A face painted into a picture, with its hair and hat, that a spotlight's finger or lines hide where its dimming
     /// still lets it be seen: the figure that the step speaks of, or one beside it, loses its head.
     void checkFaces(const Piece& picture, std::size_t index, std::vector<std::string>& out);
+    /// A red dot, or the icon that tells what a figure beside it counts, as the coins' in the top bar, that a
+    /// spotlight's finger or lines hide where its dimming still lets it be seen: the player no longer sees what is new,
+    /// or what the figure is.
+    void checkSignal(const Piece& picture, std::size_t index, std::vector<std::string>& out);
+    /// The first mark of a spotlight drawn after the piece at `index` that hides `share` of the points `samples` of it,
+    /// where its dimming still lets it be seen: the frame about the hole rims what it lights, and the finger may tap
+    /// the control that holds it.
+    const Piece* markHiding(const Piece& piece, std::size_t index, const std::vector<Point>& samples, Rect area,
+                            float share);
     /// A part of a skeletal figure that a window of the screen cuts, as a frame that cuts a horse's legs off; what
     /// leaves the stage or a list's view is no fault, nor a glow laid over the scene.
     void checkFigure(const Piece& part, std::vector<std::string>& out);
@@ -716,7 +730,7 @@ void Sheet::read()
                 .intersected(stageRect);
         };
         if (const auto* image = dynamic_cast<const Image*>(&object))
-            for (const Rect& face : image->paintedFaces())
+            for (const Rect& face : guide::facesShownBy(*image))
                 if (const Rect shown = shownOnStage(face); !shown.isEmpty())
                     piece.faces.push_back(shown);
         pieces.push_back(std::move(piece));
@@ -917,25 +931,49 @@ void Sheet::checkLabel(const Piece& label, std::size_t index, std::vector<std::s
     }
 }
 
+const Piece* Sheet::markHiding(const Piece& piece, std::size_t index, const std::vector<Point>& samples, Rect area,
+                               float share)
+{
+    for (std::size_t other = index + 1; other < pieces.size(); ++other) {
+        const Piece& mark = pieces[other];
+        if (!isMarkOver(piece, mark) || mark.object->name() == "spotlight" || !mark.bounds.overlaps(area) ||
+            isDeclaredOver(*mark.object, *piece.object))
+            continue;
+        const auto hidden = std::ranges::count_if(
+            samples, [&](Point at) { return mark.bounds.contains(at) && opacityAt(mark, at) >= coveringOpacity; });
+        if (static_cast<float>(hidden) >= share * static_cast<float>(samples.size()))
+            return &mark;
+    }
+    return nullptr;
+}
+
 void Sheet::checkFaces(const Piece& picture, std::size_t index, std::vector<std::string>& out)
 {
     if (picture.alpha < coveringOpacity)
         return;
-    for (const Rect& face : picture.faces) {
-        const auto samples = samplesOf(face);
-        for (std::size_t other = index + 1; other < pieces.size(); ++other) {
-            const Piece& mark = pieces[other];
-            // The frame about the hole rims what it lights, and the finger taps the control that holds the figure.
-            if (!isMarkOver(picture, mark) || mark.object->name() == "spotlight" || !mark.bounds.overlaps(face) ||
-                isDeclaredOver(*mark.object, *picture.object))
-                continue;
-            const auto hidden = std::ranges::count_if(
-                samples, [&](Point at) { return mark.bounds.contains(at) && opacityAt(mark, at) >= coveringOpacity; });
-            if (static_cast<float>(hidden) >= hiddenFaceShare * static_cast<float>(samples.size()))
-                out.push_back(fmt::format("{} hides the face painted into {}, {} of {} points", describe(*mark.object),
-                                          describe(*picture.object), hidden, samples.size()));
-        }
-    }
+    for (const Rect& face : picture.faces)
+        if (const Piece* mark = markHiding(picture, index, samplesOf(face), face, hiddenFaceShare))
+            out.push_back(
+                fmt::format("{} hides the face painted into {}", describe(*mark->object), describe(*picture.object)));
+}
+
+/// A red dot, or the icon that an amount's plate shows beside its figure.
+bool isSignal(const DisplayObject& object)
+{
+    return object.name() == gUI::redDotName ||
+           (dynamic_cast<const gUI::AmountPlate*>(object.parent().get()) && dynamic_cast<const Image*>(&object) &&
+            !dynamic_cast<const ui::Sprite9Image*>(&object));
+}
+
+void Sheet::checkSignal(const Piece& picture, std::size_t index, std::vector<std::string>& out)
+{
+    const Rect area = picture.bounds.intersected(stageRect);
+    if (picture.alpha < coveringOpacity || area.isEmpty() || !isSignal(*picture.object))
+        return;
+    // The finger is a thin hand, looked for as finely as over a line of the dark.
+    if (const Piece* mark = markHiding(picture, index, samplesEvery(area, fingerSampleStep), area, hiddenSignalShare))
+        out.push_back(fmt::format("{} hides {} at {:.0f}, {:.0f}", describe(*mark->object), describe(*picture.object),
+                                  area.left, area.top));
 }
 
 void Sheet::checkHiddenControls(const Piece& lines, std::size_t index, std::vector<std::string>& out)
@@ -1331,8 +1369,10 @@ std::vector<std::string> Sheet::faults()
             checkHiddenControls(pieces[index], index, out);
         } else
             checkFigure(pieces[index], out);
-        if (pieces[index].kind == Kind::picture)
+        if (pieces[index].kind == Kind::picture) {
             checkLitIcon(pieces[index], index, out);
+            checkSignal(pieces[index], index, out);
+        }
         checkFaces(pieces[index], index, out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::plate)
             checkFloating(pieces[index], index, out);

@@ -3,6 +3,7 @@
 #include "engine/display/image.hpp"
 #include "engine/effects/emitter.hpp"
 #include "gamelib/figures/effects.hpp"
+#include "gamelib/guide/gHint.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "ui/animations.hpp"
 #include "ui/sprite9Image.hpp"
@@ -29,6 +30,8 @@ Celebration::Celebration(const Options& options, const Theme& theme)
     : Popup({.dim = options.dim, .popsIn = false, .popsOut = false, .closesOnBack = false, .closesOnTap = true})
 {
     setName(options.name);
+    // A notice that falls due meanwhile waits for it to go, so that it covers nothing of it.
+    gHint().holdNoticesWhile(Handle<DisplayObject>(this));
     panel->setPosition({});
     addSky(panel, theme);
     panel->setAlpha(0);

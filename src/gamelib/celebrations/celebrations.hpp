@@ -28,8 +28,9 @@ struct UnlockStoryOptions {
 Handle<Popup> showUnLockServant(const UnlockStoryOptions& options = {});
 
 /// The bonus of a servant set has risen to `level`; `tag` is its halo's id. A set whose bonus goes by its owned members
-/// counts them instead. Named "halo"; a tag that belongs to no set shows nothing.
-Handle<Popup> upgradeHalo(int tag, int level, int servantID);
+/// counts them instead, but for those `comingAfter`, who joined with this one and are celebrated later. Named "halo";
+/// a tag that belongs to no set shows nothing.
+Handle<Popup> upgradeHalo(int tag, int level, int servantID, std::span<const int> comingAfter = {});
 
 /// A wife joins the household. Named "wedding".
 Handle<Popup> marryAnimations(int wifeID, Callback<> onDone = {});

@@ -3,6 +3,7 @@
 
 #include "data/serverData.hpp"
 #include "gamelib/celebrations/servantSets.hpp"
+#include "gamelib/guide/gHint.hpp"
 #include "gamelib/story/storyPlayer.hpp"
 #include "model/names.hpp"
 #include "model/player.hpp"
@@ -48,11 +49,15 @@ void inTurn(std::vector<int> ids, const Callback<int, Callback<>>& present, cons
     present(first, [=] { inTurn(ids, present, onDone); });
 }
 
-void celebrateSetOf(int servantID)
+/// The bonus of the servant's set, then `next`; at once `next` when he belongs to none.
+void celebrateSetOf(int servantID, std::span<const int> comingAfter, const Callback<>& next)
 {
     const int servantType = serverData().tables().row<ServantRow>(servantID).servantType;
-    if (const auto* set = celebration::findSetOfType(servantType))
-        upgradeHalo(set->tag, 1, servantID);
+    const auto* set = celebration::findSetOfType(servantType);
+    const auto halo = set ? upgradeHalo(set->tag, 1, servantID, comingAfter) : nullptr;
+    if (!halo)
+        return next();
+    halo->onClosed = next;
 }
 
 } // namespace
@@ -65,10 +70,13 @@ Handle<Popup> showUnLockServant(const UnlockStoryOptions& options)
         return {};
     }
     const auto teller = story::createPlayer({.dim = 0.8f, .reveal = story::Reveal::typewriter});
-    const auto recruit = [showTitle = options.showTitle](int servantID, const Callback<>& next) {
+    // What they open is told of once the last has gone, not over the next one.
+    gHint().holdNoticesWhile(teller);
+    // Each one whole, his set's bonus after him, before the next.
+    const auto recruit = [showTitle = options.showTitle, joined](int servantID, const Callback<>& next) {
+        const std::vector<int> comingAfter(std::ranges::find(joined, servantID) + 1, joined.end());
         showRecruitingEffect({.servantID = servantID, .showTitle = showTitle, .onComplete = [=] {
-                                  celebrateSetOf(servantID);
-                                  next();
+                                  celebrateSetOf(servantID, comingAfter, next);
                               }});
     };
     // Only now do they leave the list, so that a story cut short by a change of screen is told again.
@@ -77,7 +85,11 @@ Handle<Popup> showUnLockServant(const UnlockStoryOptions& options)
             for (const int servantID : joined)
                 std::erase(record.unLockServantList, servantID);
         });
-        teller->tween({.alpha = 0, .time = 100, .onComplete = [=] { teller->close(onDone); }});
+        // What follows opens before the story goes, so that the notices wait for it as well.
+        teller->tween({.alpha = 0, .time = 100, .onComplete = [=] {
+                           tryCall(onDone);
+                           teller->close();
+                       }});
     });
     teller->setAlpha(DisplayObject::touchOnlyAlpha);
     teller->tween({.alpha = 1, .time = 200, .onComplete = [=] {

@@ -37,6 +37,11 @@ constexpr Point gloryAt{stageCenter.x, 570};
 constexpr Point plateAt{stageCenter.x, 1130};
 constexpr Size plateSize{690, 250};
 
+bool isComing(std::span<const int> comingAfter, int servantID)
+{
+    return std::ranges::find(comingAfter, servantID) != comingAfter.end();
+}
+
 Handle<Image> addFigure(Handle<Group> parent, const ServantSet& set, int servantID, Place place)
 {
     using namespace figures::servant;
@@ -47,7 +52,7 @@ Handle<Image> addFigure(Handle<Group> parent, const ServantSet& set, int servant
     return figure;
 }
 
-void addMembers(Handle<Group> parent, const ServantSet& set, int celebrated)
+void addMembers(Handle<Group> parent, const ServantSet& set, int celebrated, std::span<const int> comingAfter)
 {
     const auto places = set.members == std::ssize(fivePlaces) ? std::span<const Place>(fivePlaces) : fourPlaces;
     std::vector<int> members(places.size());
@@ -57,7 +62,7 @@ void addMembers(Handle<Group> parent, const ServantSet& set, int celebrated)
 
     for (std::size_t index = 0; index < members.size(); ++index) {
         const auto figure = addFigure(parent, set, members[index], places[index]);
-        figure->setGray(!userModel().servants.contains(members[index]));
+        figure->setGray(!userModel().servants.contains(members[index]) || isComing(comingAfter, members[index]));
         if (members[index] == celebrated)
             animations::seal(figure);
     }
@@ -87,21 +92,23 @@ Handle<Group> addTexts(Handle<Group> parent, const ServantSet& set, int level)
 
 } // namespace
 
-Handle<Popup> upgradeHalo(int tag, int level, int servantID)
+Handle<Popup> upgradeHalo(int tag, int level, int servantID, std::span<const int> comingAfter)
 {
     const ServantSet* set = findSet(tag);
     if (!set)
         return {};
     if (set->members > 0) {
         const auto owned = getExistServantByType(serverData().tables(), userModel(), set->servantType);
-        level = std::clamp(static_cast<int>(owned.size()), 1, set->members);
+        const auto celebrated =
+            std::ranges::count_if(owned, [comingAfter](int member) { return !isComing(comingAfter, member); });
+        level = std::clamp(static_cast<int>(celebrated), 1, set->members);
     }
 
     const auto popup = openPopup<Celebration>(Options{.name = "halo", .dim = 0.9f, .tapDelay = 1000}, set->theme);
     const auto panel = popup->panel;
     addGlory(panel, set->theme, gloryAt);
     if (set->members > 0)
-        addMembers(panel, *set, servantID);
+        addMembers(panel, *set, servantID, comingAfter);
     else
         addFigure(panel, *set, servantID, solePlace);
     addClouds(panel, set->theme, plateAt.y - plateSize.height / 2 - 40);

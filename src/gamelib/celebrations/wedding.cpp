@@ -69,9 +69,10 @@ Handle<Popup> marryAnimations(int wifeID, Callback<> onDone)
     const WifeRow wife = serverData().tables().row<WifeRow>(wifeID);
     const auto popup =
         openPopup<Celebration>(Options{.name = "wedding", .fadeTime = fadeTime, .tapDelay = 100}, theme::pink);
+    // What comes next opens first, so that the notice of the laundry waits for it too.
     popup->onClosed = [onDone = std::move(onDone)] {
-        gHint().checkTrigger2({Gate::laundry});
         tryCall(onDone);
+        gHint().checkTrigger2({Gate::laundry});
     };
 
     const auto panel = popup->panel;

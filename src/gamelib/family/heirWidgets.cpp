@@ -7,12 +7,14 @@
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "model/names.hpp"
+#include "model/player.hpp"
 #include "model/userModel.hpp"
 #include "ui/animations.hpp"
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
+#include "util/russian.hpp"
 
 #include <fmt/format.h>
 
@@ -96,6 +98,12 @@ Fact totalOf(const Child& child)
     return {"Хар-ки: ", numlib::grouped(child.getTotalAttr()), gColor::golden};
 }
 
+Fact bearerOf(const Child& child)
+{
+    return {std::string(russian::bySex(player::sex(), "Мать: ", "Красавица: ")), getWifeName(child.mommy),
+            gColor::pink1};
+}
+
 std::vector<Fact> attributeFacts(const Child& child)
 {
     std::vector<Fact> facts;
@@ -149,7 +157,7 @@ void addSheet(const Heir& heir, const SheetOptions& options)
     const Amount favor = mother == userModel().wives.end() ? 0 : mother->second.favor;
     gUI::createHeading({.parent = sheet, .width = room.width(), .y = room.top + 298});
     addFacts({.parent = sheet,
-              .facts = {{"Мать: ", getWifeName(heir.mommy), gColor::pink1}, {"Близость: ", numlib::grouped(favor)}},
+              .facts = {bearerOf(heir), {"Близость: ", numlib::grouped(favor)}},
               .width = room.width(),
               .x = room.left + 8,
               .y = room.top + 332});

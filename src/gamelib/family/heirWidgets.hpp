@@ -30,6 +30,9 @@ struct Fact {
 };
 /// "Хар-ки: " with the total.
 Fact totalOf(const Child& child);
+/// The wife who bore the heir: "Мать: " to a lord; a lady is the heirs' mother herself, and to her the wife is
+/// "Красавица: ".
+Fact bearerOf(const Child& child);
 /// The four attributes, in their order.
 std::vector<Fact> attributeFacts(const Child& child);
 

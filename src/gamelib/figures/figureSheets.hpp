@@ -4,6 +4,8 @@
 
 #include "engine/display/image.hpp"
 
+#include <optional>
+
 enum class FigureSheet {
     /// By figure id.
     userHead,
@@ -20,6 +22,9 @@ namespace gUI {
 Frame figureFrame(FigureSheet sheet, int id);
 Handle<Image> newImage(Handle<Group> parent, FigureSheet sheet, int id, float x = 0, float y = 0);
 Handle<Image> newImageRect(Handle<Group> parent, FigureSheet sheet, int id, Size size, float x = 0, float y = 0);
+/// The head that a frame of the heads' sheet shows, face, hair and hat, in the image's own coordinates; nothing for any
+/// other picture. A sheet carries no boxes of the faces painted into it, but each of these frames is one.
+std::optional<Rect> headShownBy(const Image& image);
 
 // Code inside this namespace still finds the builders that take a path.
 using ::newImage;

@@ -112,7 +112,7 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
                                                                .texts = texts,
                                                                .faces = guide::facesOnScreen(),
                                                                .controls = guide::controlsOnScreen(prompt.get()),
-                                                               .dots = guide::dotsOnScreen()});
+                                                               .signals = guide::signalsOnScreen()});
         if (chosen.form != placed->second)
             setLines(textWidths.at(chosen.form));
         plate->setPosition(chosen.area.center().x, chosen.area.center().y);

@@ -28,6 +28,12 @@ std::optional<Gate> firstDue(std::initializer_list<Gate> features, const std::se
 Hint::Hint()
 {
     userModel().loginMapped.connect(this, [this](const Value&) { init(); });
+    // What the session had to tell goes with it, rather than over the entry.
+    userModel().wasReset.connect(this, [this] {
+        holds.clear();
+        waiting.clear();
+        notice.remove();
+    });
 }
 
 void Hint::init()
@@ -88,7 +94,10 @@ void Hint::holdNoticesWhile(Handle<DisplayObject> shown)
 void Hint::showWaiting()
 {
     std::erase_if(holds, [](const Handle<DisplayObject>& hold) { return !hold; });
-    if (holds.empty())
-        for (const Gate feature : std::exchange(waiting, {}))
-            notice = gUI::touchGongnengClear(feature);
+    if (!holds.empty() || waiting.empty())
+        return;
+    // One at a time: the next waits for this one to be tapped away.
+    notice = gUI::touchGongnengClear(waiting.front());
+    waiting.erase(waiting.begin());
+    holdNoticesWhile(notice);
 }

@@ -23,9 +23,10 @@ constexpr Size fingerRoom{64, 66};
 constexpr Millis fingerTime = 500;
 /// The lines' widths: on a panel, alone, and narrower where the screen leaves only a narrow room for them: below a
 /// card's texts and beside its figure, as a card that fills the stage's right half leaves, or beside the figure
-/// painted on a card that fills the stage's width.
+/// painted on a card that fills the stage's width; and so narrow that a short line breaks in two, to stand between two
+/// rows of icons or beside one.
 constexpr float widthOnPanel = 620, widthAlone = 680, halfWidth = 470, narrowWidth = 400, narrowerWidth = 320,
-                narrowestWidth = 220;
+                narrowestWidth = 220, twoLineWidth = 140;
 /// A panel is this much wider than its lines, and stands this far above and below them.
 constexpr float panelMargin = 53, panelPadding = 22;
 /// A ring is so much wider than its control, where the stage leaves it room.
@@ -52,7 +53,12 @@ bool isCovered(const DisplayObject& control, Point at)
 struct Prompt {
     Handle<gUI::Plate> plate;
     Size size;
+    /// How many rows the longest of its lines breaks into.
+    int mostRows = 1;
 };
+
+/// The narrowest form breaks a short line in two; one that breaks a longer line further leaves it in scraps.
+constexpr int mostRowsOfTwoLineForm = 2;
 
 class Spotlight : public Group {
 public:
@@ -170,9 +176,13 @@ private:
     {
         prompts.clear();
         lines = newGroup(lesson);
-        for (const float width :
-             {options.plainBg ? widthOnPanel : widthAlone, halfWidth, narrowWidth, narrowerWidth, narrowestWidth})
+        for (const float width : {options.plainBg ? widthOnPanel : widthAlone, halfWidth, narrowWidth, narrowerWidth,
+                                  narrowestWidth, twoLineWidth})
             prompts.push_back(addPrompt(width));
+        if (prompts.back().mostRows > mostRowsOfTwoLineForm) {
+            prompts.back().plate->removeSelf();
+            prompts.pop_back();
+        }
         pointers = std::move(marks);
         placedAmong.reset();
         placeLines();
@@ -185,20 +195,24 @@ private:
         const auto plate = gUI::createPlate(
             {.parent = lines, .name = "prompt", .kind = onPanel ? gUI::PlateKind::panel : gUI::PlateKind::card});
         layout::Objects lines;
-        for (const std::string& line : options.plain)
-            lines.push_back(ui::newStrokeText({.parent = plate,
-                                               .text = line,
-                                               .size = 24,
-                                               .color = gColor::white,
-                                               .strokeColor = gColor::black,
-                                               .align = onPanel ? Align::left : Align::center,
-                                               .fitWidth = onPanel || width < widthAlone ? 0 : width,
-                                               .width = onPanel || width < widthAlone ? width : 0}));
+        int mostRows = 1;
+        for (const std::string& line : options.plain) {
+            const auto text = ui::newStrokeText({.parent = plate,
+                                                 .text = line,
+                                                 .size = 24,
+                                                 .color = gColor::white,
+                                                 .strokeColor = gColor::black,
+                                                 .align = onPanel ? Align::left : Align::center,
+                                                 .fitWidth = onPanel || width < widthAlone ? 0 : width,
+                                                 .width = onPanel || width < widthAlone ? width : 0});
+            mostRows = std::max(mostRows, text->lineCount());
+            lines.push_back(text);
+        }
         const Rect block = layout::column(lines, {.gap = 10});
         const Size size = onPanel ? Size{width + panelMargin, std::max(block.height() + 2 * panelPadding, 100.f)}
                                   : block.inset(-22).size();
         plate->setSize(size);
-        return {plate, size};
+        return {plate, size, mostRows};
     }
 
     /// Again whenever the screen's texts have moved, as they do while it opens.
@@ -214,7 +228,7 @@ private:
                             .texts = texts,
                             .faces = guide::facesOnScreen(),
                             .controls = guide::controlsOnScreen(signs),
-                            .dots = guide::dotsOnScreen()};
+                            .signals = guide::signalsOnScreen()};
         if (hub) {
             // As they stand of themselves, not as they stood aside for the lines.
             hub->keepSignsClearOfWhileShown(frame, {}, control.as<hud::Hotspot>());

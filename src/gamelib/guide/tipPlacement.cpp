@@ -3,11 +3,14 @@
 #include "engine/display/image.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/text/text.hpp"
+#include "gamelib/figures/figureSheets.hpp"
 #include "gamelib/hud/hotspot.hpp"
+#include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "ui/layers.hpp"
 #include "ui/maskLayer.hpp"
+#include "ui/sprite9Image.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +29,7 @@ constexpr float hiddenControl = 0.25f;
 constexpr float largestControl = 0.1f;
 
 struct Score {
+    /// The texts, the plates with nowhere to go and the red dots that it lies over.
     float covered = 0;
     float faces = 0;
     /// The faces that it leaves in view but comes too near.
@@ -35,7 +39,8 @@ struct Score {
     bool isFar = false;
     /// The people's plates and bubbles that have to make way for it.
     float moved = 0;
-    float dots = 0;
+    /// How far it stands from the hole, where it must stand far off: then as near as it can, in whatever form.
+    float farOff = 0;
     std::size_t form = 0;
     float distance = 0;
 
@@ -120,7 +125,7 @@ std::vector<float> starts(float length, float usual, float stageEnd, const TipRo
             clearOf(rect.inset(tipGap - faceRoom));
         for (const Rect& rect : room.controls)
             clearOf(rect);
-        for (const Rect& rect : room.dots)
+        for (const Rect& rect : room.signals)
             clearOf(rect);
         // Just above where a sign goes down to, so that it clears the tip.
         for (const Sign& sign : room.signs) {
@@ -133,6 +138,14 @@ std::vector<float> starts(float length, float usual, float stageEnd, const TipRo
 }
 
 } // namespace
+
+std::vector<Rect> facesShownBy(const Image& image)
+{
+    std::vector<Rect> faces = image.paintedFaces();
+    if (const auto head = gUI::headShownBy(image))
+        faces.push_back(*head);
+    return faces;
+}
 
 float gapBetween(Rect one, Rect other)
 {
@@ -164,13 +177,16 @@ TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room)
                 if (!isFree(place, room, allowed))
                     continue;
                 const auto [moved, stayed] = signsInTheWay(place, room);
-                const Score score{coveredText(place, room.texts) + stayed,
+                const bool isFar = gapBetween(place, room.hole) > nearEnough;
+                // A red dot tells the player that something waits for him, an amount's icon what its figure counts:
+                // both are read as a text is.
+                const Score score{coveredText(place, room.texts) + stayed + coveredText(place, room.signals),
                                   coveredText(place, room.faces),
                                   coveredText(place, room.faces, faceRoom),
                                   hiddenControls(place, room.controls),
-                                  gapBetween(place, room.hole) > nearEnough,
+                                  isFar,
                                   moved,
-                                  coveredText(place, room.dots),
+                                  isFar ? distance(place) : 0,
                                   form,
                                   distance(place)};
                 if (score < bestScore) {
@@ -215,7 +231,7 @@ std::vector<Rect> facesOnScreen()
                 faces.push_back(head->intersected(stageRect));
         // The faces painted on cards and portraits, as the words painted into a picture are read.
         if (const auto* image = dynamic_cast<const Image*>(&object))
-            for (const Rect& face : image->paintedFaces())
+            for (const Rect& face : facesShownBy(*image))
                 if (const Rect shown =
                         object.clippedToContainers(image->stageMatrix().apply(face)).intersected(stageRect);
                     !shown.isEmpty())
@@ -224,18 +240,21 @@ std::vector<Rect> facesOnScreen()
     return faces;
 }
 
-std::vector<Rect> dotsOnScreen()
+std::vector<Rect> signalsOnScreen()
 {
-    std::vector<Rect> dots;
+    std::vector<Rect> signals;
     forEachShown(*ui::layers().scenes, [&](DisplayObject& object) {
         if (dynamic_cast<const ui::MaskLayer*>(&object))
-            dots.clear();
-        if (object.name() == gUI::redDotName)
+            signals.clear();
+        const bool isAmountsIcon = dynamic_cast<const gUI::AmountPlate*>(object.parent().get()) &&
+                                   dynamic_cast<const Image*>(&object) &&
+                                   !dynamic_cast<const ui::Sprite9Image*>(&object);
+        if (object.name() == gUI::redDotName || isAmountsIcon)
             if (const Rect shown = object.clippedToContainers(object.contentBounds()).intersected(stageRect);
                 !shown.isEmpty())
-                dots.push_back(shown);
+                signals.push_back(shown);
     });
-    return dots;
+    return signals;
 }
 
 Handle<hud::Panorama> hubInView()

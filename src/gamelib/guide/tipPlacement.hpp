@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/display/displayObject.hpp"
+#include "engine/display/image.hpp"
 #include "engine/geometry.hpp"
 #include "gamelib/hud/panorama.hpp"
 
@@ -30,8 +31,9 @@ struct TipRoom {
     std::vector<Rect> faces;
     /// The screen's controls, which it should leave in view where it can, once it has spared the texts.
     std::vector<Rect> controls;
-    /// The red dots that tell of something new, which it leaves in view only where it stays as near the hole.
-    std::vector<Rect> dots;
+    /// The red dots that tell of something new, and the icons that tell what a figure beside them counts, which it
+    /// leaves in view as it does the texts.
+    std::vector<Rect> signals;
     /// The plates and bubbles of the people on the hub beneath, which make way for it where it stands near the hole
     /// and leaves them room: a plate that it would cover is read as a text where it has nowhere to go.
     std::vector<Sign> signs;
@@ -56,9 +58,10 @@ struct TipPlace {
 };
 
 /// Where a tip reads best, in one of the sizes that its lines may be set in, the usual one first: wholly on the stage,
-/// clear of the hole and of all else it must keep clear, over as few of the screen's texts as can be, then of the
-/// faces, then hiding as few of its controls, near enough to the hole to be read as its tip, and then over as few red
-/// dots; then in the earliest form that does as well, as near the hole as can be, below it rather than above. A tip
+/// clear of the hole and of all else it must keep clear, over as few of the screen's texts, red dots and
+/// amounts' icons as can be, then
+/// of the faces, then hiding as few of its controls, near enough to the hole to be read as its tip; then in the
+/// earliest form that does as well, as near the hole as can be, below it rather than above. A tip
 /// that is narrower than the stage may also stand towards either side.
 TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room);
 
@@ -72,8 +75,10 @@ std::vector<Rect> controlsOnScreen(const DisplayObject* besides = nullptr);
 /// The heads of the people who stand on the hubs in view, as the hubs' plates keep clear of them, and of those painted
 /// into the pictures in view.
 std::vector<Rect> facesOnScreen();
-/// The red dots on what the screens show, as `textsOnScreen` reads their texts.
-std::vector<Rect> dotsOnScreen();
+/// The faces that a picture shows, in its own coordinates: those painted into it, and a player's head.
+std::vector<Rect> facesShownBy(const Image& image);
+/// The red dots on what the screens show, and the icons of their amounts, as `textsOnScreen` reads their texts.
+std::vector<Rect> signalsOnScreen();
 /// The hub that the screens show, where no popup lies over it.
 Handle<hud::Panorama> hubInView();
 /// The plates and bubbles of the people on that hub, as they stand.

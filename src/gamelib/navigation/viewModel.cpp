@@ -1,5 +1,6 @@
 #include "gamelib/navigation/viewModel.hpp"
 
+#include "gamelib/navigation/netCall.hpp"
 #include "net/gNet.hpp"
 #include "util/typeName.hpp"
 
@@ -15,14 +16,24 @@ CallOptions rereadAfterLoss(Callback<> reread, OtherStat minus7)
             .minus7 = minus7};
 }
 
+NetCall netCallOf(Value data, Callback<const Value&> ackFunc, CallOptions options)
+{
+    return {.data = std::move(data),
+            .ackFunc = std::move(ackFunc),
+            .errFunc = std::move(options.errFunc),
+            .isLoading = options.isLoading,
+            .isSend = options.isSend,
+            .minus7 = options.minus7};
+}
+
 void ViewModel::call(Value data, Callback<const Value&> ackFunc, CallOptions options)
 {
-    NetCall request{
-        .data = std::move(data), .isLoading = options.isLoading, .isSend = options.isSend, .minus7 = options.minus7};
-    request.ackFunc = keepingAlive([ackFunc = std::move(ackFunc)](const Value& answer) { tryCall(ackFunc, answer); });
     if (options.errFunc)
-        request.errFunc = keepingAlive(std::move(options.errFunc));
-    gNet().call(std::move(request));
+        options.errFunc = keepingAlive(std::move(options.errFunc));
+    gNet().call(netCallOf(std::move(data), keepingAlive([ackFunc = std::move(ackFunc)](const Value& answer) {
+                              tryCall(ackFunc, answer);
+                          }),
+                          std::move(options)));
 }
 
 void ViewModel::call(const WireCommand& command, Value fields, Callback<const Value&> ackFunc, CallOptions options)

@@ -1,6 +1,7 @@
 #include "gamelib/requests/itemRequests.hpp"
 
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/navigation/netCall.hpp"
 #include "model/userModel.hpp"
 #include "net/gNet.hpp"
 #include "net/logServerUtil.hpp"
@@ -37,7 +38,7 @@ PropYield yieldFrom(const Value& list)
     return yield;
 }
 
-void useProp(const WireCommand& command, const PropUse& use, Callback<const PropYield&> onComplete)
+void useProp(const WireCommand& command, const PropUse& use, Callback<const PropYield&> onComplete, CallOptions options)
 {
     if (userModel().propNumber(use.propID) <= 0) {
         gUI::toast("Не хватает предметов");
@@ -57,22 +58,22 @@ void useProp(const WireCommand& command, const PropUse& use, Callback<const Prop
         tryCall(onComplete, yield);
     };
     gNet().call(
-        {.data = commandFields::requestOf(command, {{"propID", use.propID}, {"num", use.num}, {"attach", use.attach}}),
-         .ackFunc = onAnswer});
+        netCallOf(commandFields::requestOf(command, {{"propID", use.propID}, {"num", use.num}, {"attach", use.attach}}),
+                  onAnswer, std::move(options)));
 }
 
 } // namespace
 
 namespace gReq {
 
-void reqUseProp(const PropUse& use, Callback<const PropYield&> onComplete)
+void reqUseProp(const PropUse& use, Callback<const PropYield&> onComplete, CallOptions options)
 {
-    useProp(requests::useItem, use, std::move(onComplete));
+    useProp(requests::useItem, use, std::move(onComplete), std::move(options));
 }
 
-void onereqUseProp(const PropUse& use, Callback<const PropYield&> onComplete)
+void onereqUseProp(const PropUse& use, Callback<const PropYield&> onComplete, CallOptions options)
 {
-    useProp(requests::useItems, use, std::move(onComplete));
+    useProp(requests::useItems, use, std::move(onComplete), std::move(options));
 }
 
 void reqRestoreServant(int servantID, Sortie attackType, Callback<> onComplete)

@@ -1,6 +1,7 @@
 // Shared requests that use items up. A completion runs only on success, with the player record already changed.
 #pragma once
 
+#include "gamelib/navigation/viewModel.hpp"
 #include "rules/award.hpp"
 #include "util/lifetime.hpp"
 
@@ -27,10 +28,11 @@ void spendItem(int propID, Amount count, std::string way);
 
 namespace gReq {
 
-/// Without the item, a toast says so and nothing is sent.
-void reqUseProp(const PropUse& use, Callback<const PropYield&> onComplete);
+/// Without the item, a toast says so and nothing is sent. A screen that shows what the use changes passes
+/// `rereadAfterLoss`, whose `reread` keeps the screen's half alive or runs only while it is shown.
+void reqUseProp(const PropUse& use, Callback<const PropYield&> onComplete, CallOptions options = {});
 /// The bag's way of using several at once.
-void onereqUseProp(const PropUse& use, Callback<const PropYield&> onComplete);
+void onereqUseProp(const PropUse& use, Callback<const PropYield&> onComplete, CallOptions options = {});
 
 void reqRestoreServant(int servantID, Sortie attackType, Callback<> onComplete = {});
 

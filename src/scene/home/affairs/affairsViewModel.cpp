@@ -25,10 +25,17 @@ Docket Docket::from(const Value& row)
 
 void AffairsViewModel::reqEnter(Callback<> onEntered)
 {
-    call(affairs::enter, {}, [=, this](const Value& answer) {
-        affairs = Docket::from(answer["affairs"]);
+    reread([onEntered] {
         onEntered();
         gReq::reqSubmitPoint(enteredFunnelPoint);
+    });
+}
+
+void AffairsViewModel::reread(Callback<> onRead)
+{
+    call(affairs::enter, {}, [=, this](const Value& answer) {
+        affairs = Docket::from(answer["affairs"]);
+        onRead();
     });
 }
 
@@ -47,7 +54,8 @@ void AffairsViewModel::reqUseProp(int count, Callback<> onComplete)
     gReq::reqUseProp({Item::affairsOrder, count}, keepingAlive([=, this](const PropYield&) {
                          affairs.lastTimes += count;
                          onComplete();
-                     }));
+                     }),
+                     rereadAfterLoss(keepingAlive([=, this] { reread(onComplete); })));
 }
 
 std::optional<AffairQuestion> AffairsViewModel::getQuestionConfig() const

@@ -6,8 +6,6 @@
 
 namespace affairs {
 
-/// The item that adds a case.
-
 struct Docket {
     /// Cases left.
     int lastTimes = 0;
@@ -23,6 +21,7 @@ class AffairsViewModel : public ViewModel {
 public:
     void reqEnter(Callback<> onEntered) override;
     void reqProgressAffairs(int answerID, Callback<const Awards&> onComplete);
+    /// After a lost answer the cases are read again, and `onComplete` runs once they are.
     void reqUseProp(int count, Callback<> onComplete);
 
     const Docket& docket() const { return affairs; }
@@ -35,6 +34,7 @@ public:
     void addAffairsTimes();
 
 private:
+    void reread(Callback<> onRead);
     Seconds caseInterval() const;
 
     Docket affairs;

@@ -54,9 +54,14 @@ void PropsViewModel::reqEnter(Callback<> onEntered)
 {
     if (sceneData<BagMemo>().isFetched)
         return onEntered();
+    fetch(std::move(onEntered));
+}
+
+void PropsViewModel::fetch(Callback<> onFetched)
+{
     call(bag::enter, {}, [=](const Value& answer) {
         sceneData<BagMemo>() = BagMemo::from(answer);
-        onEntered();
+        onFetched();
     });
 }
 
@@ -95,10 +100,13 @@ void PropsViewModel::reqEditDeclare(int propID, std::string_view typed, Callback
 
 void PropsViewModel::reqUse(const PropUse& use, Callback<const PropYield&> onComplete)
 {
-    gReq::onereqUseProp(use, keepingAlive([=, this](const PropYield& yield) {
-                            tryCall(onComplete, yield);
-                            used.emit(use.propID, yield);
-                        }));
+    gReq::onereqUseProp(
+        use, keepingAlive([=, this](const PropYield& yield) {
+            tryCall(onComplete, yield);
+            used.emit(use.propID, yield);
+        }),
+        // Asked after the role that the line's fault reads again, the bag's answer comes after it.
+        rereadAfterLoss(keepingAlive([=, this] { fetch([=, this] { used.emit(use.propID, PropYield{}); }); })));
 }
 
 void PropsViewModel::reqRename(const std::string& name, Callback<> onComplete)

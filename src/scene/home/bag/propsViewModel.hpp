@@ -25,7 +25,8 @@ public:
     void reqWear(int propID, Callback<> onComplete);
     void reqWearAvatar(int propID, Callback<> onComplete);
 
-    /// After the completion of any use, with the item's id.
+    /// After the completion of any use, with the item's id; with no yield once the bag has been read again, after a use
+    /// lost its answer on the line (the server may have used it, and the record that it changed has been read again).
     Signal<int, const PropYield&> used;
 
     std::string declarationOf(int propID) const;
@@ -38,6 +39,9 @@ public:
     Amount mostSyntheses(const RecipeRow& recipe) const;
     bool isCanCompound(const RecipeRow& recipe) const { return mostSyntheses(recipe) > 0; }
     bool isHadCanCompound() const;
+
+private:
+    void fetch(Callback<> onFetched);
 };
 
 } // namespace bag

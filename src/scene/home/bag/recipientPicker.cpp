@@ -87,7 +87,9 @@ RecipientPicker::RecipientPicker(PropsViewModel& model, PropRow item, Recipient 
 
 void RecipientPicker::refresh()
 {
-    heading->setText(fmt::format("{} ×{}", prop.name, userModel().propNumber(prop.propID)));
+    // What is held, as the item's detail says it: a sign × would count what the use takes.
+    heading->setText(
+        fmt::format("{} (в наличии: {})", prop.name, numlib::grouped(userModel().propNumber(prop.propID))));
 }
 
 void RecipientPicker::offerUse(Handle<RecipientRow> row, int personID)

@@ -36,13 +36,16 @@ void BattlefieldView::create()
     gUI::holdBack(this);
     gMusic().rePlayBGM("college");
     createMainView({});
-    // The residences' plunders and the servants' dispatches start anew at midnight.
-    gFunc::everyDay(this, [this] {
-        model().reqRenew(whileShown([this] {
-            renewed.emit();
-            openSettlementOnce();
-        }));
-    });
+    // The residences' plunders and the servants' dispatches start anew at midnight, and the capital is read anew
+    // after an item's use lost its answer.
+    gFunc::everyDay(this, [this] { model().reqRenew(whileShown([this] { showRenewed(); })); });
+    model().reread.connect(this, [this] { showRenewed(); });
+}
+
+void BattlefieldView::showRenewed()
+{
+    renewed.emit();
+    openSettlementOnce();
 }
 
 void BattlefieldView::createMainView(const LevelOptions& options)

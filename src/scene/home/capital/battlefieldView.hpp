@@ -34,6 +34,8 @@ public:
     void openHoldings(Callback<> onClosed);
     /// Once per entry, when the server has settled something since the last.
     void openSettlementOnce();
+    /// What stands open redraws after the capital has been entered again, and what was settled meanwhile shows.
+    void showRenewed();
     void openTeamFight(const BuildingRef& building, std::string enemyName, int enemyArea);
 
     Handle<CapitalLevel> level;

@@ -382,27 +382,36 @@ void BattlefieldViewModel::reqUseProp(int propID, int num, int servantID, Callba
     fields.set("propID", propID);
     fields.set("servantID", servantID);
     fields.set("num", num);
-    call(std::move(fields),
-         [=, this](const Value& answer) {
-             const Value& info = answer["info"];
-             if (propID == Item::raidOrder) {
-                 myFightTimes = info.int32();
-                 gUI::toast(fmt::format("Попытки грабежа +{}", numlib::grouped(num)));
-             } else if (propID == Item::warDrum) {
-                 myLastSettlement = info.at(1).integer();
-                 ownEnergy = info.at(2).integer();
-                 getRecoverTime();
-                 gUI::toast(fmt::format("Боевой дух +{}", numlib::grouped(num * Item::warDrumEnergy)));
-             }
-             userModel().reduce(AwardEntry::item(propID, num));
-             onComplete();
-         },
-         {.errFunc =
-              [onRefused](const Value&) {
-                  if (onRefused)
-                      onRefused();
-              },
-          .minus7 = OtherStat::refusal});
+    call(
+        std::move(fields),
+        [=, this](const Value& answer) {
+            const Value& info = answer["info"];
+            if (propID == Item::raidOrder) {
+                myFightTimes = info.int32();
+                gUI::toast(fmt::format("Попытки грабежа +{}", numlib::grouped(num)));
+            } else if (propID == Item::warDrum) {
+                myLastSettlement = info.at(1).integer();
+                ownEnergy = info.at(2).integer();
+                getRecoverTime();
+                gUI::toast(fmt::format("Боевой дух +{}", numlib::grouped(num * Item::warDrumEnergy)));
+            }
+            userModel().reduce(AwardEntry::item(propID, num));
+            onComplete();
+        },
+        afterUse(onRefused));
+}
+
+CallOptions BattlefieldViewModel::afterUse(Callback<> onRefused)
+{
+    // The server may have used the item before the answer was lost: the capital is entered again, not refused.
+    CallOptions options = rereadAfterLoss(keepingAlive([this] { reqRenew([this] { reread.emit(); }); }));
+    options.errFunc = [reread = std::move(options.errFunc), onRefused](const Value& heard) {
+        if (isLineFault(heard))
+            reread(heard);
+        else
+            tryCall(onRefused);
+    };
+    return options;
 }
 
 void BattlefieldViewModel::reqSettlement(const HoldingRow& holding, Callback<const Collection&> onComplete)

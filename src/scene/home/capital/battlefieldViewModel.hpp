@@ -6,6 +6,7 @@
 #include "rules/tables/rows/systemRulesRow.hpp"
 #include "scene/home/capital/capitalGrid.hpp"
 #include "scene/home/capital/capitalRows.hpp"
+#include "util/signal.hpp"
 
 #include <map>
 
@@ -77,8 +78,10 @@ public:
     void reqGetNotice(Callback<> onComplete);
     /// `isAsyn` passes the queue, as the login's fetch does.
     void reqTerritorial(bool isAsyn, Callback<> onComplete);
-    /// A refusal changes nothing and runs `onRefused`.
+    /// A refusal changes nothing and runs `onRefused`; after a lost answer the capital is entered again instead.
     void reqUseProp(int propID, int num, int servantID, Callback<> onComplete, Callback<> onRefused = {});
+    /// The capital has been entered again, after an item's use lost its answer on the line.
+    Signal<> reread;
     void reqSettlement(const HoldingRow& holding, Callback<const Collection&> onComplete);
 
     // Names.
@@ -148,6 +151,7 @@ public:
     TeamSide myTServant, enemyTServant;
 
 private:
+    CallOptions afterUse(Callback<> onRefused);
     void baseCall(Value data, Callback<const Value&> ackFunc, Callback<> onRefused, const BuildingRef& building);
     void refuse(const Value& request, const Value& answer, Callback<const Value&> ackFunc, Callback<> onRefused,
                 const BuildingRef& building);

@@ -140,7 +140,8 @@ void ProducingView::offerRestore(const Production& production)
         model().reqRestore(production, tokens, whileShown([this] {
                                gUI::toast("Попытки восстановлены");
                                refresh();
-                           }));
+                           }),
+                           whileShown([this] { refresh(); }));
     };
     if (userModel().propNumber(Item::taxToken) < 1)
         gUI::toast("У вас нет ярлыка сбора налогов");

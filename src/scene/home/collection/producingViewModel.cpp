@@ -71,12 +71,19 @@ std::vector<Amount> portionsOf(Amount gained, Amount each)
 
 void ProducingViewModel::reqEnter(Callback<> onEntered)
 {
+    reread([onEntered] {
+        onEntered();
+        gReq::reqSubmitPoint(enteredFunnelPoint);
+    });
+}
+
+void ProducingViewModel::reread(Callback<> onRead)
+{
     call(collection::enter, {}, [=, this](const Value& answer) {
         for (const Production& production : productions)
             producing[production.row] = ProducingRow::from(answer["info"].at(static_cast<int>(production.row) + 1));
         getRefreshData(answer);
-        onEntered();
-        gReq::reqSubmitPoint(enteredFunnelPoint);
+        onRead();
     });
 }
 
@@ -116,13 +123,15 @@ void ProducingViewModel::reqOneKey(Callback<const PerProduction<Yield>&> onCompl
     });
 }
 
-void ProducingViewModel::reqRestore(const Production& production, int tokens, Callback<> onComplete)
+void ProducingViewModel::reqRestore(const Production& production, int tokens, Callback<> onComplete,
+                                    Callback<> onReread)
 {
     gReq::reqUseProp({Item::taxToken, tokens, production.resource}, keepingAlive([=, this](const PropYield&) {
                          producing[production.row].left =
                              std::min(left(production) + tokens, player::getProducingMax(production.kind));
                          onComplete();
-                     }));
+                     }),
+                     rereadAfterLoss(keepingAlive([=, this] { reread(onReread); })));
 }
 
 void ProducingViewModel::credit(const Production& production, const ProducingRow& row)

@@ -34,7 +34,8 @@ public:
     void reqEnter(Callback<> onEntered) override;
     void reqProgress(const Production& production, Callback<const Yield&> onComplete);
     void reqOneKey(Callback<const PerProduction<Yield>&> onComplete);
-    void reqRestore(const Production& production, int tokens, Callback<> onComplete);
+    /// `onReread` runs once the collections have been read again, after the use lost its answer on the line.
+    void reqRestore(const Production& production, int tokens, Callback<> onComplete, Callback<> onReread);
 
     // Why the server would refuse; empty when it would not.
     std::string_view obstacleTo(const Production& production) const;
@@ -52,6 +53,7 @@ public:
     Amount foodPerLevy() const;
 
 private:
+    void reread(Callback<> onRead);
     void credit(const Production& production, const ProducingRow& row);
 
     PerProduction<ProducingRow> producing;

@@ -31,7 +31,7 @@ ExamPopup::ExamPopup(const Heir& heir)
     family::addDegree(sheet, heir.identityID, {0, -140}, 1.3f);
     ui::newStrokeText({.parent = sheet, .text = heir.nickName, .size = 32, .color = gColor::yellow, .y = -72});
     const auto attributes = family::attributeFacts(heir);
-    const family::Fact mother{"Мать: ", getWifeName(heir.mommy), gColor::pink1};
+    const family::Fact mother = family::bearerOf(heir);
     family::Fact total = family::totalOf(heir);
     total.caption = "Всего характеристик: ";
     family::addFacts(

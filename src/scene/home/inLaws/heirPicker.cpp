@@ -34,6 +34,8 @@ HeirPicker::HeirPicker(QinJiaViewModel& model, UserID userID)
                         .rowNum = static_cast<int>(heirs.size()),
                         .rowHeight = heirCardHeight,
                         .createItemFunc = [=, this](Handle<Group> row, int index) { fillRow(row, heirs.at(index)); }});
+    // A trip whose answer was lost may have gone: the screen behind shows it as the server keeps it.
+    model.renewed.connect(this, [this] { closeAtOnce(); });
 }
 
 void HeirPicker::fillRow(Handle<Group> row, int childID)

@@ -56,14 +56,16 @@ void QinJiaView::create()
     body = newGroup(frame->content);
     build();
     showStudyResult(0);
-    // The day's blocks and study trips come with the entry, which a new day gives anew: shown for the in-law that is
-    // shown, under any window open over them.
-    gFunc::everyDay(this, [this] {
-        model().reqEnter(whileShown([this] {
-            build();
-            showStudyResult(0);
-        }));
-    });
+    // The day's blocks and study trips come with the entry, which a new day gives anew, and so does a block whose
+    // answer was lost: shown for the in-law that is shown, under any window open over them.
+    gFunc::everyDay(this, [this] { model().reqEnter(whileShown([this] { showEntered(); })); });
+    model().renewed.connect(this, [this] { showEntered(); });
+}
+
+void QinJiaView::showEntered()
+{
+    build();
+    showStudyResult(0);
 }
 
 void QinJiaView::build()

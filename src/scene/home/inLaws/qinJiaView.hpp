@@ -16,6 +16,8 @@ private:
     void create() override;
     /// The panel and the list, or the notice that there are none, anew from the model.
     void build();
+    /// The entry as it has been read, with the study results that it brought.
+    void showEntered();
     void createMainView(Handle<Group> page);
     void createEmptyView(Handle<Group> page);
     void fillRow(Handle<Group> row, int index);

@@ -79,32 +79,43 @@ void QinJiaViewModel::mappingEnter(const Value& answer)
     });
 }
 
+CallOptions QinJiaViewModel::rereading()
+{
+    return rereadAfterLoss(keepingAlive([this] { reqEnter([this] { renewed.emit(); }); }));
+}
+
 void QinJiaViewModel::reqGotoVisit(UserID relativeID, int childID, Callback<> onDone)
 {
-    call(inLaws::sendHeir, {{"childID", childID}, {"relativeID", relativeID}}, [=, this](const Value& answer) {
-        const auto row = InLawRow::from(answer["info"]);
-        editInLaw(row.userID) = row;
-        userModel().edit([&](PlayerRecord& record) { record.childs.at(childID).isVisit = true; });
-        heirStates.away.push_back(childID);
-        spendItem(studyCart, 1, "Навестить родственников через брак");
-        onDone();
-    });
+    call(
+        inLaws::sendHeir, {{"childID", childID}, {"relativeID", relativeID}},
+        [=, this](const Value& answer) {
+            const auto row = InLawRow::from(answer["info"]);
+            editInLaw(row.userID) = row;
+            userModel().edit([&](PlayerRecord& record) { record.childs.at(childID).isVisit = true; });
+            heirStates.away.push_back(childID);
+            spendItem(studyCart, 1, "Навестить родственников через брак");
+            onDone();
+        },
+        rereading());
 }
 
 void QinJiaViewModel::reqGoBackVisit(UserID relativeID, Callback<> onDone)
 {
-    call(inLaws::recall, {{"relativeID", relativeID}}, [=, this](const Value& answer) {
-        const auto row = InLawRow::from(answer["info"]);
-        const auto states = HeirStates::from(answer["child"]);
-        const int childID = family::knownHeir(answer["visitChild"]).childID;
-        editInLaw(row.userID) = row;
-        heirStates = states;
-        userModel().edit([&](PlayerRecord& record) {
-            record.childs.at(childID).isVisit = false;
-            userModel().award(AwardEntry::item(studyCart, 1));
-        });
-        onDone();
-    });
+    call(
+        inLaws::recall, {{"relativeID", relativeID}},
+        [=, this](const Value& answer) {
+            const auto row = InLawRow::from(answer["info"]);
+            const auto states = HeirStates::from(answer["child"]);
+            const int childID = family::knownHeir(answer["visitChild"]).childID;
+            editInLaw(row.userID) = row;
+            heirStates = states;
+            userModel().edit([&](PlayerRecord& record) {
+                record.childs.at(childID).isVisit = false;
+                userModel().award(AwardEntry::item(studyCart, 1));
+            });
+            onDone();
+        },
+        rereading());
 }
 
 void QinJiaViewModel::reqVisitRequest(Callback<> onDone)
@@ -202,12 +213,15 @@ void QinJiaViewModel::reqHadRead(UserID targetUserID, std::int64_t privateMsgID,
 
 void QinJiaViewModel::reqBanChat(UserID targetUserID, Callback<> onDone)
 {
-    call(inLaws::toggleBlock, {{"targetUserID", targetUserID}}, [=, this](const Value&) {
-        InLawRow& row = editInLaw(targetUserID);
-        row.isBlocked = !row.isBlocked;
-        ++curBanTimes;
-        onDone();
-    });
+    call(
+        inLaws::toggleBlock, {{"targetUserID", targetUserID}},
+        [=, this](const Value&) {
+            InLawRow& row = editInLaw(targetUserID);
+            row.isBlocked = !row.isBlocked;
+            ++curBanTimes;
+            onDone();
+        },
+        rereading());
 }
 
 std::size_t QinJiaViewModel::indexOf(UserID userID) const

@@ -3,6 +3,7 @@
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/home/inLaws/inLawRows.hpp"
+#include "util/signal.hpp"
 
 namespace inLaws {
 
@@ -41,6 +42,9 @@ public:
     void reqHadRead(UserID targetUserID, std::int64_t privateMsgID, Callback<> onDone);
     /// Blocks his letters, or unblocks them.
     void reqBanChat(UserID targetUserID, Callback<> onDone);
+    /// The entry has been read again, after a block, a study trip or a recall lost its answer on the line: the server
+    /// may have made it, and the screen is drawn anew from it.
+    Signal<> renewed;
 
     /// Those with new letters first; otherwise by friendship.
     std::vector<UserID> getNewMsgQinJiaList() const;
@@ -66,6 +70,8 @@ public:
 
 private:
     void mappingEnter(const Value& answer);
+    /// The options of a call that changes what the entry reads.
+    CallOptions rereading();
     /// Throws BadAnswer for a stranger.
     std::size_t indexOf(UserID userID) const;
     InLawRow& editInLaw(UserID userID) { return relatives[indexOf(userID)]; }

@@ -146,7 +146,9 @@ public:
     void reqRaid(Callback<> onComplete);
     void reqOpenRaid(int bossLV, int openType, Callback<> onComplete);
     void reqEnterRaid(int bossLV, Callback<> onComplete);
-    void reqFight(int bossLV, int servantID, Callback<const FightOutcome&> onComplete);
+    /// `onReread` runs once the alliance, its bosses and this one have been read again, after the blow lost its answer
+    /// on the line.
+    void reqFight(int bossLV, int servantID, Callback<const FightOutcome&> onComplete, Callback<> onReread);
     void reqBossRank(int bossLV, Callback<const std::vector<DamageRow>&> onComplete);
     void reqIntoAllianceRecharge(Callback<> onComplete);
     void reqGetAllianceAward(int levelID, Callback<const Awards&> onComplete);

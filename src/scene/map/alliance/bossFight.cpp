@@ -316,7 +316,20 @@ private:
                                  power->setVisible(false);
                                  caption->setVisible(false);
                                  playBlow(outcome);
-                             }));
+                             }),
+                             whileShown([this] { showRead(); }));
+    }
+
+    /// The boss, its record and the servants as the server keeps them, after a blow lost its answer.
+    void showRead()
+    {
+        record->refreshAllMsg(describe(view.data().tBossRecord));
+        if (entry().state != BossState::awake)
+            return showOutcome();
+        showHealth(entry().health);
+        trail->setValue(shareOf(entry().health, row.maxBlood));
+        const auto free = view.data().servants.getNotCombat(view.data().sortieOrder());
+        drawServant(std::ranges::find(free, chosen) != free.end() ? chosen : 0);
     }
 
     void playBlow(const FightOutcome& outcome)

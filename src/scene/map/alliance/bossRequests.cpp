@@ -76,7 +76,8 @@ void AllianceViewModel::reqEnterRaid(int bossLV, Callback<> onComplete)
     });
 }
 
-void AllianceViewModel::reqFight(int bossLV, int servantID, Callback<const FightOutcome&> onComplete)
+void AllianceViewModel::reqFight(int bossLV, int servantID, Callback<const FightOutcome&> onComplete,
+                                 Callback<> onReread)
 {
     const Amount fightPower = servantID > 0 ? player::getServantFightValue(servantID) : 0;
     send(
@@ -104,7 +105,10 @@ void AllianceViewModel::reqFight(int bossLV, int servantID, Callback<const Fight
             tryCall(onComplete,
                     FightOutcome{
                         .health = entry.health, .damage = damage, .result = result, .msg = answer["msg"].textOr()});
-        });
+        },
+        // The contribution comes with the alliance, the servants' sorties with the bosses.
+        rereadingAfterLoss(
+            [this, bossLV, onReread] { reqRaid([this, bossLV, onReread] { reqEnterRaid(bossLV, onReread); }); }));
 }
 
 void AllianceViewModel::reqTranNotice(int bossLV, Callback<> onComplete)

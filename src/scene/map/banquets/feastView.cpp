@@ -159,10 +159,13 @@ void FeastView::addBottomBar()
                                    .width = 300,
                                    .x = 40,
                                    .y = barY});
-    gUI::createRoundButton(
-        {.parent = this, .glyph = gUI::Glyph::plus, .diameter = 52, .x = 345, .y = barY, .onRelease = [this] {
-             buyVisit();
-         }});
+    gUI::createRoundButton({.parent = this,
+                            .name = "addVisit",
+                            .glyph = gUI::Glyph::plus,
+                            .diameter = 52,
+                            .x = 345,
+                            .y = barY,
+                            .onRelease = [this] { buyVisit(); }});
     ui::newText({.parent = this,
                  .text = "Найти банкет\nпо номеру игрока",
                  .size = 20,
@@ -304,7 +307,10 @@ void FeastView::buyVisit()
                                                    gUI::toast("Визит добавлен");
                                                    model().restoreVisit();
                                                    refOpenFeast();
-                                               }));
+                                               }),
+                                               rereadAfterLoss(whileShown([this] {
+                                                   model().reqEnter(whileShown([this] { refOpenFeast(); }));
+                                               })));
                           })});
 }
 
