@@ -3,13 +3,20 @@
 #include "bench/frames.hpp"
 #include "engine/platform/glWindow.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/text/fonts.hpp"
 #include "gamelib/hud/panorama.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/navigation/view.hpp"
 #include "scene/map/alliance/api.hpp"
 
 #include <GLES3/gl3.h>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <ctime>
+#include <fmt/format.h>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -57,6 +64,60 @@ void landmarksPanoramaScroll(benchmark::State& state)
     frames.report(state);
 }
 
+double wallSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// One frame of the builds, in the client thread's processor time, and what it did.
+struct BuildFrameNote {
+    int index = 0;
+    double stepSeconds = 0, drawSeconds = 0, driverSeconds = 0;
+    double wallBegun = 0, wallEnded = 0;
+    int glyphsRasterised = 0;
+    RenderStats drawn;
+
+    double ownSeconds() const { return stepSeconds + drawSeconds - driverSeconds; }
+};
+
+BuildFrameNote timedBuildFrame(drive::Playthrough& game, int index)
+{
+    BuildFrameNote note{.index = index, .wallBegun = wallSeconds()};
+    const int glyphs = fonts().rasterisedCount();
+    const double begun = bench::threadSeconds();
+    game.host().jump(frameMillis);
+    const double stepped = bench::threadSeconds();
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    note.drawSeconds = bench::threadSeconds() - stepped;
+    note.stepSeconds = stepped - begun;
+    note.wallEnded = wallSeconds();
+    note.drawn = renderer().stats();
+    note.driverSeconds = std::chrono::duration<double>(note.drawn.driverTime).count();
+    note.glyphsRasterised = fonts().rasterisedCount() - glyphs;
+    return note;
+}
+
+/// With VERMILION_SLOWEST_FRAMES=n in the environment, the n frames of the most own time are written to the error
+/// stream, with their step, drawing and driver's times, what they decoded, rasterised and placed, and when they ran.
+void reportSlowest(std::vector<BuildFrameNote> notes)
+{
+    const char* wanted = std::getenv("VERMILION_SLOWEST_FRAMES");
+    const std::size_t count = std::min<std::size_t>(wanted ? std::strtoul(wanted, nullptr, 10) : 0, notes.size());
+    if (count == 0)
+        return;
+    std::ranges::partial_sort(notes, notes.begin() + static_cast<std::ptrdiff_t>(count), std::ranges::greater{},
+                              &BuildFrameNote::ownSeconds);
+    fmt::print(stderr, "{:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}  {:>17} {:>17}\n", "frame", "own", "step",
+               "draw", "driver", "glyphs", "placed", "files", "inView", "wallBegun", "wallEnded");
+    for (const BuildFrameNote& note : std::span(notes).first(count))
+        fmt::print(stderr, "{:>6} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6} {:>6} {:>6} {:>6}  {:>17.6f} {:>17.6f}\n",
+                   note.index, note.ownSeconds() * 1000, note.stepSeconds * 1000, note.drawSeconds * 1000,
+                   note.driverSeconds * 1000, note.glyphsRasterised, note.drawn.glyphsPlacedWhileDrawing,
+                   note.drawn.picturesDecoded, note.drawn.picturesDecodedInView, note.wallBegun, note.wallEnded);
+}
+
 /// Builds one servant after another; each frame is one of a build's answer, animation and bar.
 void landmarksBuildFrame(benchmark::State& state)
 {
@@ -71,16 +132,22 @@ void landmarksBuildFrame(benchmark::State& state)
     // Its first frame, which decodes what it shows, opens a screen and is no frame of a build.
     landmarks.frame();
     bench::FrameRun frames;
+    std::vector<BuildFrameNote> notes;
     int builds = 0;
     for ([[maybe_unused]] const auto pass : state) {
         if (landmarks.game.isQuiet()) {
             landmarks.game.tap({.isName = true, .words = "buildScreen/build"});
             ++builds;
         }
-        frames.count([&] { return landmarks.frame(); });
+        frames.count([&] {
+            const auto begun = std::chrono::steady_clock::now();
+            notes.push_back(timedBuildFrame(landmarks.game, static_cast<int>(notes.size())));
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        });
     }
     frames.report(state);
     state.counters["builds"] = builds;
+    reportSlowest(std::move(notes));
 }
 
 } // namespace
