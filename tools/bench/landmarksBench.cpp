@@ -23,6 +23,8 @@ namespace {
 constexpr int servantCount = 79;
 constexpr float unitsAFrame = 24;
 constexpr float panoramaEnd = 750 - 2582;
+/// At most so many frames after a screen's first are taken to ready what it will show.
+constexpr int openingFrames = 120;
 
 /// The rasteriser is switched off, so the times are the client's own and the driver's vertex stage.
 struct VeteransLandmarks {
@@ -129,8 +131,11 @@ void landmarksBuildFrame(benchmark::State& state)
     const auto screen = scenes().overlayView()->find("buildScreen").as<Group>();
     if (!screen || !screen->find("picker/servant1"))
         return state.SkipWithError("the build screen has no card of the first servant");
-    // Its first frame, which decodes what it shows, opens a screen and is no frame of a build.
+    // Its first frame, which decodes what it shows, and those that ready what it will show open a screen and are no
+    // frames of a build.
     landmarks.frame();
+    for (int frame = 0; frame < openingFrames && renderer().picturesAhead() > 0; ++frame)
+        landmarks.frame();
     bench::FrameRun frames;
     std::vector<BuildFrameNote> notes;
     int builds = 0;

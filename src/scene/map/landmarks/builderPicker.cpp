@@ -32,7 +32,8 @@ constexpr float stripTop = 1080;
 constexpr float stripHeight = 230;
 constexpr float orderButtonY = 1054;
 constexpr Rect stripArea{20, stripTop, stageSize.width - 20, stripTop + stripHeight};
-/// The cards past the strip's right edge that are readied: a build moves one card in, its builder to the row's end.
+/// The cards from the one at the strip's right edge, whose face is not yet in view, that are readied: a build moves one
+/// card in, its builder to the row's end.
 constexpr std::size_t cardsReadied = 2;
 
 } // namespace
@@ -95,7 +96,7 @@ void BuildScreen::servantSelectCombat()
 void BuildScreen::readyCardsBeyondView()
 {
     const float pitch = cardSize.width + cardGap;
-    const auto firstBeyond = static_cast<std::size_t>(std::ceil((stripArea.width() - scrollViewX) / pitch));
+    const auto firstBeyond = static_cast<std::size_t>(std::floor((stripArea.width() - scrollViewX) / pitch));
     for (std::size_t index = firstBeyond; index < std::min(order.size(), firstBeyond + cardsReadied); ++index)
         renderer().prepareAhead(*cards.at(order[index]).group);
 }
