@@ -12,13 +12,16 @@ namespace {
 enum class Group { rebate = 3, daily = 5, days = 10 };
 constexpr int redDotFlag = 11;
 
-/// Gold ingots recharged, by game day.
+/// Gold ingots recharged, by game day, and the tiers taken in the present rounds of the rebate and the days.
 struct Recharges {
     std::map<int, Amount> byDay;
     std::set<Amount> rebatesTaken;
     std::set<int> daysTaken;
+    /// The starts of the rounds whose tiers those are; each new round of an event offers its tiers anew.
+    Seconds rebateRound = 0;
+    Seconds daysRound = 0;
 
-    SAVED(byDay, rebatesTaken, daysTaken)
+    SAVED(byDay, rebatesTaken, daysTaken, rebateRound, daysRound)
 };
 
 struct DailyTaken {
@@ -35,6 +38,22 @@ std::optional<ActiveTimeDetail> windowOf(const Context& context, Group group)
     return row->activeDetail.front();
 }
 
+/// The role's recharges, with the tiers of an earlier round of the rebate or the days let go.
+Recharges& recharges(Context& context)
+{
+    Recharges& state = context.state<Recharges>();
+    const auto follow = [&](Group group, Seconds& round, auto& taken) {
+        const auto window = windowOf(context, group);
+        if (window && window->aStart != round) {
+            round = window->aStart;
+            taken.clear();
+        }
+    };
+    follow(Group::rebate, state.rebateRound, state.rebatesTaken);
+    follow(Group::days, state.daysRound, state.daysTaken);
+    return state;
+}
+
 bool isRunning(const Context& context, Group group)
 {
     const auto window = windowOf(context, group);
@@ -49,7 +68,7 @@ std::pair<int, Amount> rechargedIn(const Context& context, Group group)
     if (!window)
         return counted;
     for (const auto& [day, gold] : context.state<Recharges>().byDay)
-        if (gold > 0 && day * secondsPerDay + secondsPerDay > window->aStart && day * secondsPerDay <= window->aEnd) {
+        if (gold > 0 && day * secondsPerDay + secondsPerDay > window->aStart && day * secondsPerDay < window->aEnd) {
             counted.first += 1;
             counted.second += gold;
         }
@@ -65,10 +84,10 @@ Amount rechargedToday(const Context& context)
 
 Value enter(Request& request)
 {
-    const Recharges& recharges = request.state<Recharges>();
-    return {{"info", Value::list(rechargedIn(request, Group::rebate).second, Value::listOf(recharges.rebatesTaken))},
+    const Recharges& state = recharges(request);
+    return {{"info", Value::list(rechargedIn(request, Group::rebate).second, Value::listOf(state.rebatesTaken))},
             {"day", Value::list(rechargedToday(request), Value::listOf(request.today<DailyTaken>().tiers))},
-            {"totalCharge", Value::list(rechargedIn(request, Group::days).first, Value::listOf(recharges.daysTaken))}};
+            {"totalCharge", Value::list(rechargedIn(request, Group::days).first, Value::listOf(state.daysTaken))}};
 }
 
 Value claimDaily(Request& request)
@@ -94,7 +113,7 @@ Value claimRebate(Request& request)
     require(tier != rows.end(), "Нет такой награды");
     require(isRunning(request, Group::rebate), "Событие завершено");
     require(rmb <= rechargedIn(request, Group::rebate).second, "Не хватает пополнений");
-    require(request.state<Recharges>().rebatesTaken.insert(rmb).second, "Награда уже получена");
+    require(recharges(request).rebatesTaken.insert(rmb).second, "Награда уже получена");
     const Value paid = request.grant(tier->paid());
     return {{"reward", tier->isList ? paid : paid.at(1)}};
 }
@@ -106,7 +125,7 @@ Value claimDays(Request& request)
     const auto tier = std::ranges::find(rows, day, &RechargeDaysRow::totalDay);
     require(tier != rows.end(), "Нет такой награды");
     require(day <= rechargedIn(request, Group::days).first, "Не хватает дней с пополнением");
-    require(request.state<Recharges>().daysTaken.insert(day).second, "Награда уже получена");
+    require(recharges(request).daysTaken.insert(day).second, "Награда уже получена");
     return {{"reward", request.grant(tier->rewardFormat)}};
 }
 
@@ -119,7 +138,7 @@ bool hasClaimable(Context& context)
             return true;
     const Amount total = rechargedIn(context, Group::rebate).second;
     for (const RebateRow& tier : context.table<RebateRow>())
-        if (tier.RMB <= total && !context.state<Recharges>().rebatesTaken.contains(tier.RMB))
+        if (tier.RMB <= total && !recharges(context).rebatesTaken.contains(tier.RMB))
             return true;
     return false;
 }

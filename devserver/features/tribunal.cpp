@@ -379,7 +379,7 @@ Value claimStreak(Request& request, Arena& arena)
 Value oneKey(Request& request, Arena& arena)
 {
     require(arena.hall.series.has_value(), "Арест не начат");
-    require(request.role().vipLV >= oneKeyVIP, "Условие открытия: достичь VIP6");
+    require(request.role().vipLV >= oneKeyVIP, "Условие открытия: достичь VIP\u00a06");
     Series& series = *arena.hall.series;
     Gains total;
     Awards lottery;

@@ -44,6 +44,11 @@ std::string serverTag(int area)
     return fmt::format("[сервер{}{}]", numlib::noBreakSpace, getPlatQu(area));
 }
 
+std::string vipLevel(int level)
+{
+    return fmt::format("VIP{}{}", numlib::noBreakSpace, level);
+}
+
 std::string withServer(std::string_view name, int area)
 {
     return russian::withNote(name, getPlatString(area));

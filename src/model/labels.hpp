@@ -24,6 +24,8 @@ std::string getPlatString(int area);
 std::string serverTag(int area);
 /// "12"; in a group, "12, район 3".
 std::string getPlatQu(int area);
+/// A VIP level, the one way every screen writes it: "VIP 6", the two never parted by a line's end.
+std::string vipLevel(int level);
 /// A name with its server after it: "Ли Бо (Сервер 12)".
 std::string withServer(std::string_view name, int area);
 

@@ -85,6 +85,23 @@ std::string dayOfMonth(Seconds time)
     return fmt::format("{} {}", fields.tm_mday, monthOf(fields));
 }
 
+/// "5 марта 2019".
+std::string dayOfYear(const std::tm& fields)
+{
+    return fmt::format("{} {} {}", fields.tm_mday, monthOf(fields), fields.tm_year + 1900);
+}
+
+bool sameDay(const std::tm& first, const std::tm& last)
+{
+    return first.tm_year == last.tm_year && first.tm_yday == last.tm_yday;
+}
+
+/// A period names its years where it crosses a new year or lies in a year other than the present one.
+bool namesYears(const std::tm& first, const std::tm& last)
+{
+    return first.tm_year != last.tm_year || first.tm_year != shownCalendar(getCurTime()).tm_year;
+}
+
 int hour24(Seconds time)
 {
     const int hours = formatHourNum(time);
@@ -179,21 +196,28 @@ std::string formatDayAtHour(Seconds time)
 
 std::string formatPeriod(Seconds from, Seconds until)
 {
-    return formatDayHour(from) + " — " + formatDayHour(until);
+    const std::tm first = shownCalendar(from);
+    const std::tm last = shownCalendar(until);
+    const std::string start = namesYears(first, last) ? dayOfYear(first) : dayOfMonth(from);
+    if (sameDay(first, last))
+        return start + formatMoment(from, ", %H:%M") + formatMoment(until, "–%H:%M");
+    const std::string end = namesYears(first, last) ? dayOfYear(last) : dayOfMonth(until);
+    return start + formatMoment(from, ", %H:%M") + " — " + end + formatMoment(until, ", %H:%M");
 }
 
 std::string formatDays(Seconds from, Seconds until)
 {
     const std::tm first = shownCalendar(from);
-    const std::tm last = shownCalendar(until);
-    if (first.tm_year != last.tm_year)
-        return fmt::format("{} {} {} — {} {} {}", first.tm_mday, monthOf(first), first.tm_year + 1900, last.tm_mday,
-                           monthOf(last), last.tm_year + 1900);
+    const std::tm last = shownCalendar(until > from && isZeroTime(until) ? until - 1 : until);
+    const bool crossesYear = first.tm_year != last.tm_year;
+    const std::string year = namesYears(first, last) ? fmt::format(" {}", last.tm_year + 1900) : "";
+    if (crossesYear)
+        return dayOfYear(first) + " — " + dayOfYear(last);
     if (first.tm_mon != last.tm_mon)
-        return dayOfMonth(from) + " — " + dayOfMonth(until);
+        return fmt::format("{} {} — {} {}{}", first.tm_mday, monthOf(first), last.tm_mday, monthOf(last), year);
     if (first.tm_mday != last.tm_mday)
-        return fmt::format("{}–{} {}", first.tm_mday, last.tm_mday, monthOf(last));
-    return dayOfMonth(from);
+        return fmt::format("{}–{} {}{}", first.tm_mday, last.tm_mday, monthOf(last), year);
+    return fmt::format("{} {}{}", first.tm_mday, monthOf(first), year);
 }
 
 std::string formatYMDH(Seconds time)

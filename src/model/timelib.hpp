@@ -25,9 +25,12 @@ void initIsdstTime(std::string_view serverClock);
 std::string formatDate(Seconds time);      ///< 05.03.2019
 std::string formatDayHour(Seconds time);   ///< 5 марта, 07:00
 std::string formatDayAtHour(Seconds time); ///< 5 марта в 07:00
-/// "5 марта, 00:00 — 11 марта, 00:00".
+// A period, the one way of every screen: its years are named where it crosses a new year or lies in a year other
+// than the present one.
+/// "5 марта, 00:00 — 11 марта, 00:00", "5 марта, 07:00–22:00", "30 декабря 2026, 00:00 — 3 января 2027, 00:00".
 std::string formatPeriod(Seconds from, Seconds until);
-/// The days from one to the other: "4–9 марта", "28 февраля — 9 марта", "25 декабря 2018 — 5 марта 2019".
+/// The days from one to the other, a period that ends at midnight ending on the day before: "4–9 марта",
+/// "28 февраля — 9 марта", "25 декабря 2018 — 5 марта 2019", "4–9 марта 2018".
 std::string formatDays(Seconds from, Seconds until);
 std::string formatYMDH(Seconds time);           ///< 5 марта 2019, 07:00
 std::string formatDebugDate(Seconds time);      ///< 05-03-2019 07:08:09

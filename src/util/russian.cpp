@@ -8,6 +8,23 @@
 
 namespace russian {
 
+namespace {
+
+/// A noun of several words after its count keeps them together at a line's end: «15 золотых слитков».
+std::string unbroken(std::string_view form)
+{
+    std::string joined;
+    for (const char c : form) {
+        if (c == ' ')
+            joined += numlib::noBreakSpace;
+        else
+            joined += c;
+    }
+    return joined;
+}
+
+} // namespace
+
 std::string_view agreeing(std::int64_t count, const Noun& noun)
 {
     const auto lastTwo = (count < 0 ? -count : count) % 100;
@@ -21,7 +38,7 @@ std::string_view agreeing(std::int64_t count, const Noun& noun)
 
 std::string counted(std::int64_t count, const Noun& noun)
 {
-    return fmt::format("{} {}", numlib::grouped(count), agreeing(count, noun));
+    return fmt::format("{} {}", numlib::grouped(count), unbroken(agreeing(count, noun)));
 }
 
 std::string countedDecimal(double count, const Noun& noun)
@@ -29,7 +46,7 @@ std::string countedDecimal(double count, const Noun& noun)
     const auto whole = static_cast<std::int64_t>(count);
     if (static_cast<double>(whole) == count)
         return counted(whole, noun);
-    return fmt::format("{} {}", numlib::decimalText(count), noun.few);
+    return fmt::format("{} {}", numlib::decimalText(count), unbroken(noun.few));
 }
 
 std::string_view bySex(Sex sex, std::string_view man, std::string_view woman)

@@ -726,3 +726,45 @@ TEST_F(LayoutCheckTest, AControlOverThePaintedCaptionHidesIt)
 }
 
 } // namespace
+
+// A chat's strip drawn over a frame's border or a list's window cuts what they hold; a pane that holds the strip well
+// within its border is its ground, and a frame or list drawn over the strip is no concern of the strip's.
+TEST_F(LayoutCheckTest, AChatsStripOverAFramesBorderOrAListCutsIt)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        Rect box;
+        bool isList, isOverStrip, isFault;
+    } cases[] = {
+        {"a frame whose foot runs under the strip", {10, 560, 740, 1266}, false, false, true},
+        {"a frame that ends above the strip", {10, 560, 740, 1150}, false, false, false},
+        {"a pane that holds the strip", {0, 900, 750, 1334}, false, false, false},
+        {"a frame over the strip", {10, 560, 740, 1266}, false, true, false},
+        {"a list that runs under the strip", {36, 600, 714, 1240}, true, false, true},
+        {"a list that ends above the strip", {36, 600, 714, 1150}, true, false, false},
+    };
+    for (const auto& [name, box, isList, isOverStrip, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const auto addBox = [&] {
+            if (isList)
+                newScrollView(sheet, {.area = box, .contentSize = Size{box.width(), 2 * box.height()}});
+            else
+                ui::newSprite9Image({.parent = sheet,
+                                     .path = "assets/image/widget/panel.png",
+                                     .width = box.width(),
+                                     .height = box.height(),
+                                     .x = box.center().x,
+                                     .y = box.center().y});
+        };
+        if (!isOverStrip)
+            addBox();
+        const auto strip = sheet->add<Group>();
+        strip->setName("allianceChat");
+        newRect(strip, {0, 1192, 750, 1244}, Color{0.1f, 0.05f, 0.05f, 0.8f});
+        if (isOverStrip)
+            addBox();
+        EXPECT_EQ(reports("the chat's strip"), isFault) << name;
+        sheet->removeSelf();
+    }
+}

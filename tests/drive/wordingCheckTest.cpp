@@ -257,6 +257,7 @@ TEST(WordingCheck, LeavesPlainRussianAlone)
         "Места 4–5; 4–5-е места; 4-е место; 11–20-е места",
         " и занимает его место", // a run that follows a name
         "Правила:\n1. Участвуют игроки союзов",
+        "Привилегии VIP 14 открыты; с VIP 6 открывается арест", // a level, not a count
         "",
     });
 }

@@ -95,18 +95,42 @@ TEST_F(GameTime, Texts)
     };
     for (const auto& each : cases)
         EXPECT_EQ(each.form(each.time), each.text);
-    EXPECT_EQ(formatPeriod(moment, moment + 6 * day), "5 марта, 07:08 — 11 марта, 07:08");
     EXPECT_EQ(formatDayHour(moment + 27 * day), "1 апреля, 07:08");
     EXPECT_EQ(formatHours(8, 22), "8:00–22:00");
 }
 
-// A range of days names its month once, and its year only where the range crosses one.
-TEST_F(GameTime, RangesOfDays)
+// A period names its month once, and its years where it crosses a new year or lies in another year than the present;
+// a range of days that ends at midnight ends on the day before.
+TEST_F(GameTime, Periods)
 {
-    EXPECT_EQ(formatDays(moment - day, moment + 4 * day), "4–9 марта");
-    EXPECT_EQ(formatDays(moment, moment + 3600), "5 марта");
-    EXPECT_EQ(formatDays(moment - 6 * day, moment + 4 * day), "27 февраля — 9 марта");
-    EXPECT_EQ(formatDays(moment - 70 * day, moment), "25 декабря 2018 — 5 марта 2019");
+    setCurTime(moment);
+    const Seconds march5 = moment - 7 * hour - 8 * minute - 9;
+    const Seconds newYear2020 = march5 + (365 - 63) * day;
+    const struct {
+        Seconds from, until;
+        const char *days, *hours;
+    } cases[] = {
+        // The same day.
+        {march5 + 8 * hour, march5 + 22 * hour, "5 марта", "5 марта, 08:00–22:00"},
+        // The same month, ending at midnight.
+        {march5 - day, march5 + 5 * day, "4–9 марта", "4 марта, 00:00 — 10 марта, 00:00"},
+        // Across months.
+        {moment - 6 * day, moment + 4 * day, "27 февраля — 9 марта", "27 февраля, 07:08 — 9 марта, 07:08"},
+        // Past midnight.
+        {march5 + 22 * hour, march5 + 26 * hour, "5–6 марта", "5 марта, 22:00 — 6 марта, 02:00"},
+        // Across the new year, into this one and out of it.
+        {moment - 70 * day, moment, "25 декабря 2018 — 5 марта 2019", "25 декабря 2018, 07:08 — 5 марта 2019, 07:08"},
+        {newYear2020 - 2 * day, newYear2020 + 2 * day, "30 декабря 2019 — 2 января 2020",
+         "30 декабря 2019, 00:00 — 3 января 2020, 00:00"},
+        // Wholly in another year.
+        {newYear2020 + day, newYear2020 + 8 * day, "2–8 января 2020", "2 января 2020, 00:00 — 9 января 2020, 00:00"},
+        {moment - 400 * day, moment - 390 * day, "29 января — 8 февраля 2018",
+         "29 января 2018, 07:08 — 8 февраля 2018, 07:08"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(formatDays(each.from, each.until), each.days);
+        EXPECT_EQ(formatPeriod(each.from, each.until), each.hours);
+    }
 }
 
 // The servers' records write their moments in their own ways; the screen shows each as the game writes a date.

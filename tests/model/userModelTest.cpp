@@ -179,8 +179,8 @@ TEST_F(Player, StateBonuses)
     EXPECT_EQ(getActiveTypeTxt(StateBonus::from(json("[1, 1, 12.7]"))), StateBonusText());
     user.initCountryData(json(R"([2, 5, "Ван"])"));
     const std::pair<const char*, StateBonusText> cases[] = {
-        {"[1, 1, 12.7]", {"Гос. бонус: ", "12 золотых слитков"}},
-        {"[1, 1, 2]", {"Гос. бонус: ", "2 золотых слитка"}},
+        {"[1, 1, 12.7]", {"Гос. бонус: ", "12 золотых\u00a0слитков"}},
+        {"[1, 1, 2]", {"Гос. бонус: ", "2 золотых\u00a0слитка"}},
         {"[2, 1, 0.07]", {"Гос. бонус: ", "7\u00a0%"}},
         {"[3, 1, 0.1]", {}},
         {"[]", {}},

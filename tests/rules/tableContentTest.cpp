@@ -235,3 +235,19 @@ TEST_F(TableContent, EveryChapterHasItsStrongholdsItsBossAndItsPictures)
 }
 
 } // namespace
+
+// Every event the server schedules ends within weeks of any day of its life, as on a live server, so that every
+// countdown counts what a player waits for.
+TEST(EventSchedules, EveryEventEndsWithinWeeks)
+{
+    constexpr Seconds day = 86400, longestShown = 28 * day;
+    for (const Seconds age : {Seconds{0}, 3 * day, 40 * day, 400 * day}) {
+        const Tables served = loadServedTables({.today = age});
+        for (const ActiveTimeRow& group : served->table<ActiveTimeRow>())
+            for (const ActiveTimeDetail& event : group.activeDetail) {
+                SCOPED_TRACE(fmt::format("day {}, group {}, event {}", age / day, group.activeType, event.smallType));
+                if (event.shownFrom <= age)
+                    EXPECT_LE(event.shownUntil - age, longestShown);
+            }
+    }
+}

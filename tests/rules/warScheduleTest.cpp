@@ -94,7 +94,7 @@ TEST(WarSchedule, TheDispatchPhaseFollowsTheLockAndTheCountingWindow)
 
 TEST(WarSchedule, TheBannerFollowsTheSettlingOfTheRow)
 {
-    const std::string qualifying = "В отборе определяются 8 сильнейших союзов: они выходят в четвертьфинал";
+    const std::string qualifying = "В отборе определяются 8 сильнейших\u00a0союзов: они выходят в четвертьфинал";
     const std::pair<Seconds, Stage> cases[] = {
         {999, {6, 999, "Событие ещё не началось", false, 999}},
         {10000, {0, 0, qualifying, false, 8}},
@@ -111,8 +111,8 @@ TEST(WarSchedule, TheBannerFollowsTheSettlingOfTheRow)
     };
     for (const auto& [now, stage] : cases)
         EXPECT_EQ(schedule.stage(now), stage) << now;
-    EXPECT_EQ(qualifierText(16, 4), "В отборе определяются 16 сильнейших союзов: они выходят в 1/8 финала");
-    EXPECT_EQ(qualifierText(2, 1), "В отборе определяются 2 сильнейших союза: они выходят в финал");
+    EXPECT_EQ(qualifierText(16, 4), "В отборе определяются 16 сильнейших\u00a0союзов: они выходят в 1/8 финала");
+    EXPECT_EQ(qualifierText(2, 1), "В отборе определяются 2 сильнейших\u00a0союза: они выходят в финал");
     // An empty timetable ends at once.
     EXPECT_EQ(Schedule(warRow, {}, base).stage(5000).status, 4);
 }
@@ -173,7 +173,7 @@ TEST(WarSchedule, TheRankTipFollowsTheAllianceThroughThePlayoff)
 {
     const std::string advance = "Поздравляем! Ваш союз ";
     const std::tuple<Seconds, int, int, RankTip> cases[] = {
-        {1000, 3, -1, {"8 сильнейших союзов отбора выходят в четвертьфинал", "ffc000", 7, 0}},
+        {1000, 3, -1, {"8 сильнейших\u00a0союзов отбора выходят в четвертьфинал", "ffc000", 7, 0}},
         {45000, 3, -1, {advance + "выходит в четвертьфинал!", "2dbf00", 6, 4}},
         {45000, 9, -1, {"Увы, но ваш союз выбывает!", "ff0000", -1, 4}},
         {45000, 0, -1, {"Увы, но ваш союз выбывает!", "ff0000", -1, 4}},

@@ -112,7 +112,8 @@ TEST_F(AllianceModelTest, TheRecordReadsAsSentences)
 
     // A boss woken for gold: the price agrees with its count, and the level is spelt as a sentence does.
     server.adopt(sampleTables(json(R"({"allianceBoss": [[3, "Упырь", 1, 100, 10, 10, 1, 500, 21]]})")));
-    EXPECT_EQ(read(7, R"(["Ян Хао", 2, 3])"), "Ян Хао будит босса 3-го уровня за 21 золотой слиток — скорее в бой!");
+    EXPECT_EQ(read(7, R"(["Ян Хао", 2, 3])"),
+              "Ян Хао будит босса 3-го уровня за 21 золотой\u00a0слиток — скорее в бой!");
     EXPECT_EQ(read(7, R"(["Ян Хао", 1, 3])"),
               "Ян Хао будит босса 3-го уровня за 500 ед. богатства союза — скорее в бой!");
 }

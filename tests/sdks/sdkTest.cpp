@@ -287,7 +287,7 @@ TEST_F(SdkTest, TheStoreIsSentTheListAsItStands)
     payment::lordBoxByIndex(4, "order", [] {});
     ASSERT_TRUE(device.alert);
     // The player reads the product as the recharge page names it; the order keeps the store's name.
-    EXPECT_EQ(device.alert->message, "Купить «2040 золотых слитков» за 29,99\u00a0₽?\nДеньги не списываются.");
+    EXPECT_EQ(device.alert->message, "Купить «2040 золотых\u00a0слитков» за 29,99\u00a0₽?\nДеньги не списываются.");
     ASSERT_TRUE(device.answerAlert("Купить"));
     advance(20);
     EXPECT_EQ(Value::list(sent()["productID"], sent()["price"]), Value::list(4, 2999));

@@ -38,6 +38,10 @@ TEST(Russian, NounAgreesWithCount)
     // A fraction takes the genitive of one, a whole number agrees as above.
     EXPECT_EQ(russian::countedDecimal(1.5, russian::seconds), "1,5 секунды");
     EXPECT_EQ(russian::countedDecimal(5, russian::seconds), "5 секунд");
+    // An adjective and its noun after their count are never parted by a line's end; the noun alone may wrap.
+    EXPECT_EQ(russian::counted(15, russian::goldIngots), "15 золотых\u00a0слитков");
+    EXPECT_EQ(russian::countedDecimal(1.5, russian::goldIngots), "1,5 золотых\u00a0слитка");
+    EXPECT_EQ(russian::agreeing(15, russian::goldIngots), "золотых слитков");
 }
 
 TEST(Russian, JoinsKeepWordsApart)
@@ -81,7 +85,8 @@ std::regex handCountedNoun()
     std::set<std::string> forms;
     for (const russian::Noun& noun : russian::countedNouns)
         for (const std::string_view form : {noun.one, noun.few, noun.many}) {
-            const std::string word(form.substr(form.rfind(' ') + 1));
+            // The last word, after a blank or a no-break one.
+            const std::string word(form.substr(form.find_last_of(" \xa0") + 1));
             forms.insert(word);
             // With a capital too: "2 Неделя". Every noun here begins with a small letter of а to я.
             std::size_t at = 0;

@@ -1350,6 +1350,50 @@ void Sheet::checkToasts(std::vector<std::string>& out)
     }
 }
 
+/// The chat's strips, which every screen names so: the world's, the alliance's, the cross-server herald and an event's.
+bool isChatStrip(const DisplayObject& object)
+{
+    constexpr std::array<std::string_view, 4> names{"worldChat", "allianceChat", "crossChat", "eventChat"};
+    return std::ranges::find(names, object.name()) != names.end();
+}
+
+/// A chat's strip drawn over a frame's edge, where its corners and border run, or over a list's window cuts what the
+/// screen holds there: the strip stands clear of the frame's border, or the frame and the list end above it. A frame
+/// that holds the strip well within its border, as a pane the strip is set on, is its ground.
+void checkChatStrips(std::vector<std::string>& out)
+{
+    constexpr float frameBorder = 32, sharedWidth = 0.25f;
+    std::vector<const DisplayObject*> drawn;
+    forEachShown(*ui::layers().scenes->parent(), [&](DisplayObject& object) {
+        if (!isChatStrip(object)) {
+            // A picture over the whole stage, as a page's backdrop, hides what was drawn before it.
+            const Rect shown = boundsOf(object).intersected(stageRect);
+            if (object.paintedPicture() && alphaOnStage(object) >= 1 &&
+                shown.width() * shown.height() >= wholeStageShare * stageRect.width() * stageRect.height())
+                drawn.clear();
+            if (!isExempt(object) &&
+                (dynamic_cast<const ui::Sprite9Image*>(&object) ||
+                 (dynamic_cast<const ScrollView*>(&object) && !isPanorama(dynamic_cast<const ScrollView&>(object)))))
+                drawn.push_back(&object);
+            return;
+        }
+        const Rect strip = object.contentBounds().inset(inkTolerance);
+        for (const DisplayObject* under : drawn) {
+            if (isInside(object, *under))
+                continue;
+            const Rect box = boundsOf(*under);
+            const Rect met = box.intersected(strip);
+            if (met.isEmpty() || met.width() < sharedWidth * strip.width())
+                continue;
+            const bool isList = dynamic_cast<const ScrollView*>(under) != nullptr;
+            const bool isOnBorder = strip.bottom > box.bottom - frameBorder || strip.top < box.top + frameBorder;
+            if (isList || isOnBorder)
+                out.push_back(fmt::format("the chat's strip {} lies over the {} {} at {}", describe(object),
+                                          isList ? "list" : "frame", describe(*under), spanOf(met)));
+        }
+    });
+}
+
 std::vector<std::string> Sheet::faults()
 {
     std::vector<std::string> out;
@@ -1382,6 +1426,7 @@ std::vector<std::string> Sheet::faults()
     checkControls(out);
     checkHalfLines(out);
     checkToasts(out);
+    checkChatStrips(out);
     return out;
 }
 

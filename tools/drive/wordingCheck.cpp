@@ -226,12 +226,14 @@ bool disagreesByEnding(const Word& noun, std::uint64_t count, bool isGenitive)
 }
 
 /// "1 советников", "5 дня", "проживёт 3 дней": the noun after a number takes the form that the number asks for. A
-/// number that ends a fraction ("1.5 дня") or a date, or that counts a multiple ("×5") or a gain ("+5"), is no count.
+/// number that ends a fraction ("1.5 дня") or a date, or that counts a multiple ("×5") or a gain ("+5"), is no count;
+/// nor is a VIP level ("VIP 14 открыты").
 bool isDisagreeing(const std::vector<Word>& words, std::size_t index)
 {
     const Word& number = words[index];
     if (index + 1 >= words.size() || words[index + 1].before != U" " ||
-        !std::ranges::all_of(number.characters, isDigit) || number.characters.size() > 12 ||
+        (index > 0 && words[index - 1].characters == U"VIP") || !std::ranges::all_of(number.characters, isDigit) ||
+        number.characters.size() > 12 ||
         (!number.before.empty() &&
          std::u32string_view(U".,/:×+-−№").find(number.before.back()) != std::u32string::npos))
         return false;

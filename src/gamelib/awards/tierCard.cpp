@@ -68,7 +68,7 @@ TierCard::TierCard(TierCardOptions options)
                                       .width = gridWidth,
                                       .height = 22,
                                       .x = left,
-                                      .y = footerY + 14,
+                                      .y = options.line.empty() ? footerY : footerY + 14,
                                       .anchor = anchor::left});
         bar->setRatio(options.progress, options.goal);
     }

@@ -16,7 +16,7 @@ struct TierCardOptions {
     /// Where the player stands, and what the tier needs.
     Amount progress = 0, goal = 0;
     bool isClaimed = false;
-    /// A line under the heading, such as the time left; it can be changed later.
+    /// A line under the heading, such as the time left; it can be changed later. Without one the bar stands alone.
     std::vector<TextRun> line;
     /// Without it the card shows the line alone, and no bar.
     bool hasBar = true;

@@ -6,6 +6,7 @@
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
+#include "model/labels.hpp"
 #include "rules/tables/rows/miracleRow.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "ui/gMusic.hpp"
@@ -107,7 +108,7 @@ Handle<Popup> VIPUp(int preVipLV, int curVipLV)
     addBadges(panel, preVipLV, curVipLV, top + 150);
     addBanner(panel, theme::red, "VIP повышен", {0, top + 8});
     ui::newText({.parent = panel,
-                 .text = fmt::format("Привилегии VIP{}:", curVipLV),
+                 .text = "Привилегии " + gFunc::vipLevel(curVipLV) + ":",
                  .size = 24,
                  .color = gColor::orange,
                  .isBold = true,

@@ -289,7 +289,7 @@ private:
         const bool isVipShort = userModel().vipLV < counters.oneKeyNeedVIP;
         const bool isVipFirst = host.flow().variant().isVipFirst;
         if (isVipShort && (isVipFirst || counters.isOpenOnekey))
-            gUI::toast(fmt::format("Условие открытия: достичь VIP{}", counters.oneKeyNeedVIP));
+            gUI::toast("Условие открытия: достичь " + gFunc::vipLevel(counters.oneKeyNeedVIP));
         else if (!counters.isOpenOnekey)
             gUI::toast(std::string(host.flow().variant().texts.oneKeyClosed));
         else

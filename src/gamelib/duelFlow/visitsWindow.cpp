@@ -184,7 +184,7 @@ private:
                                         {numlib::grouped(visit.beaten), gColor::green},
                                         {" " + std::string(russian::agreeing(visit.beaten, noun))}};
         };
-        constexpr russian::Noun ours{"нашего советника", "наших советников", "наших советников"};
+        constexpr russian::Noun ours{"нашего\u00a0советника", "наших\u00a0советников", "наших\u00a0советников"};
         constexpr russian::Noun theirs{"советника", "советников", "советников"};
         if (wording == Wording::elimination) {
             // A servant's name is the subject, in the form that the tables give it.

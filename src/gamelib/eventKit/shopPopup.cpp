@@ -164,18 +164,17 @@ float ShopPopup::addRechargeTier(Handle<Group> list, const eventShop::Offer& off
     const float scale = box->area().width() / gUI::TierCard::width;
     const float height = gUI::TierCard::heightFor(offer.rewardFormat.size()) * scale;
     const Amount goal = offer.price.amount;
-    const auto card = list->add<gUI::TierCard>(gUI::TierCardOptions{
-        .name = fmt::format("offer{}", offer.buyID),
-        .title = offer.name,
-        .awards = offer.rewardFormat,
-        .progress = tiers.recharged,
-        .goal = goal,
-        .isClaimed = tiers.isClaimed(offer.buyID),
-        .line = {{"Пополните счёт, чтобы получить эти награды: "},
-                 {fmt::format("{}/{}", numlib::grouped(tiers.recharged), numlib::grouped(goal)), gColor::deepYellow}},
-        .request = [request = tiers.request, offer, shop = model](gUI::Granted granted) {
-            request(offer, std::move(granted), shop->acting());
-        }});
+    const auto card = list->add<gUI::TierCard>(
+        gUI::TierCardOptions{.name = fmt::format("offer{}", offer.buyID),
+                             .title = offer.name,
+                             .awards = offer.rewardFormat,
+                             .progress = tiers.recharged,
+                             .goal = goal,
+                             .isClaimed = tiers.isClaimed(offer.buyID),
+                             .line = {{"Пополните счёт, чтобы получить эти награды"}},
+                             .request = [request = tiers.request, offer, shop = model](gUI::Granted granted) {
+                                 request(offer, std::move(granted), shop->acting());
+                             }});
     card->setScale(scale);
     card->setPosition(box->area().width() / 2, top + height / 2);
     return height;

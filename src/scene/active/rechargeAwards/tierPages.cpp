@@ -301,8 +301,6 @@ void buildDaysPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<>
             .progress = model.rechargeDays,
             .goal = tier.totalDay,
             .isClaimed = model.daysTaken.contains(tier.totalDay),
-            .line = {{"Дней с пополнением: "},
-                     {fmt::format("{}/{}", model.rechargeDays, tier.totalDay), gColor::green}},
             .request =
                 [&model, day = tier.totalDay, page](const gUI::Granted& granted) {
                     model.reqAccumulativeRechargeAward(day, page->whileShown(granted));

@@ -29,7 +29,7 @@ RoundClock roundClock(const Schedule& schedule, int index, Seconds now)
 
 std::string roundLabel(const RoundTip& tip)
 {
-    return tip.kind == 0 ? timelib::formatMDHMTime(tip.from) + " — " + timelib::formatMDHMTime(tip.until)
+    return tip.kind == 0 ? timelib::formatPeriod(tip.from, tip.until)
                          : tip.title + " — " + timelib::formatMDHMTime(tip.from);
 }
 

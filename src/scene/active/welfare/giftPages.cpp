@@ -8,6 +8,7 @@
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/figures/skeletonRole.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/vipRow.hpp"
@@ -167,7 +168,7 @@ void VIPWelfare(const PageContext& page)
 {
     const int level = page.tab.key;
     const vipGifts::Unlock& unlock = *vipGifts::unlockOf(level);
-    page.setTitle(fmt::format("Дар VIP{}", level));
+    page.setTitle("Дар " + gFunc::vipLevel(level));
     newImage(page.area, art(fmt::format("bg/vip{}.jpg", level)), stageCenter.x, pageArea.center().y);
 
     addVipScene(page.area, level, unlock);
@@ -186,8 +187,8 @@ void VIPWelfare(const PageContext& page)
         ui::newStrokeText(
             {.parent = page.area,
              .name = "left",
-             .texts = left == 0 ? std::vector<TextRun>{{fmt::format("Привилегии VIP{} открыты", level)}}
-                                : std::vector<TextRun>{{fmt::format("До VIP{} осталось пополнить: ", level)},
+             .texts = left == 0 ? std::vector<TextRun>{{"Привилегии " + gFunc::vipLevel(level) + " открыты"}}
+                                : std::vector<TextRun>{{"До " + gFunc::vipLevel(level) + " осталось пополнить: "},
                                                        {fmt::format("{}{}", payment::isChineseEdition() ? "CNY" : "",
                                                                     russian::counted(left, russian::ingots)),
                                                         gColor::deepYellow}},

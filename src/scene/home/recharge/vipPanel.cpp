@@ -4,6 +4,7 @@
 #include "engine/display/image.hpp"
 #include "gamelib/figures/playerFigure.hpp"
 #include "gamelib/widgets/progressBar.hpp"
+#include "model/labels.hpp"
 #include "model/userModel.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "ui/layers.hpp"
@@ -74,7 +75,7 @@ void VipPanel::refreshTopMsg()
                            .name = "nextLevel",
                            .texts = {{fmt::format("Пополните ещё на {}, чтобы открыть привилегии ",
                                                   russian::counted(next->minRMB - user.RMB, russian::ingots))},
-                                     {fmt::format("VIP{}", next->vipLV), gColor::deepYellow}},
+                                     {gFunc::vipLevel(next->vipLV), gColor::deepYellow}},
                            .width = column.width() - 60,
                            .x = column.center().x,
                            .y = hintY});

@@ -7,6 +7,7 @@
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"
+#include "model/labels.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
 #include "scene/home/wives/decor.hpp"
@@ -61,7 +62,7 @@ void GiftPopup::addBatchChoice()
 {
     if (userModel().vipLV < model.vipLimit)
         ui::newText({.parent = content,
-                     .text = fmt::format("*10 подарков разом открываются с VIP{}", model.vipLimit),
+                     .text = "*10 подарков разом открываются с " + gFunc::vipLevel(model.vipLimit),
                      .color = gColor::muted,
                      .y = batchY});
     else

@@ -6,6 +6,7 @@
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/rowView.hpp"
+#include "model/labels.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -108,7 +109,7 @@ void WivesTab::addQuickDateBox()
                          }});
     else if (userModel().oneKeyWife)
         ui::newText({.parent = this,
-                     .text = fmt::format("*Быстрое свидание открывается с VIP{}", unlock::quickDatesVip),
+                     .text = "*Быстрое свидание открывается с " + gFunc::vipLevel(unlock::quickDatesVip),
                      .size = 20,
                      .color = gColor::muted,
                      .x = footerLeft,

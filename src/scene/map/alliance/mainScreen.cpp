@@ -78,6 +78,8 @@ MainScreen::MainScreen(AllianceView& view) : view(view)
     addNoticePanel();
     addMenu();
     addRecharge();
+    // The chat's strip stands above the log's bar, and behind the log while it is open.
+    gUI::chatSystem(this, chat::Kind::alliance, {stageCenter.x, stageSize.height - gUI::RecordStrip::barHeight - 40});
     record = gUI::createRecord({.parent = this,
                                 .initData = describe(view.data().tRecord),
                                 .checkMoreFunc = [this](Callback<gUI::Records> done) {
@@ -86,7 +88,6 @@ MainScreen::MainScreen(AllianceView& view) : view(view)
                                         done(describe(this->view.data().tRecord));
                                     }));
                                 }});
-    gUI::chatSystem(this, chat::Kind::alliance, {stageCenter.x, stageSize.height - gUI::RecordStrip::barHeight - 40});
     refresh();
     // A boss felled or an award claimed behind a window changes the standing: the figures follow at once.
     userModel().changed.connect(this, [this] { refreshFigures(); });

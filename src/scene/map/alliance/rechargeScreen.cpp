@@ -47,11 +47,6 @@ ActiveTimeDetail schedule()
     return row && !row->activeDetail.empty() ? row->activeDetail.front() : ActiveTimeDetail{};
 }
 
-std::string getDateStr(Seconds from, Seconds to)
-{
-    return timelib::formatYMDH(from) + " — " + timelib::formatYMDH(to);
-}
-
 class ReceiversPopup : public WindowPopup {
 public:
     explicit ReceiversPopup(const RechargeReceivers& receivers)
@@ -118,7 +113,7 @@ public:
             {.parent = layer, .name = "close", .x = stageSize.width - 56, .y = 60, .onRelease = [this] { leave(); }});
         ui::newText({.parent = layer,
                      .name = "dates",
-                     .text = "Время проведения события: " + getDateStr(time.aStart, time.aEnd),
+                     .text = "Время проведения события: " + timelib::formatPeriod(time.aStart, time.aEnd),
                      .size = 20,
                      .fitWidth = 700,
                      .x = stageCenter.x,

@@ -104,11 +104,8 @@ void HorseRaceView::createBottomPanel(Handle<Group> parent)
          line("Пока идёт сбор отрядов, их можно свободно собирать; когда сбор закончится, все участники отряда "
               "выходят на забеги.",
               gColor::muted),
-         line("Сбор отрядов: " + timelib::formatDayHour(schedule.aStart) + " — " +
-              timelib::formatDayHour(model().formingEnds())),
-         line("Забеги: " + timelib::formatDayHour(model().formingEnds()) + " — " +
-              timelib::formatDayHour(schedule.aEnd)),
-         line(model().playingHours())},
+         line("Сбор отрядов: " + timelib::formatPeriod(schedule.aStart, model().formingEnds())),
+         line("Забеги: " + timelib::formatPeriod(model().formingEnds(), schedule.aEnd)), line(model().playingHours())},
         {.gap = 10, .x = left, .y = -bottomPanel.height() / 2 + 24, .anchor = anchor::topLeft});
     countdownLine = newGroup(panel, 0, bottomPanel.height() / 2 - 124);
     countdownLine->setName("countdown");

@@ -15,6 +15,7 @@
 #include "model/names.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
+#include "rules/attribute.hpp"
 #include "scene/map/outfitHall/lingyangeView.hpp"
 #include "scene/map/outfitHall/outfitCards.hpp"
 #include "ui/press.hpp"
@@ -78,24 +79,28 @@ void MyOutfits::showType(SkinType type)
                           .width = 400,
                           .x = room.left + 10,
                           .y = 95});
+    // Each bonus that the outfits give, by the stat it raises; one of nothing is not listed.
     std::vector<std::string> bonuses;
+    const auto add = [&](std::string_view stat, Amount amount) {
+        if (amount > 0)
+            bonuses.push_back(fmt::format("{} +{}", stat, numlib::grouped(amount)));
+    };
     if (type == SkinType::servant)
-        bonuses = {fmt::format("Мощь (способность) +{}", numlib::grouped(bonus.attributes[Attribute::force])),
-                   fmt::format("Интеллект (способность) +{}", numlib::grouped(bonus.attributes[Attribute::brains])),
-                   fmt::format("Политика (способность) +{}", numlib::grouped(bonus.attributes[Attribute::political])),
-                   fmt::format("Харизма (способность) +{}", numlib::grouped(bonus.attributes[Attribute::charm]))};
+        for (const Attribute attribute : allAttributes)
+            add(attributeName(attribute), bonus.attributes[attribute]);
     else
-        bonuses = {fmt::format("Близость красавицы +{}", numlib::grouped(bonus.qinMi))};
+        add("Близость красавицы", bonus.qinMi);
     ui::newText({.parent = page,
-                 .text = "Бонусы облика: ",
+                 .name = "bonuses",
+                 .texts = {{"Бонусы облика: ", gColor::muted}, {bonuses.empty() ? "пока нет" : "", gColor::muted}},
                  .size = 22,
-                 .color = gColor::muted,
                  .x = room.left + 10,
                  .y = 130,
                  .anchor = anchor::left});
     for (std::size_t i = 0; i < bonuses.size(); ++i) {
         const std::size_t row = i / 2;
         ui::newText({.parent = page,
+                     .name = fmt::format("bonus{}", i + 1),
                      .text = bonuses[i],
                      .size = 20,
                      .color = gColor::green,

@@ -15,6 +15,7 @@
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"
+#include "model/labels.hpp"
 #include "model/player.hpp"
 #include "model/timelib.hpp"
 #include "model/userModel.hpp"
@@ -153,7 +154,7 @@ void FindView::addQuickSwitch(Handle<Group> panel)
                          .onRelease = [](bool isChecked) { sceneData<OutingsMemo>().isOneFind = isChecked; }});
     else if (userModel().oneKeyFind)
         ui::newText({.parent = panel,
-                     .text = fmt::format("*Быстрая прогулка открывается с VIP{}", unlock::quickOutingVip),
+                     .text = "*Быстрая прогулка открывается с " + gFunc::vipLevel(unlock::quickOutingVip),
                      .size = 19,
                      .color = gColor::muted,
                      .width = 210,

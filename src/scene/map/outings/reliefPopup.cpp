@@ -11,6 +11,7 @@
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"
+#include "model/labels.hpp"
 #include "model/player.hpp"
 #include "rules/tables/rows/vipRow.hpp"
 #include "scene/map/outings/autoReliefPanel.hpp"
@@ -69,10 +70,11 @@ ReliefPopup::ReliefPopup(FindViewModel& model, Callback<> listener)
     for (const Relief& relief : reliefs)
         parts.push_back(addRelief(relief));
     const VipRow& vip = player::getVipConfig();
-    parts.push_back(ui::newText({.parent = content,
-                                 .text = fmt::format("VIP{} может бесплатно повысить удачу {} в день", vip.vipLV,
-                                                     russian::counted(vip.freeLuck, russian::repeats)),
-                                 .color = gColor::golden}));
+    parts.push_back(
+        ui::newText({.parent = content,
+                     .text = fmt::format("{} может бесплатно повысить удачу {} в день", gFunc::vipLevel(vip.vipLV),
+                                         russian::counted(vip.freeLuck, russian::repeats)),
+                     .color = gColor::golden}));
     layout::column(parts, {.gap = 14, .y = settingsTop, .anchor = anchor::top});
     fitToContent();
     gUI::createPlate({.parent = panel,
