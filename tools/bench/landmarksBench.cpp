@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <ctime>
 #include <fmt/format.h>
 #include <span>
 #include <vector>
@@ -66,13 +65,6 @@ void landmarksPanoramaScroll(benchmark::State& state)
     frames.report(state);
 }
 
-double wallSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 /// One frame of the builds, in the client thread's processor time, and what it did.
 struct BuildFrameNote {
     int index = 0;
@@ -86,7 +78,7 @@ struct BuildFrameNote {
 
 BuildFrameNote timedBuildFrame(drive::Playthrough& game, int index)
 {
-    BuildFrameNote note{.index = index, .wallBegun = wallSeconds()};
+    BuildFrameNote note{.index = index, .wallBegun = bench::wallSeconds()};
     const int glyphs = fonts().rasterisedCount();
     const double begun = bench::threadSeconds();
     game.host().jump(frameMillis);
@@ -94,7 +86,7 @@ BuildFrameNote timedBuildFrame(drive::Playthrough& game, int index)
     renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
     note.drawSeconds = bench::threadSeconds() - stepped;
     note.stepSeconds = stepped - begun;
-    note.wallEnded = wallSeconds();
+    note.wallEnded = bench::wallSeconds();
     note.drawn = renderer().stats();
     note.driverSeconds = std::chrono::duration<double>(note.drawn.driverTime).count();
     note.glyphsRasterised = fonts().rasterisedCount() - glyphs;
