@@ -132,6 +132,7 @@ struct Renderer::Impl {
         GlWindow::isAnyCurrent() ? nullptr : std::make_unique<GlWindow>(GlWindow::Kind::offscreen);
     Batch batch;
     Textures textures{[this] { batch.flush(); }, batch.driver};
+    int picturesDecodedInView = 0;
 
     void draw(const DisplayObject& object, const Matrix& parentToPixels, Rect clip, float scale)
     {
@@ -187,6 +188,7 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     gl.batch.begin(pixelWidth, pixelHeight, false);
     // Border pictures may fill the bands; whatever else must stay on the stage is in a container.
     gl.draw(*stage().root(), placement, Rect::at({}, window), placement.a);
+    gl.picturesDecodedInView = gl.textures.decodedFiles;
     // Behind the first frame, which they would hold up: their textures are made here, and no later frame makes them.
     for (const auto& picture : std::exchange(toKeep, {}))
         gl.textures.keep(*picture);
@@ -284,6 +286,7 @@ RenderStats Renderer::stats() const
                               impl->textures.largeTexturesMade,
                               impl->textures.glyphsPlacedWhileDrawing,
                               impl->textures.backdropsDecodedInFrame,
+                              impl->picturesDecodedInView,
                               impl->batch.driver.spent}
                 : RenderStats{};
 }
