@@ -12,6 +12,7 @@
 #include "rules/tables/rows/specialtyRow.hpp"
 #include "rules/tables/rows/wifeRow.hpp"
 #include "util/numlib.hpp"
+#include "util/typesetting.hpp"
 
 #include <fmt/format.h>
 
@@ -81,19 +82,7 @@ std::string unbroken(std::string name)
 
 std::string withQuotedNamesWhole(std::string text)
 {
-    constexpr std::string_view opening = "«", closing = "»";
-    constexpr std::size_t longestName = 40;
-    for (std::size_t open = text.find(opening); open != std::string::npos; open = text.find(opening, open + 1)) {
-        const std::size_t close = text.find(closing, open);
-        if (close == std::string::npos || close - open > longestName)
-            continue;
-        std::size_t end = close;
-        for (std::size_t at = text.find(' ', open); at != std::string::npos && at < end; at = text.find(' ', at)) {
-            text.replace(at, 1, numlib::noBreakSpace);
-            end += numlib::noBreakSpace.size() - 1;
-        }
-    }
-    return text;
+    return typesetting::withQuotedNamesWhole(std::move(text));
 }
 
 std::string getServantName(int servantID)

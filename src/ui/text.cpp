@@ -1,6 +1,7 @@
 #include "ui/text.hpp"
 
 #include "ui/building.hpp"
+#include "util/typesetting.hpp"
 #include "util/utf8.hpp"
 
 Handle<Text> ui::newText(const TextOptions& options)
@@ -19,7 +20,12 @@ Handle<Text> ui::newText(const TextOptions& options)
                           .fitWidth = options.fitWidth,
                           .fitHeight = options.fitHeight,
                           .maxLines = options.maxLines};
-    return place<Text>(options, options.texts.empty() ? std::vector{TextRun{options.text}} : options.texts, style);
+    auto runs = options.texts.empty() ? std::vector{TextRun{options.text}} : options.texts;
+    // A paragraph keeps each name in quotes on one line.
+    if (options.width > 0)
+        for (TextRun& run : runs)
+            run.text = typesetting::withQuotedNamesWhole(std::move(run.text));
+    return place<Text>(options, runs, style);
 }
 
 Handle<Text> ui::newStrokeText(TextOptions options)

@@ -1,5 +1,6 @@
 #include "util/typesetting.hpp"
 
+#include "util/numlib.hpp"
 #include "util/russian.hpp"
 #include "util/utf8.hpp"
 
@@ -130,6 +131,22 @@ bool keepsTogether(std::u32string_view before, std::u32string_view after)
     // A capital begins a phrase of its own: "+1050\nМонеты лавки".
     const bool isCapital = !word.empty() && isLetter(word.front()) && lower(word.front()) != word.front();
     return isFigure(before) && !isCapital && (isWord(word, units) || isCountedNoun(word));
+}
+
+std::string withQuotedNamesWhole(std::string text)
+{
+    constexpr std::string_view opening = "«", closing = "»";
+    for (std::size_t open = text.find(opening); open != std::string::npos; open = text.find(opening, open + 1)) {
+        const std::size_t close = text.find(closing, open);
+        if (close == std::string::npos || close - open > longestQuotedName)
+            continue;
+        std::size_t end = close;
+        for (std::size_t at = text.find(' ', open); at != std::string::npos && at < end; at = text.find(' ', at)) {
+            text.replace(at, 1, numlib::noBreakSpace);
+            end += numlib::noBreakSpace.size() - 1;
+        }
+    }
+    return text;
 }
 
 } // namespace typesetting

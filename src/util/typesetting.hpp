@@ -1,6 +1,7 @@
 // What a Russian typesetter keeps on one line: a short preposition with its word, a figure with its unit.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace typesetting {
@@ -11,5 +12,13 @@ namespace typesetting {
 /// particle of two letters, keeps with the next; a figure keeps with the unit or the counted noun after it, and a label
 /// ending in a colon with the figure after it ("Боеспособность:" and "1,23").
 bool keepsTogether(std::u32string_view before, std::u32string_view after);
+
+/// The longest text in quotes, in bytes from its «, that is a name and keeps to a line; a longer one is a quoted
+/// phrase, which may wrap.
+constexpr std::size_t longestQuotedName = 40;
+
+/// The text with no-break blanks in each name in quotes, so that no line parts it: "достичь должности «Ст. чиновник IX
+/// ранга»".
+std::string withQuotedNamesWhole(std::string text);
 
 } // namespace typesetting

@@ -486,6 +486,8 @@ TEST_F(LayoutCheckTest, ASpotlightsFingerOverAnyTextItLetsBeReadHidesIt)
     } cases[] = {
         {"over a caption read through the dimming", {330, 690}, "Почёт: 30/30"},
         {"over the tapped control's own caption", {330, 1040}, "Повышение"},
+        {"its circle on the last letter of the tapped control's caption", {492, 1108}, "Повышение"},
+        {"its circle on the tapped control, clear of its caption", {512, 1125}, ""},
         {"beside both", {600, 850}, ""},
     };
     for (const auto& [name, finger, hidden] : cases) {

@@ -1,5 +1,6 @@
 #include "drive/typesettingCheck.hpp"
 
+#include "model/names.hpp"
 #include "support/engineFixture.hpp"
 #include "ui/text.hpp"
 
@@ -46,6 +47,29 @@ TEST_F(TypesettingCheck, ItemsThatRunTogetherAreAFault)
     for (const auto& [shown, faults] : cases) {
         text->setText(std::string(shown));
         EXPECT_EQ(drive::runTogetherFaults(*text), faults) << shown;
+    }
+}
+
+// A name in quotes keeps to one line, wherever the wrap falls; a quoted phrase longer than a name may wrap, and a line
+// feed of the text's own parts nothing.
+TEST_F(TypesettingCheck, AQuotedNamePartedByTheWrapIsAFault)
+{
+    const std::string task = "Получите должность «Ст. чиновник IX ранга».";
+    const auto text = ui::newText({.parent = root,
+                                   .text = task,
+                                   .size = 24,
+                                   .width = measureText("Получите должность «Ст.", {.size = 24}).width});
+    // A paragraph laid out so keeps the name whole; a text set afresh is taken as it is.
+    EXPECT_EQ(drive::partedQuotedNames(*text), std::vector<std::string>{});
+    text->setText(task);
+    ASSERT_GT(text->lineCount(), 1);
+    EXPECT_EQ(drive::partedQuotedNames(*text),
+              std::vector<std::string>{"a line parts the name «Ст. чиновник IX ранга»"});
+    const std::string phrase = "Девиз: «Кто рано встаёт, тому и монеты в хозяйстве достаются первым».";
+    for (const std::string& whole :
+         {withQuotedNamesWhole(task), std::string("Получите должность\n«Ст. чиновник IX ранга»."), phrase}) {
+        text->setText(whole);
+        EXPECT_EQ(drive::partedQuotedNames(*text), std::vector<std::string>{}) << whole;
     }
 }
 

@@ -56,6 +56,9 @@ constexpr float wholeStageShare = 0.9f;
 constexpr float largestControlShare = 0.1f;
 /// A spotlight's lines that hide this share of a control seen through its dimming hide the control.
 constexpr float hiddenControlShare = 0.4f;
+/// A spotlight's finger that comes nearer than this share of a line's height to the letters of its own control's
+/// caption lies on them: its circle or hand reads as hiding the letter it touches.
+constexpr float captionClearance = 0.2f;
 /// A spotlight's finger or lines that hide this share of an icon in its light hide what the step is showing.
 constexpr float hiddenLitIconShare = 0.2f;
 /// A spotlight's finger or lines over this share of a painted face hide it.
@@ -413,6 +416,8 @@ private:
     void checkText(const Piece& text, std::size_t index, std::vector<std::string>& out);
     /// Whether a picture hides enough of a text's or a label's core to hide a letter, `glyph` wide.
     bool covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph, bool isSpotlightMark = false);
+    /// Whether the mark's ink comes nearer to the text's core than `clearance`.
+    bool touches(const Piece& mark, Rect core, float clearance);
     void checkLabel(const Piece& label, std::size_t index, std::vector<std::string>& out);
     void checkPlate(const Piece& plate, std::vector<std::string>& out);
     /// The arrows of the shot, which turn a list, a map or a page: one that a picture not its own hides in part, or one
@@ -703,6 +708,13 @@ void Sheet::read()
         } else {
             RecordingPainter painter;
             object.paint(painter);
+            // A spotlight's finger taps in a loop: what any of its frames lies on, the player sees hidden.
+            if (const auto* sprite = dynamic_cast<const Sprite*>(&object); sprite && piece.isOverSpotlight)
+                for (const Frame& frame : sprite->frames()) {
+                    Image shown(frame);
+                    shown.setAnchor(sprite->anchor());
+                    shown.paint(painter);
+                }
             if (painter.draws.empty())
                 return;
             piece.draws = std::move(painter.draws);
@@ -812,6 +824,10 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
                                       std::max(core.top, piece.bounds.top)));
             continue;
         }
+        if (other > index && isMarkOver(text, piece) && isDeclaredOver(*piece.object, shown) &&
+            touches(piece, core, captionClearance * std::min(core.height(), text.typeSize)))
+            out.push_back(fmt::format("{} is touched by {} over the dimming at {:.0f}, {:.0f}", name,
+                                      describe(*piece.object), core.right, core.top));
         if (piece.layer != text.layer || piece.isDimmed != text.isDimmed)
             continue;
         if (other < index && piece.kind == Kind::text && core.overlaps(piece.bounds.inset(inkTolerance)) &&
@@ -866,6 +882,18 @@ bool isGlow(const DisplayObject& object)
         if (above->look().isAdditive)
             return true;
     return false;
+}
+
+bool Sheet::touches(const Piece& mark, Rect core, float clearance)
+{
+    const Rect near{core.left - clearance, core.top - clearance, core.right + clearance, core.bottom + clearance};
+    if (!mark.bounds.overlaps(near))
+        return false;
+    return std::ranges::any_of(samplesEvery(mark.bounds.intersected(near), inkStep), [&](Point at) {
+        const float across = std::max({core.left - at.x, 0.f, at.x - core.right});
+        const float down = std::max({core.top - at.y, 0.f, at.y - core.bottom});
+        return std::hypot(across, down) < clearance && opacityAt(mark, at) >= coveringOpacity;
+    });
 }
 
 bool Sheet::covers(const Piece& cover, const DisplayObject& under, Rect core, float glyph, bool isSpotlightMark)

@@ -95,6 +95,30 @@ std::vector<std::string> runTogetherFaults(const Text& text)
     return faults;
 }
 
+std::vector<std::string> partedQuotedNames(const Text& text)
+{
+    if (text.lineCount() < 2)
+        return {};
+    const std::u32string characters = utf8::decoded(text.shownText());
+    std::vector<std::string> faults;
+    for (std::size_t open = characters.find(U'«'); open != std::u32string::npos;
+         open = characters.find(U'«', open + 1)) {
+        const std::size_t close = characters.find(U'»', open);
+        if (close == std::u32string::npos)
+            break;
+        const std::u32string_view quoted = std::u32string_view(characters).substr(open, close - open + 1);
+        if (encoded(quoted).size() - std::string_view("»").size() > typesetting::longestQuotedName)
+            continue;
+        for (std::size_t at = open + 1; at <= close; ++at)
+            if (characters[at - 1] != U'\n' &&
+                text.caretAt(static_cast<int>(at)).top != text.caretAt(static_cast<int>(at - 1)).top) {
+                faults.push_back(fmt::format("a line parts the name {}", encoded(quoted)));
+                break;
+            }
+    }
+    return faults;
+}
+
 std::vector<std::string> cutShortFaults(const Text& text)
 {
     if (!text.isCutShort())

@@ -25,6 +25,10 @@ std::vector<std::string> squeezedFaults(const Text& text);
 /// last count.
 std::vector<std::string> runTogetherFaults(const Text& text);
 
+/// Where a wrap parts a name in quotes («Ст. чиновник IX ранга»), which keeps to one line; a quoted phrase longer than
+/// a name may wrap, and so may the text's own line feed.
+std::vector<std::string> partedQuotedNames(const Text& text);
+
 /// Whether a text cut short shows its «…» where it was cut: none for one that is not cut, or is cut so.
 std::vector<std::string> cutShortFaults(const Text& text);
 

@@ -28,6 +28,8 @@ public:
     /// Counted from 1 within the sequence.
     void showFrame(int number);
     int frameNumber() const { return index + 1; }
+    /// Those of the present sequence, in the order shown.
+    const std::vector<Frame>& frames() const { return sequences[current].frames; }
 
     float timeScale = 1;
     Callback<> onEnded;

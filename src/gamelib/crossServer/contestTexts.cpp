@@ -52,8 +52,7 @@ std::string_view themeOf(int activeType)
 std::string shortRules(int activeType, std::string_view passName)
 {
     return fmt::format("пока идёт событие, игрокам, у которых есть «{0}», на их сервере засчитывается «{1}». "
-                       "В конце события итоги всех серверов по показателю «{1}» сравниваются, и определяются "
-                       "победители.",
+                       "В конце события серверы сравнивают по показателю «{1}» и определяют победителей.",
                        passName, isDuel(activeType) ? textsOf(activeType).pageScore : anyScore);
 }
 
