@@ -1,5 +1,6 @@
 // A screen's backdrop begins decoding when its request goes out, so that the frame that first shows the screen only
-// places it; and what a screen names so is what that frame draws.
+// places it; and what a screen names so is what that frame draws. The landmarks' builds ready the card that each
+// brings into view.
 #include "app/playFixture.hpp"
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
@@ -66,6 +67,35 @@ TEST_F(DecodedAtRequest, NoScreensFirstFrameDecodesItsBackdrop)
     }
     EXPECT_GE(opened, 45);
     EXPECT_GE(named, 35);
+}
+
+// A build sends its builder to the end of the picker's row and brings the next card into view: its picture was
+// readied in the frames of the build before, so that no frame of a build decodes what it shows. The first build's
+// flight shows its pictures for the first time and is left out.
+TEST_F(DecodedAtRequest, BuildsBringTheirCardsInReadied)
+{
+    constexpr int servants = 79;
+    constexpr int builds = 4;
+    play("start veteran\n");
+    for (int id = 1; id <= servants; ++id)
+        game.server().control("grant", {"3", std::to_string(id), "17", "1"});
+    play("restart\nopen map.allianceView\ntap #steward\ntap #landmarks\ntap #landmarks/landmark4\n"
+         "tap #landmarkPage/build\n");
+    for (int frame = 0; frame < framesToShow; ++frame) {
+        game.host().jump(frameMillis);
+        drawFrame();
+    }
+    for (int build = 1; build <= builds; ++build) {
+        play("tap #buildScreen/build\n");
+        int decodedInView = 0;
+        for (int frame = 0; frame < framesToShow || !game.isQuiet(); ++frame) {
+            game.host().jump(frameMillis);
+            drawFrame();
+            decodedInView += renderer().stats().picturesDecodedInView;
+        }
+        if (build > 1)
+            EXPECT_EQ(decodedInView, 0) << "build " << build;
+    }
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // Screens that draw many texts smaller than their size rasterise each of them once, at the scale at which it is drawn,
-// and put its glyphs on the card before the frame draws, so that neither their rest nor a scroll holds a frame up.
+// and put its glyphs on the card before the frame draws, so that neither their rest, a scroll nor a countdown's next
+// second holds a frame up.
 #include "app/playFixture.hpp"
+#include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/text/fonts.hpp"
+#include "engine/text/text.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/navigation/view.hpp"
 
@@ -18,9 +21,9 @@ constexpr float unitsAFrame = 24;
 
 class RestingTexts : public PlayFixture {
 protected:
-    int placedInAFrame()
+    int placedInAFrame(double millis = frameMillis)
     {
-        game.host().jump(frameMillis);
+        game.host().jump(millis);
         renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
         return renderer().stats().glyphsPlacedWhileDrawing;
     }
@@ -61,6 +64,21 @@ protected:
     }
 };
 
+/// A frame each quarter of a second, so that every second of a countdown is drawn.
+constexpr double tickingFrameMillis = 250;
+constexpr int tickingFrames = 24;
+
+/// What the screen's texts read.
+std::vector<std::string> textsShown()
+{
+    std::vector<std::string> shown;
+    forEachShown(*stage().root(), [&](const DisplayObject& object) {
+        if (const auto* text = dynamic_cast<const Text*>(&object))
+            shown.push_back(text->shownText());
+    });
+    return shown;
+}
+
 struct Screen {
     const char* name;
     const char* lines;
@@ -83,6 +101,22 @@ TEST_F(RestingTexts, AScreensFramesAndItsScrollsPlaceNoGlyphsWhileTheyDraw)
         play(std::string("start veteran\n") + screen.lines);
         EXPECT_EQ(mostPlacedWhileDrawing(), 0);
         EXPECT_EQ(mostPlacedWhileScrolling(), 0);
+    }
+}
+
+// Each second a countdown lays its text out anew, in a frame that looks for no new picture.
+TEST_F(RestingTexts, ACountdownsNextSecondPlacesNoGlyphWhileTheFrameDraws)
+{
+    for (const Screen& screen : {screens[0], screens[3]}) {
+        SCOPED_TRACE(screen.name);
+        play(std::string("start veteran\n") + screen.lines);
+        mostPlacedWhileDrawing();
+        const std::vector<std::string> before = textsShown();
+        int most = 0;
+        for (int frame = 0; frame < tickingFrames; ++frame)
+            most = std::max(most, placedInAFrame(tickingFrameMillis));
+        EXPECT_NE(textsShown(), before) << "no countdown ticked";
+        EXPECT_EQ(most, 0);
     }
 }
 

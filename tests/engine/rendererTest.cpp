@@ -2,6 +2,7 @@
 #include "engine/display/shapes.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "engine/render/shaderProgram.hpp"
+#include "engine/text/fonts.hpp"
 #include "engine/text/text.hpp"
 #include "support/engineFixture.hpp"
 
@@ -316,6 +317,41 @@ TEST_F(Drawing, GlyphsAreOnTheCardBeforeTheFrameDrawsWhenAScrollBringsTheirTextI
     name->setText("Щитовой");
     list->setContentPosition({0, -1010});
     EXPECT_EQ(draw(), 0);
+
+    // In frames that look for nothing new: a countdown's next second, a text that comes in, and one that pops in and
+    // comes to rest smaller than the window's scale.
+    name->setText("Щитовой 17:59");
+    EXPECT_EQ(draw(), 0) << "laid out anew";
+    const auto added = field->add<Text>(std::vector<TextRun>{{.text = "Ёж"}}, TextStyle{.strokeWidth = 2});
+    added->setY(40);
+    EXPECT_EQ(draw(), 0) << "new";
+    const auto popped = field->add<Text>(std::vector<TextRun>{{.text = "Фэй"}}, TextStyle{.strokeWidth = 2});
+    popped->setY(80);
+    popped->setScale(0.2f);
+    popped->tween({.scale = 1, .time = 100});
+    for (int frame = 0; frame < 12; ++frame) {
+        jump(20);
+        EXPECT_EQ(draw(), 0) << "popped, frame " << frame;
+    }
+}
+
+TEST_F(Drawing, AListsFirstFrameRasterisesOnlyTheTextsInItsWindow)
+{
+    const auto draw = [] {
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        return renderer().stats().glyphsPlacedWhileDrawing;
+    };
+    const auto list = newScrollView(root, {.area = {0, 0, 750, 400}});
+    list->setContentSize(Size{750, 2400});
+    list->content()->add<Text>(std::vector<TextRun>{{.text = "Шэньси"}}, TextStyle{.strokeWidth = 2})->setY(200);
+    list->content()
+        ->add<Text>(std::vector<TextRun>{{.text = "Цзянсу, Чжэцзян"}}, TextStyle{.strokeWidth = 2})
+        ->setPosition(375, 1200);
+    draw();
+    const int rasterised = fonts().rasterisedCount();
+    list->setContentPosition({0, -1000});
+    EXPECT_EQ(draw(), 0);
+    EXPECT_GT(fonts().rasterisedCount(), rasterised) << "the text below the fold was rasterised in the first frame";
 }
 
 TEST_F(Drawing, APictureGivenTheTextureOfOneThatHasGoneShowsItselfAndLeavesTheAtlasAsItWas)

@@ -247,6 +247,18 @@ TEST_F(TextTest, AtRestSmallerThanItsSizeItIsRasterisedOnceAtTheScaleAtWhichItIs
     EXPECT_EQ(fonts().rasterisedCount(), rasterised);
 }
 
+TEST_F(TextTest, AnOutlinedGlyphIsGrownOnceForAllThePhasesAtWhichItStands)
+{
+    // One letter at several thirds of a pixel, as in any line of text.
+    const auto text = make({{"аааааа"}}, {.strokeWidth = 2});
+    GlyphRecorder painter;
+    const int rasterised = fonts().rasterisedCount();
+    const int stroked = fonts().strokedCount();
+    painter.draw(text);
+    EXPECT_GE(fonts().rasterisedCount() - rasterised, 4) << "two phases at least, each with its outline";
+    EXPECT_EQ(fonts().strokedCount() - stroked, 1);
+}
+
 TEST_F(TextTest, ANumberCountingThroughAZoomKeepsTheScaleOfItsPictures)
 {
     const auto text = make({{"12"}}, {.strokeWidth = 2});

@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <fmt/format.h>
 #include <span>
 
@@ -113,13 +112,6 @@ private:
     }
 };
 
-double wallSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 /// One frame of the replay: its times in this thread's own processor time, waits for other processes left out, and
 /// what the frame did.
 struct FrameNote {
@@ -142,7 +134,7 @@ struct FrameNote {
 
 FrameNote timedReplayFrame(drive::Playthrough& game, BenchBattle& battle, std::size_t index)
 {
-    FrameNote note{.index = index, .wallBegun = wallSeconds()};
+    FrameNote note{.index = index, .wallBegun = bench::wallSeconds()};
     const int glyphs = fonts().rasterisedCount();
     const auto bytes = static_cast<std::ptrdiff_t>(renderer().stats().textureBytes);
     const double begun = bench::threadSeconds();
@@ -150,7 +142,7 @@ FrameNote timedReplayFrame(drive::Playthrough& game, BenchBattle& battle, std::s
     const double stepped = bench::threadSeconds();
     renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
     const double ended = bench::threadSeconds();
-    note.wallEnded = wallSeconds();
+    note.wallEnded = bench::wallSeconds();
     const RenderStats drawn = renderer().stats();
     note.seconds = ended - begun;
     note.driverSeconds = std::chrono::duration<double>(drawn.driverTime).count();

@@ -44,6 +44,14 @@ inline double threadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+/// The monotonic clock's seconds, by which a profiler's samples can be sorted into frames.
+inline double wallSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 /// The seconds that one frame took.
 inline double timedFrame(drive::Playthrough& game)
 {

@@ -6,6 +6,7 @@
 #include "engine/platform/resources.hpp"
 #include "engine/render/imageFile.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/text/fonts.hpp"
 #include "frames.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/navigation/view.hpp"
@@ -53,7 +54,14 @@ struct Opening {
     std::optional<double> millis;
     /// The processor time of the client's own thread over the same frames, which the load stretches less.
     double ownMillis = 0;
+    /// Of which rasterising glyphs.
+    double glyphMillis = 0;
 };
+
+double glyphMillisSoFar()
+{
+    return std::chrono::duration<double, std::milli>(fonts().rasterisingTime()).count();
+}
 
 /// The frames from the request on, each a step of the clock and a drawing, until the one that first shows it.
 Opening open(drive::Playthrough& game, const std::string& screen)
@@ -66,6 +74,7 @@ Opening open(drive::Playthrough& game, const std::string& screen)
     };
     const auto begun = Clock::now();
     const double ownBegun = bench::threadSeconds();
+    const double glyphsBegun = glyphMillisSoFar();
     gFunc::gotoScene(screen);
     for (int frame = 0; frame < framesToShow; ++frame) {
         game.host().jump(frameMillis);
@@ -73,7 +82,7 @@ Opening open(drive::Playthrough& game, const std::string& screen)
         drawStage();
         if (isFirst)
             return {screen, 1000 * std::chrono::duration<double>(Clock::now() - begun).count(),
-                    1000 * (bench::threadSeconds() - ownBegun)};
+                    1000 * (bench::threadSeconds() - ownBegun), glyphMillisSoFar() - glyphsBegun};
     }
     return {screen, std::nullopt};
 }
@@ -101,15 +110,16 @@ void backTo(drive::Playthrough& game, std::string_view hub)
     game.server().forgetLog();
 }
 
-/// `VERMILION_SCREEN_TIMES` set writes every opening's time and the client thread's own time in it, slowest first.
+/// `VERMILION_SCREEN_TIMES` set writes every opening's time, the client thread's own time in it and how much of that
+/// rasterised glyphs, slowest first.
 void writeTimes(std::vector<Opening> openings, std::string_view round)
 {
     if (std::getenv("VERMILION_SCREEN_TIMES") == nullptr)
         return;
     std::ranges::sort(openings, std::greater{}, [](const Opening& each) { return each.millis.value_or(-1); });
     for (const Opening& each : openings)
-        std::fputs(each.millis ? fmt::format("{} {:7.1f} ms {:7.1f} ms own  {}\n", round, *each.millis, each.ownMillis,
-                                             each.screen)
+        std::fputs(each.millis ? fmt::format("{} {:7.1f} ms {:7.1f} ms own {:6.1f} ms glyphs  {}\n", round,
+                                             *each.millis, each.ownMillis, each.glyphMillis, each.screen)
                                      .c_str()
                                : fmt::format("{}  not shown  {}\n", round, each.screen).c_str(),
                    stderr);
@@ -166,6 +176,8 @@ void screensOpen(benchmark::State& state)
 
         Opening slowest{"", 0.0};
         double slowestOwn = 0;
+        double own = 0;
+        double glyphs = 0;
         int shown = 0;
         std::vector<double> heap;
         const auto round = [&](std::string_view name) {
@@ -176,6 +188,8 @@ void screensOpen(benchmark::State& state)
                 if (openings.back().millis && *openings.back().millis > *slowest.millis)
                     slowest = {fmt::format("{} ({})", screen, name), openings.back().millis};
                 slowestOwn = std::max(slowestOwn, openings.back().ownMillis);
+                own += openings.back().ownMillis;
+                glyphs += openings.back().glyphMillis;
             }
             shown = static_cast<int>(
                 std::ranges::count_if(openings, [](const Opening& each) { return each.millis.has_value(); }));
@@ -192,6 +206,8 @@ void screensOpen(benchmark::State& state)
         state.SetLabel(slowest.screen);
         state.counters["slowestMs"] = *slowest.millis;
         state.counters["slowestOwnMs"] = slowestOwn;
+        // Of all the openings' own time.
+        state.counters["glyphShare"] = glyphs / own;
         state.counters["screens"] = shown;
         state.counters["megabytesAfterFirst"] = heap[0];
         state.counters["megabytesAfterSecond"] = heap[1];

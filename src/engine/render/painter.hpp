@@ -19,6 +19,13 @@ public:
     virtual Matrix toPixels() const = 0;
     /// Pixels to a stage unit.
     virtual float windowScale() const = 0;
+    /// Whether nothing within `bounds`, in the object's own coordinates, would show: the window, or a container's,
+    /// leaves it out.
+    virtual bool isClippedAway(const Rect& bounds) const
+    {
+        (void)bounds;
+        return false;
+    }
 
 protected:
     ~Painter() = default;

@@ -60,14 +60,23 @@ struct FramePictures {
     std::vector<std::shared_ptr<const Picture>> scrolledOut;
 };
 
+/// On the stage, the part of a window of that size in which `placement` puts it.
+Rect viewOf(const Matrix& placement, Size window)
+{
+    return placement.inverted().apply(Rect::at({}, window));
+}
+
+bool isInView(const DisplayObject& object, const Rect& view)
+{
+    return !object.clippedToContainers(object.contentBounds()).intersected(view).isEmpty();
+}
+
 /// `placement` puts the stage in a window of that size: what lies beyond it, as the border pictures do when the window
 /// has the stage's shape, is not drawn, and decoding it would be wasted.
 FramePictures picturesInView(DisplayObject& root, const Matrix& placement, Size window)
 {
-    const Rect view = placement.inverted().apply(Rect::at({}, window));
-    const auto isInView = [&](const DisplayObject& object) {
-        return !object.clippedToContainers(object.contentBounds()).intersected(view).isEmpty();
-    };
+    const Rect view = viewOf(placement, window);
+    const auto isInView = [&](const DisplayObject& object) { return ::isInView(object, view); };
     FramePictures found;
     forEachShown(root, [&](const DisplayObject& object) {
         if (auto picture = object.paintedPicture()) {
@@ -80,6 +89,21 @@ FramePictures picturesInView(DisplayObject& root, const Matrix& placement, Size 
         }
     });
     return found;
+}
+
+/// The glyphs of the texts in view that were made or laid out anew since the last frame, in a frame that looks for no
+/// new pictures: a countdown's next second placed its new digits between the draws. A text not yet shown waits for
+/// the frame that shows it; one shown outside the view is left to the frame of the scroll that brings it in.
+void prepareRenewedTexts(const Matrix& placement, Size window, std::vector<const Picture*>& wanted)
+{
+    const Rect view = viewOf(placement, window);
+    Text::takeRenewed([&](const Text& text) {
+        if (!text.isShown())
+            return false;
+        if (isInView(text, view))
+            text.prepareGlyphs(placement * text.stageMatrix(), placement.a, wanted);
+        return true;
+    });
 }
 
 /// Pictures prepared ahead in one frame: the rest wait for the next.
@@ -108,6 +132,7 @@ struct Renderer::Impl {
         GlWindow::isAnyCurrent() ? nullptr : std::make_unique<GlWindow>(GlWindow::Kind::offscreen);
     Batch batch;
     Textures textures{[this] { batch.flush(); }, batch.driver};
+    int picturesDecodedInView = 0;
 
     void draw(const DisplayObject& object, const Matrix& parentToPixels, Rect clip, float scale)
     {
@@ -137,7 +162,16 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     gl.textures.largeTexturesMade = 0;
     gl.textures.glyphsPlacedWhileDrawing = 0;
     gl.textures.backdropsDecodedInFrame = 0;
-    if (pictures().takeDemand()) {
+    if (!pictures().takeDemand()) {
+        // Kept from frame to frame, so that a frame that looks for nothing allocates nothing.
+        static std::vector<const Picture*> glyphs;
+        glyphs.clear();
+        prepareRenewedTexts(placement, window, glyphs);
+        if (!glyphs.empty())
+            gl.textures.prepare(glyphs);
+    } else {
+        // Every text in view is prepared here.
+        Text::takeRenewed([](const Text& text) { return text.isShown(); });
         FramePictures found = picturesInView(*stage().root(), placement, window);
         gl.textures.prepare(found.inView);
         // A list's large pictures below its fold were decoded, one at a time, by the frame that scrolled them in. The
@@ -154,6 +188,7 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     gl.batch.begin(pixelWidth, pixelHeight, false);
     // Border pictures may fill the bands; whatever else must stay on the stage is in a container.
     gl.draw(*stage().root(), placement, Rect::at({}, window), placement.a);
+    gl.picturesDecodedInView = gl.textures.decodedFiles;
     // Behind the first frame, which they would hold up: their textures are made here, and no later frame makes them.
     for (const auto& picture : std::exchange(toKeep, {}))
         gl.textures.keep(*picture);
@@ -251,6 +286,7 @@ RenderStats Renderer::stats() const
                               impl->textures.largeTexturesMade,
                               impl->textures.glyphsPlacedWhileDrawing,
                               impl->textures.backdropsDecodedInFrame,
+                              impl->picturesDecodedInView,
                               impl->batch.driver.spent}
                 : RenderStats{};
 }

@@ -22,6 +22,9 @@ struct RenderStats {
     /// Backdrops, files too large for the atlas that would cover half the stage or more, that the frame decoded to draw
     /// them, waiting for them.
     int backdropsDecodedInFrame = 0;
+    /// Files that the frame decoded because it showed them, rather than readied in the frames before: it waited for
+    /// each, while `picturesDecoded` counts those readied ahead too.
+    int picturesDecodedInView = 0;
     /// This thread's processor time inside the driver's uploads, draws and clears; the rest of a frame is the client's.
     std::chrono::nanoseconds driverTime{};
 };

@@ -19,6 +19,7 @@ public:
     void fillQuad(const std::array<Point, 4>& corners, const std::array<Color, 4>& colors) override;
     Matrix toPixels() const override { return pen.matrix; }
     float windowScale() const override { return scale; }
+    bool isClippedAway(const Rect& bounds) const override { return !pen.matrix.apply(bounds).overlaps(state.clip); }
 
 private:
     /// What an object inherits that travels with the vertices.

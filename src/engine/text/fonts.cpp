@@ -1,6 +1,7 @@
 #include "engine/text/fonts.hpp"
 
 #include "engine/platform/resources.hpp"
+#include "engine/render/driverClock.hpp"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -32,6 +33,9 @@ constexpr float sizeSteps = 4;
 constexpr float phaseSteps = 6;
 /// FreeType counts in 64ths of a pixel.
 constexpr float subpixels = 64;
+/// Where a glyph's key holds its outline, above its phase.
+constexpr int outlineShift = 8;
+constexpr std::uint64_t outlineBits = std::uint64_t{0xff} << outlineShift;
 
 template <auto release>
 struct Releaser {
@@ -82,6 +86,13 @@ std::size_t bytesOf(const GlyphImage& image)
     return sizeof image + (image.picture ? image.picture->bitmap().pixels.size() : 0);
 }
 
+std::size_t bytesOf(const FT_Glyph glyph)
+{
+    const FT_Outline& outline = reinterpret_cast<FT_OutlineGlyph>(glyph)->outline;
+    return sizeof(FT_OutlineGlyphRec) + static_cast<std::size_t>(outline.n_points) * (sizeof(FT_Vector) + 1) +
+           static_cast<std::size_t>(outline.n_contours) * sizeof(short);
+}
+
 } // namespace
 
 struct Fonts::Impl {
@@ -90,7 +101,9 @@ struct Fonts::Impl {
     bool append(Chain& chain, const Path& file);
     std::uint16_t faceFor(char32_t character, const Chain& chain) const;
     void shapeSpan(std::u32string_view text, int start, int end, std::uint16_t face, std::vector<ShapedGlyph>& glyphs);
-    GlyphImage rasterise(GlyphId id, long size, long outline, long phase);
+    GlyphImage rasterise(std::uint64_t shapeKey, GlyphId id, long size, long outline, long phase);
+    /// Null where FreeType failed.
+    FT_Glyph shapeOf(std::uint64_t key, GlyphId id, long size, long outline);
     void trimCache();
 
     Owned<FT_Library, FT_Done_FreeType> library;
@@ -100,9 +113,14 @@ struct Fonts::Impl {
     Chain regular, bold;
 
     std::unordered_map<std::uint64_t, GlyphImage> cache;
+    /// The hinted outlines of glyphs at a size, and those grown by an outline, which the glyph's every phase shares:
+    /// growing one took two thirds of an outlined glyph's time.
+    std::unordered_map<std::uint64_t, OwnedGlyph> shapes;
+    int stroked = 0;
     std::size_t bytes = 0;
     std::size_t nextTrim = cacheBytes;
     int rasterised = 0;
+    DriverClock rasterising;
 };
 
 bool Fonts::Impl::append(Chain& chain, const Path& file)
@@ -158,34 +176,52 @@ void Fonts::Impl::shapeSpan(std::u32string_view text, int start, int end, std::u
                           .offset = {face.ems(places[i].x_offset), -face.ems(places[i].y_offset)}});
 }
 
-GlyphImage Fonts::Impl::rasterise(GlyphId id, long size, long outline, long phase)
+GlyphImage Fonts::Impl::rasterise(std::uint64_t shapeKey, GlyphId id, long size, long outline, long phase)
 {
     ++rasterised;
-    Face& face = faces[id.face];
-    FT_Face outlines = face.outlines.get();
-    if (std::exchange(face.size, size) != size)
-        FT_Set_Char_Size(outlines, 0, size, 0, 0);
-    // Light hinting moves points only up and down, so the shaped advances stay true.
-    if (FT_Load_Glyph(outlines, id.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
-        return {};
-    FT_Outline_Translate(&outlines->glyph->outline, phase, 0);
-
+    const FT_Glyph shape = shapeOf(shapeKey, id, size, outline);
     OwnedGlyph glyph;
-    if (!transform(glyph, [&](FT_Glyph* raw) { return FT_Get_Glyph(outlines->glyph, raw); }))
+    if (!shape || !transform(glyph, [&](FT_Glyph* raw) { return FT_Glyph_Copy(shape, raw); }))
         return {};
-    if (outline > 0) {
-        FT_Stroker_Set(stroker.get(), outline, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-        if (!transform(glyph, [&](FT_Glyph* raw) { return FT_Glyph_StrokeBorder(raw, stroker.get(), false, true); }))
-            return {};
-    }
+    FT_Outline_Translate(&reinterpret_cast<FT_OutlineGlyph>(glyph.get())->outline, phase, 0);
     if (!transform(glyph, [](FT_Glyph* raw) { return FT_Glyph_To_Bitmap(raw, FT_RENDER_MODE_NORMAL, nullptr, true); }))
         return {};
     return toImage(*reinterpret_cast<FT_BitmapGlyph>(glyph.get()));
 }
 
+FT_Glyph Fonts::Impl::shapeOf(std::uint64_t key, GlyphId id, long size, long outline)
+{
+    if (const auto found = shapes.find(key); found != shapes.end())
+        return found->second.get();
+    OwnedGlyph glyph;
+    if (outline > 0) {
+        // The glyph's own shape, grown.
+        const FT_Glyph plain = shapeOf(key & ~outlineBits, id, size, 0);
+        if (!plain || !transform(glyph, [&](FT_Glyph* raw) { return FT_Glyph_Copy(plain, raw); }))
+            return nullptr;
+        ++stroked;
+        FT_Stroker_Set(stroker.get(), outline, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        if (!transform(glyph, [&](FT_Glyph* raw) { return FT_Glyph_StrokeBorder(raw, stroker.get(), false, true); }))
+            return nullptr;
+    } else {
+        Face& face = faces[id.face];
+        FT_Face outlines = face.outlines.get();
+        if (std::exchange(face.size, size) != size)
+            FT_Set_Char_Size(outlines, 0, size, 0, 0);
+        // Light hinting moves points only up and down, so the shaped advances stay true.
+        if (FT_Load_Glyph(outlines, id.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 ||
+            outlines->glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
+            !transform(glyph, [&](FT_Glyph* raw) { return FT_Get_Glyph(outlines->glyph, raw); }))
+            return nullptr;
+    }
+    bytes += bytesOf(glyph.get());
+    return shapes.emplace(key, std::move(glyph)).first->second.get();
+}
+
 void Fonts::Impl::trimCache()
 {
     std::erase_if(cache, [](const auto& entry) { return entry.second.picture.use_count() <= 1; });
+    shapes.clear();
     bytes = 0;
     for (const auto& [key, image] : cache)
         bytes += bytesOf(image);
@@ -257,14 +293,16 @@ GlyphImage Fonts::image(const GlyphShape& shape)
     const std::uint64_t outline = steps(shape.outline, sizeSteps, 0xff);
     const std::uint64_t phase = steps(shape.phase, phaseSteps, 0xff);
     const std::uint64_t glyph = std::uint64_t{shape.id.face} << 16 | shape.id.index;
-    const std::uint64_t key = glyph << 32 | size << 16 | outline << 8 | phase;
+    const std::uint64_t shapeKey = glyph << 32 | size << 16 | outline << outlineShift;
+    const std::uint64_t key = shapeKey | phase;
     if (const auto found = impl->cache.find(key); found != impl->cache.end())
         return found->second;
 
     if (impl->bytes > impl->nextTrim)
         impl->trimCache();
-    GlyphImage image = impl->rasterise(shape.id, inSubpixels(size, sizeSteps), inSubpixels(outline, sizeSteps),
-                                       inSubpixels(phase, phaseSteps));
+    const DriverClock::Span span(impl->rasterising);
+    GlyphImage image = impl->rasterise(shapeKey, shape.id, inSubpixels(size, sizeSteps),
+                                       inSubpixels(outline, sizeSteps), inSubpixels(phase, phaseSteps));
     impl->bytes += bytesOf(image);
     impl->cache.emplace(key, image);
     return image;
@@ -273,4 +311,14 @@ GlyphImage Fonts::image(const GlyphShape& shape)
 int Fonts::rasterisedCount() const
 {
     return impl->rasterised;
+}
+
+int Fonts::strokedCount() const
+{
+    return impl->stroked;
+}
+
+std::chrono::nanoseconds Fonts::rasterisingTime() const
+{
+    return impl->rasterising.spent;
 }

@@ -3,6 +3,8 @@
 
 #include "engine/render/picture.hpp"
 
+#include <chrono>
+
 #include <string_view>
 
 struct GlyphId {
@@ -50,6 +52,10 @@ public:
 
     /// How many glyphs have been rasterised since the start.
     int rasterisedCount() const;
+    /// How many of their shapes have been grown into outlines: a glyph's every phase shares its outline.
+    int strokedCount() const;
+    /// The processor time of the threads that rasterised them, in all.
+    std::chrono::nanoseconds rasterisingTime() const;
 
 private:
     struct Impl;

@@ -5,9 +5,18 @@
 
 #include <cmath>
 
-Text::Text(std::vector<TextRun> runs, TextStyle style) : textRuns(std::move(runs)), textStyle(style) {}
+std::vector<const Text*> Text::renewed;
 
-Text::~Text() = default;
+Text::Text(std::vector<TextRun> runs, TextStyle style) : textRuns(std::move(runs)), textStyle(style)
+{
+    markRenewed();
+}
+
+Text::~Text()
+{
+    if (isRenewed)
+        std::erase(renewed, this);
+}
 
 std::string Text::text() const
 {
@@ -113,8 +122,10 @@ void Text::paint(Painter& painter) const
 {
     if (!raster)
         raster = std::make_unique<TextRaster>();
-    if (!raster->paint(painter, *this, layout(), corner(), textRuns, textStyle))
+    if (!raster->paint(painter, *this, layout(), corner(), textRuns, textStyle)) {
         invalidate();
+        markRenewed();
+    }
 }
 
 void Text::prepareGlyphs(const Matrix& toPixels, float windowScale, std::vector<const Picture*>& wanted) const
@@ -137,6 +148,13 @@ void Text::dropLayout()
     if (raster)
         raster->forget();
     invalidate();
+    markRenewed();
+}
+
+void Text::markRenewed() const
+{
+    if (!std::exchange(isRenewed, true))
+        renewed.push_back(this);
 }
 
 Point Text::corner() const

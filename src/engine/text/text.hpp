@@ -90,10 +90,19 @@ public:
     /// Ahead of a frame that draws it, at a window of that scale: rasterises its glyphs where that frame would, and
     /// lists their pictures.
     void prepareGlyphs(const Matrix& toPixels, float windowScale, std::vector<const Picture*>& wanted) const;
+    /// Visits the texts made or laid out anew, and those drawn from pictures of another scale, since they were last
+    /// visited, for a frame to rasterise their glyphs before it draws even when it looks for no new pictures, as when
+    /// a countdown turns to its next second. A text for which `isDone` is false is visited again at the next frame.
+    template <class IsDone>
+    static void takeRenewed(IsDone isDone)
+    {
+        std::erase_if(renewed, [&](const Text* text) { return text->isRenewed = !isDone(*text), !text->isRenewed; });
+    }
 
 private:
     const TextLayout& layout() const;
     void dropLayout();
+    void markRenewed() const;
     Point corner() const;
 
     std::vector<TextRun> textRuns;
@@ -102,6 +111,8 @@ private:
     std::string shownFileName;
     mutable std::unique_ptr<TextLayout> cachedLayout;
     mutable std::unique_ptr<TextRaster> raster;
+    mutable bool isRenewed = false;
+    static std::vector<const Text*> renewed;
 };
 
 /// The size that a Text would have.

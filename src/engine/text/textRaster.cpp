@@ -38,6 +38,10 @@ bool TextRaster::paint(Painter& painter, const DisplayObject& text, const TextLa
     const float shownScale = scaleOf(toPixels);
     if (shownScale <= 0 || layout.glyphs.empty())
         return true;
+    // A list's rows below its fold: the frame that a scroll brings them into rasterises them before it draws. Ink may
+    // reach beyond the text's box by a little.
+    if (painter.isClippedAway(Rect::at(corner, layout.size).inset(-layout.fontSize - style.strokeWidth)))
+        return true;
 
     // A scale that changes from frame to frame is a tween's: the pictures are stretched until it comes to rest. Held
     // for one frame only, it is where one tween hands over to the next, as a pop's overshoot does.
@@ -85,13 +89,15 @@ void TextRaster::prepare(const Matrix& toPixels, float newWindowScale, const Dis
     const float shownScale = scaleOf(toPixels);
     if (shownScale <= 0 || layout.glyphs.empty())
         return;
-    if (windowScale != newWindowScale) {
+    // As the paint that follows would, but before anything is drawn from the atlas.
+    const bool willRest = isSameScale(lastShownScale, shownScale) && restingPaints + 1 >= paintsAtRest;
+    const float bestScale = bestScaleFor(shownScale, layout);
+    if (windowScale != newWindowScale)
         rasteriseFor(newWindowScale, shownScale, text, layout, strokeWidth);
-    } else if (isForgotten) {
-        // As the paint that follows would, but before anything is drawn from the atlas.
-        const bool willRest = isSameScale(lastShownScale, shownScale) && restingPaints + 1 >= paintsAtRest;
-        rasterise(layout, strokeWidth, willRest ? bestScaleFor(shownScale, layout) : scale);
-    }
+    else if (isForgotten)
+        rasterise(layout, strokeWidth, willRest ? bestScale : scale);
+    else if (willRest && !isSameScale(scale, bestScale))
+        rasterise(layout, strokeWidth, bestScale);
     // Those of a text that lay outside the view when it was rasterised, as a scroll brings it in, are not on the card
     // yet: placed between draws, two glyphs held up a frame for 12 ms.
     for (const std::vector<Quad>* quads : {&outlines, &fills})

@@ -100,6 +100,7 @@ void ChildView::create()
                                 .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
     redraw();
     seats->view->scrollToItem(seats->row(model().selectIndex), {.time = 200});
+    model().renewed.connect(this, [this] { redraw(); });
 
     gFunc::everySecond(this, [this] {
         if (model().calTrainTime())

@@ -65,17 +65,20 @@ void ChildViewModel::reqChangeName(int childID, std::string_view typed, Callback
         gUI::toast("Ребёнок с таким именем уже есть");
         return;
     }
-    call(heirs::changeName, {{"childID", childID}, {"nickName", *name}}, [=](const Value& answer) {
-        const Amount gold = answer["info"].at(1).integer();
-        const bool wasFree = gold == userModel().gold;
-        gReq::reqSubmitPoint(firstHeirNamedPoint, {}, childID == 1 && wasFree);
-        userModel().edit([&](PlayerRecord& record) {
-            record.childs.at(childID).nickName = *name;
-            userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
-        });
-        logServerUtil().logGoldUse(gUI::heirRenameCost);
-        onComplete();
-    });
+    call(
+        heirs::changeName, {{"childID", childID}, {"nickName", *name}},
+        [=](const Value& answer) {
+            const Amount gold = answer["info"].at(1).integer();
+            const bool wasFree = gold == userModel().gold;
+            gReq::reqSubmitPoint(firstHeirNamedPoint, {}, childID == 1 && wasFree);
+            userModel().edit([&](PlayerRecord& record) {
+                record.childs.at(childID).nickName = *name;
+                userModel().setTotal(AwardEntry::resource(Resource::gold, gold));
+            });
+            logServerUtil().logGoldUse(gUI::heirRenameCost);
+            onComplete();
+        },
+        rereading());
 }
 
 void ChildViewModel::reqCultivate(int childID, Callback<const Training&> onComplete)
@@ -84,11 +87,14 @@ void ChildViewModel::reqCultivate(int childID, Callback<const Training&> onCompl
         gUI::toast("Попытки развития закончились");
         return;
     }
-    call(heirs::trainOne, {{"childID", childID}}, [=](const Value& answer) {
-        const auto row = TrainingRow::from(childID, answer["child"]);
-        getRefreshData(answer);
-        onComplete(applyTraining({row}, answer["child"].at(9).integerOr(0) > 0));
-    });
+    call(
+        heirs::trainOne, {{"childID", childID}},
+        [=](const Value& answer) {
+            const auto row = TrainingRow::from(childID, answer["child"]);
+            getRefreshData(answer);
+            onComplete(applyTraining({row}, answer["child"].at(9).integerOr(0) > 0));
+        },
+        rereading());
 }
 
 void ChildViewModel::reqOneKey(Callback<const Training&> onComplete)
@@ -97,37 +103,46 @@ void ChildViewModel::reqOneKey(Callback<const Training&> onComplete)
         gUI::toast("Некого развивать");
         return;
     }
-    call(heirs::trainAll, {}, [=](const Value& answer) {
-        const auto rows = answer["child"].map(
-            [](const Value& row) { return TrainingRow::from(family::knownHeir(row.at(9)).childID, row); });
-        getRefreshData(answer);
-        onComplete(applyTraining(rows, !answer["miracle"].items().empty()));
-    });
+    call(
+        heirs::trainAll, {},
+        [=](const Value& answer) {
+            const auto rows = answer["child"].map(
+                [](const Value& row) { return TrainingRow::from(family::knownHeir(row.at(9)).childID, row); });
+            getRefreshData(answer);
+            onComplete(applyTraining(rows, !answer["miracle"].items().empty()));
+        },
+        rereading());
 }
 
 void ChildViewModel::reqAdult(int childID, Callback<> onComplete)
 {
-    call(heirs::takeExam, {{"childID", childID}, {"imageID", 1}}, [=](const Value&) {
-        userModel().edit([&](PlayerRecord& record) {
-            Heir& heir = record.childs.at(childID);
-            heir.isAdult = true;
-            calIdentityID(serverData().tables(), heir);
-            record.isHadAdultChild = 1;
-        });
-        onComplete();
-    });
+    call(
+        heirs::takeExam, {{"childID", childID}, {"imageID", 1}},
+        [=](const Value&) {
+            userModel().edit([&](PlayerRecord& record) {
+                Heir& heir = record.childs.at(childID);
+                heir.isAdult = true;
+                calIdentityID(serverData().tables(), heir);
+                record.isHadAdultChild = 1;
+            });
+            onComplete();
+        },
+        rereading());
 }
 
 void ChildViewModel::reqExtension(Amount useGold, Callback<> onComplete)
 {
-    call(heirs::buySeat, {}, [=](const Value& answer) {
-        userModel().edit([&](PlayerRecord& record) {
-            userModel().setTotal(AwardEntry::resource(Resource::gold, answer["info"].at(1).integer()));
-            ++record.childSeat;
-        });
-        logServerUtil().logGoldUse(useGold);
-        onComplete();
-    });
+    call(
+        heirs::buySeat, {},
+        [=](const Value& answer) {
+            userModel().edit([&](PlayerRecord& record) {
+                userModel().setTotal(AwardEntry::resource(Resource::gold, answer["info"].at(1).integer()));
+                ++record.childSeat;
+            });
+            logServerUtil().logGoldUse(useGold);
+            onComplete();
+        },
+        rereading());
 }
 
 void ChildViewModel::reqRecoverVitality(int childID, Callback<> onComplete)
@@ -136,11 +151,14 @@ void ChildViewModel::reqRecoverVitality(int childID, Callback<> onComplete)
         gUI::toast(tooFewItems);
         return;
     }
-    call(heirs::restoreOne, {{"childID", childID}, {"propID", vitalitySweets}}, [=](const Value& answer) {
-        VitalityRow::from(childID, answer["child"], 1).apply();
-        spendItem(vitalitySweets, 1, "Восстановление наследника");
-        onComplete();
-    });
+    call(
+        heirs::restoreOne, {{"childID", childID}, {"propID", vitalitySweets}},
+        [=](const Value& answer) {
+            VitalityRow::from(childID, answer["child"], 1).apply();
+            spendItem(vitalitySweets, 1, "Восстановление наследника");
+            onComplete();
+        },
+        rereading());
 }
 
 void ChildViewModel::reqOneRestore(Callback<> onComplete)
@@ -149,15 +167,37 @@ void ChildViewModel::reqOneRestore(Callback<> onComplete)
         gUI::toast(tooFewItems);
         return;
     }
-    call(heirs::restoreAll, {{"propID", vitalitySweets}}, [=](const Value& answer) {
-        const auto rows = answer["child"].map(
-            [](const Value& row) { return VitalityRow::from(family::knownHeir(row.at(1)).childID, row, 2); });
-        const Amount left = answer["props"].at(1).integer();
-        for (const VitalityRow& row : rows)
-            row.apply();
-        spendItem(vitalitySweets, userModel().propNumber(vitalitySweets) - left, "Быстрое восстановление наследника");
-        onComplete();
-    });
+    call(
+        heirs::restoreAll, {{"propID", vitalitySweets}},
+        [=](const Value& answer) {
+            const auto rows = answer["child"].map(
+                [](const Value& row) { return VitalityRow::from(family::knownHeir(row.at(1)).childID, row, 2); });
+            const Amount left = answer["props"].at(1).integer();
+            for (const VitalityRow& row : rows)
+                row.apply();
+            spendItem(vitalitySweets, userModel().propNumber(vitalitySweets) - left,
+                      "Быстрое восстановление наследника");
+            onComplete();
+        },
+        rereading());
+}
+
+CallOptions ChildViewModel::rereading()
+{
+    return rereadAfterLoss(keepingAlive([this] {
+        // The list is otherwise asked for once a session.
+        userModel().edit([](PlayerRecord& record) { record.isCallChild = false; });
+        gReq::reqChild(keepingAlive([this](const Value& answer) {
+            getRefreshData(answer);
+            calTrainTime();
+            // An exam whose answer was lost may have made an heir grown, which opens the matchmaker.
+            if (std::ranges::any_of(userModel().childs, [](const auto& entry) { return entry.second.isAdult; }))
+                userModel().edit([](PlayerRecord& record) { record.isHadAdultChild = 1; });
+            if (selectIndex >= std::ssize(getMinorList()))
+                selectIndex = 0;
+            renewed.emit();
+        }));
+    }));
 }
 
 bool ChildViewModel::calTrainTime()

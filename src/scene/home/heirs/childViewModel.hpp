@@ -3,6 +3,7 @@
 
 #include "gamelib/navigation/viewModel.hpp"
 #include "scene/home/heirs/training.hpp"
+#include "util/signal.hpp"
 
 namespace heirs {
 
@@ -34,9 +35,14 @@ public:
 
     /// The seat whose heir is shown, from 0.
     int selectIndex = 0;
+    /// The heirs have been read again after a call lost its answer on the line.
+    Signal<> renewed;
 
 private:
     int firstSelection() const;
+    /// The options of every call that changes the heirs: after a fault of the line they are read again in place, for
+    /// the hall to show what the server keeps, and nothing is sent again.
+    CallOptions rereading();
 };
 
 } // namespace heirs

@@ -11,7 +11,13 @@ void heirs::offerNaming(int childID, Callback<> onNamed)
     const std::string& present = heir.nickName;
     const bool isFirst = present.empty();
     const auto send = [=](const std::string& name, Callback<> close) {
-        std::make_shared<ChildViewModel>()->reqChangeName(childID, name, [=] {
+        const auto naming = std::make_shared<ChildViewModel>();
+        // After a lost answer the name is what the server keeps, whichever that is.
+        naming->renewed.connect(*naming, [=] {
+            close();
+            onNamed();
+        });
+        naming->reqChangeName(childID, name, [=] {
             close();
             gUI::toast(isFirst ? "Имя дано" : "Имя изменено");
             onNamed();

@@ -50,6 +50,8 @@ private:
     };
     /// At a place from 1; `value` is the servant's for the landmark's attribute.
     Card addCard(Handle<Group> strip, int index, int servantID, Amount value);
+    /// Readies the pictures of the cards that the next build brings into the strip, in the frames before it.
+    void readyCardsBeyondView();
     static float cardX(int index);
     void select(int index);
     /// Only the chosen free card is lit.

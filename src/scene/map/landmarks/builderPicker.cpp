@@ -3,6 +3,7 @@
 #include "data/storageData.hpp"
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
+#include "engine/render/renderer.hpp"
 #include "gamelib/awards/itemFrame.hpp"
 #include "gamelib/dialogs/toast.hpp"
 #include "gamelib/figures/servantFigure.hpp"
@@ -18,6 +19,8 @@
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace landmarks {
@@ -28,6 +31,10 @@ constexpr float cardGap = 5;
 constexpr float stripTop = 1080;
 constexpr float stripHeight = 230;
 constexpr float orderButtonY = 1054;
+constexpr Rect stripArea{20, stripTop, stageSize.width - 20, stripTop + stripHeight};
+/// The cards from the one at the strip's right edge, whose face is not yet in view, that are readied: a build moves one
+/// card in, its builder to the row's end.
+constexpr std::size_t cardsReadied = 2;
 
 } // namespace
 
@@ -46,9 +53,7 @@ void BuildScreen::servantSelectCombat()
                                                .x = 110,
                                                .y = orderButtonY,
                                                .onRelease = [this] { flipOrder(); }});
-        strip = newScrollView(picker, {.area = Rect{20, stripTop, stageSize.width - 20, stripTop + stripHeight},
-                                       .axes = ScrollAxes::horizontal,
-                                       .onScroll = [this](Point at) {
+        strip = newScrollView(picker, {.area = stripArea, .axes = ScrollAxes::horizontal, .onScroll = [this](Point at) {
                                            if (!(model.buildAuto && at.x == 0))
                                                scrollViewX = at.x;
                                        }});
@@ -82,9 +87,18 @@ void BuildScreen::servantSelectCombat()
             card.group->removeSelf();
     cards = std::move(kept);
     strip->setContentPosition({scrollViewX, 0});
+    readyCardsBeyondView();
     model.getSeventID =
         model.buildAutoIndex <= model.buildAutoLast ? order[static_cast<std::size_t>(model.buildAutoIndex) - 1] : 0;
     select(model.buildAutoIndex);
+}
+
+void BuildScreen::readyCardsBeyondView()
+{
+    const float pitch = cardSize.width + cardGap;
+    const auto firstBeyond = static_cast<std::size_t>(std::floor((stripArea.width() - scrollViewX) / pitch));
+    for (std::size_t index = firstBeyond; index < std::min(order.size(), firstBeyond + cardsReadied); ++index)
+        renderer().prepareAhead(*cards.at(order[index]).group);
 }
 
 float BuildScreen::cardX(int index)
