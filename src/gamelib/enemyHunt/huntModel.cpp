@@ -261,29 +261,32 @@ std::vector<SharedEnemyRow> HuntModel::getAllianceOrder(const std::vector<Shared
     return ordered;
 }
 
-void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&> onDone)
+void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&> onDone, CallOptions options)
 {
     // Across servers the personal ranking is the second kind; on one server the first.
     const int kind =
         variant.group.isCross ? static_cast<int>(board == 1 ? CrossRanking::personal : CrossRanking::server) : board;
-    send(variant.commands.ranking, {{std::string(variant.layout.rankField), kind}}, [=, this](const Value& answer) {
-        eventPanels::BoardRanking ranking;
-        if (!variant.group.isCross) {
-            ranking = eventPanels::localBoard(answer["rank"], answer["my"]);
-        } else if (kind == static_cast<int>(CrossRanking::server)) {
-            const int own = crossServer::ownArea();
-            ranking.ownPlace = eventKit::Place::from(answer["myRank"].at(1)).text;
-            eventPanels::addServerLines(ranking, answer["rank"], own);
-            ranking.ownName = gFunc::getPlatString(own);
-        } else {
-            ranking.lines = eventPanels::playerLines(answer["rank"], self());
-            const Value& my = answer["myRank"];
-            ranking.ownPlace = isParticipant ? eventKit::Place::from(my.at(1)).text : std::string(unranked);
-            ranking.ownScore = my.at(2).integerOr(0);
-            ranking.ownName = userModel().nickName;
-        }
-        onDone(ranking);
-    });
+    send(
+        variant.commands.ranking, {{std::string(variant.layout.rankField), kind}},
+        [=, this](const Value& answer) {
+            eventPanels::BoardRanking ranking;
+            if (!variant.group.isCross) {
+                ranking = eventPanels::localBoard(answer["rank"], answer["my"]);
+            } else if (kind == static_cast<int>(CrossRanking::server)) {
+                const int own = crossServer::ownArea();
+                ranking.ownPlace = eventKit::Place::from(answer["myRank"].at(1)).text;
+                eventPanels::addServerLines(ranking, answer["rank"], own);
+                ranking.ownName = gFunc::getPlatString(own);
+            } else {
+                ranking.lines = eventPanels::playerLines(answer["rank"], self());
+                const Value& my = answer["myRank"];
+                ranking.ownPlace = isParticipant ? eventKit::Place::from(my.at(1)).text : std::string(unranked);
+                ranking.ownScore = my.at(2).integerOr(0);
+                ranking.ownName = userModel().nickName;
+            }
+            onDone(ranking);
+        },
+        std::move(options));
 }
 
 void HuntModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone)

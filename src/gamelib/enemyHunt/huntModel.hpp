@@ -95,7 +95,7 @@ public:
     int refreshSeconds() const { return timeRefresh; }
 
     /// The ranking of a board, 1 the personal one and 2 the alliance's or the servers'.
-    void reqRankList(int board, Callback<const eventPanels::BoardRanking&> onDone);
+    void reqRankList(int board, Callback<const eventPanels::BoardRanking&> onDone, CallOptions options = {});
     void reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone);
     void reqClaim(int board, Callback<const Awards&> onDone);
     std::vector<eventKit::RewardBand> bandsOf(int board) const;

@@ -415,10 +415,12 @@ void SearchHub::refreshScores()
         // Across servers the hub ranks the servers and the players of the group, a tab each, server first.
         constexpr float lifted = 50;
         const auto tab = [this](int board) {
-            return eventPanels::BoardTab{
-                .caption = model.variant.boardTabs[static_cast<std::size_t>(board - 1)],
-                .scoreText = "Всего получено баллов",
-                .reqRanking = [this, board](auto onDone) { model.reqRankList(board, std::move(onDone)); }};
+            return eventPanels::BoardTab{.caption = model.variant.boardTabs[static_cast<std::size_t>(board - 1)],
+                                         .scoreText = "Всего получено баллов",
+                                         .reqRanking = [this, board](auto onDone, auto onLost) {
+                                             model.reqRankList(board, std::move(onDone),
+                                                               rereadAfterLoss(std::move(onLost)));
+                                         }};
         };
         board = eventPanels::createRankBoard(
             {.parent = scores,

@@ -66,7 +66,8 @@ RankBoard::RankBoard(RankBoardOptions givenOptions) : options(std::move(givenOpt
 
 void RankBoard::select(int tab)
 {
-    if (tab == options.selected)
+    // A tab whose answer was lost or refused may be asked again.
+    if (tab == options.selected && tab == drawnTab)
         return;
     options.selected = tab;
     if (options.onSelect)
@@ -79,12 +80,14 @@ void RankBoard::refresh()
     const std::size_t index = static_cast<std::size_t>(options.selected - 1);
     if (index >= options.tabs.size() || !options.tabs[index].reqRanking)
         return;
-    options.tabs[index].reqRanking(whileShown([this](const BoardRanking& ranking) { show(ranking); }));
+    options.tabs[index].reqRanking(whileShown([this](const BoardRanking& ranking) { show(ranking); }),
+                                   whileShown([this] { refresh(); }));
 }
 
 void RankBoard::show(const BoardRanking& ranking)
 {
     lines->removeChildren();
+    drawnTab = options.selected;
     const Rect area = options.area;
     const BoardTab& tab = options.tabs[static_cast<std::size_t>(options.selected - 1)];
     if (ranking.lines.empty() && !options.emptyText.empty()) {

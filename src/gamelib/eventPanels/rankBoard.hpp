@@ -39,8 +39,9 @@ struct BoardTab {
     /// Before the own score, as "Всего получено баллов".
     /// Before a colon and the score: "Всего получено баллов".
     std::string scoreText;
-    /// The event's request for this ranking; the completion runs only on success.
-    Callback<Callback<const BoardRanking&>> reqRanking;
+    /// The event's request for this ranking: the first completion runs only on success, the second after a fault of
+    /// the line once the player has confirmed it, for the board to ask again.
+    Callback<Callback<const BoardRanking&>, Callback<>> reqRanking;
 };
 
 struct RankBoardOptions {
@@ -72,6 +73,8 @@ private:
     void select(int tab);
 
     RankBoardOptions options;
+    /// The tab whose ranking is drawn, which lags the one selected until its answer comes; none before the first.
+    int drawnTab = 0;
     Handle<Group> lines;
 };
 Handle<RankBoard> createRankBoard(RankBoardOptions options);

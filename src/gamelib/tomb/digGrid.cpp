@@ -114,10 +114,16 @@ DigGrid::DigGrid(DigGridOptions givenOptions)
          .area = {20, boardTop, stageSize.width - 20, stageSize.height - 10},
          .tabs = {{.caption = model.variant.boardTabs[0],
                    .scoreText = model.variant.boardScoreTexts[0],
-                   .reqRanking = [this](auto onDone) { model.reqRankList(1, std::move(onDone)); }},
+                   .reqRanking =
+                       [this](auto onDone, auto onLost) {
+                           model.reqRankList(1, std::move(onDone), rereadAfterLoss(std::move(onLost)));
+                       }},
                   {.caption = model.variant.boardTabs[1],
                    .scoreText = model.variant.boardScoreTexts[1],
-                   .reqRanking = [this](auto onDone) { model.reqRankList(2, std::move(onDone)); }}},
+                   .reqRanking =
+                       [this](auto onDone, auto onLost) {
+                           model.reqRankList(2, std::move(onDone), rereadAfterLoss(std::move(onLost)));
+                       }}},
          .selected = model.rankType,
          .onSelect = [this](int tab) { model.rankType = tab; },
          .emptyText = "Данных рейтинга пока нет"});

@@ -258,28 +258,31 @@ void TombModel::reqActivityShop(Callback<> onDone)
     });
 }
 
-void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> onDone)
+void TombModel::reqRankList(int tab, Callback<const eventPanels::BoardRanking&> onDone, CallOptions options)
 {
     Value fields{{std::string(variant.layout.rankField), tab}};
     if (variant.group.isCross)
         fields.set("rankType", variant.group.activeType);
-    send(variant.commands.ranking, std::move(fields), [=, this](const Value& answer) {
-        const Value& own = answer["myRank"];
-        if (!variant.group.isCross) {
-            onDone(eventPanels::localBoard(answer["rank"], own));
-            return;
-        }
-        eventPanels::BoardRanking ranking;
-        if (tab == static_cast<int>(CrossRanking::server)) {
-            ranking.ownPlace = russian::unranked;
-            eventPanels::addServerLines(ranking, answer["rank"], crossServer::ownArea());
-        } else {
-            ranking.lines = eventPanels::playerLines(answer["rank"], self());
-            ranking.ownPlace = eventKit::Place::from(own.at(1)).text;
-            ranking.ownScore = own.at(2).integerOr(0);
-        }
-        onDone(ranking);
-    });
+    send(
+        variant.commands.ranking, std::move(fields),
+        [=, this](const Value& answer) {
+            const Value& own = answer["myRank"];
+            if (!variant.group.isCross) {
+                onDone(eventPanels::localBoard(answer["rank"], own));
+                return;
+            }
+            eventPanels::BoardRanking ranking;
+            if (tab == static_cast<int>(CrossRanking::server)) {
+                ranking.ownPlace = russian::unranked;
+                eventPanels::addServerLines(ranking, answer["rank"], crossServer::ownArea());
+            } else {
+                ranking.lines = eventPanels::playerLines(answer["rank"], self());
+                ranking.ownPlace = eventKit::Place::from(own.at(1)).text;
+                ranking.ownScore = own.at(2).integerOr(0);
+            }
+            onDone(ranking);
+        },
+        std::move(options));
 }
 
 void TombModel::reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone)

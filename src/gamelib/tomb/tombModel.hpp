@@ -55,7 +55,7 @@ public:
     /// Calls back with whether the plot was fresh, once the plot is in the grid.
     void reqShovelMining(int x, int y, Callback<bool> onDone);
     /// The ranking of a board tab, from 1.
-    void reqRankList(int tab, Callback<const eventPanels::BoardRanking&> onDone);
+    void reqRankList(int tab, Callback<const eventPanels::BoardRanking&> onDone, CallOptions options = {});
     void reqEnterAwardList(Callback<const std::vector<eventKit::BoardRecord>&> onDone);
     /// Board 1 the personal reward, board 2 the alliance's or the server's.
     void reqClaim(int board, Callback<const Awards&> onDone);
