@@ -36,9 +36,14 @@ std::string_view agreeing(std::int64_t count, const Noun& noun)
     return last >= 2 && last <= 4 ? noun.few : noun.many;
 }
 
+std::string agreeingAfterCount(std::int64_t count, const Noun& noun)
+{
+    return unbroken(agreeing(count, noun));
+}
+
 std::string counted(std::int64_t count, const Noun& noun)
 {
-    return fmt::format("{} {}", numlib::grouped(count), unbroken(agreeing(count, noun)));
+    return fmt::format("{} {}", numlib::grouped(count), agreeingAfterCount(count, noun));
 }
 
 std::string countedDecimal(double count, const Noun& noun)

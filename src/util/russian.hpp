@@ -104,6 +104,8 @@ std::string placeOrUnranked(std::string_view place);
 
 /// The form that agrees with `count`: 1, 21 and 101 take `one`; 2 to 4, 22 to 24 `few`; 11 to 14 and the rest `many`.
 std::string_view agreeing(std::int64_t count, const Noun& noun);
+/// The agreeing form where its count stands just before it, set apart: its words keep together at a line's end.
+std::string agreeingAfterCount(std::int64_t count, const Noun& noun);
 /// "3 советника"; a noun of several words keeps them together at a line's end, "15 золотых слитков".
 std::string counted(std::int64_t count, const Noun& noun);
 /// "1,5 секунды": a whole count as `counted` has it, a fraction with the genitive of one, which is `few`.

@@ -42,6 +42,7 @@ TEST(Russian, NounAgreesWithCount)
     EXPECT_EQ(russian::counted(15, russian::goldIngots), "15 золотых\u00a0слитков");
     EXPECT_EQ(russian::countedDecimal(1.5, russian::goldIngots), "1,5 золотых\u00a0слитка");
     EXPECT_EQ(russian::agreeing(15, russian::goldIngots), "золотых слитков");
+    EXPECT_EQ(russian::agreeingAfterCount(21, russian::goldIngots), "золотой\u00a0слиток");
 }
 
 TEST(Russian, JoinsKeepWordsApart)

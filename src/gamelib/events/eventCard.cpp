@@ -1,7 +1,6 @@
 #include "gamelib/events/eventCard.hpp"
 
 #include "engine/display/image.hpp"
-#include "gamelib/widgets/labels.hpp"
 #include "model/timelib.hpp"
 #include "ui/text.hpp"
 
@@ -25,13 +24,16 @@ Handle<Text> addCardHead(Handle<Group> card, const std::string& picture, std::st
                        .x = textLeft,
                        .y = titleY,
                        .anchor = anchor::left});
-    gUI::createValueLine({.parent = card,
-                          .text = "Время проведения события: ",
-                          .value = timelib::formatPeriod(schedule.aStart, schedule.aEnd),
-                          .size = 20,
-                          .width = textWidth,
-                          .x = textLeft,
-                          .y = datesY});
+    // A period across a new year names both years and hours: it runs on to a second line above the status.
+    ui::newText({.parent = card,
+                 .name = "dates",
+                 .texts = {{"Время проведения события: ", gColor::muted},
+                           {timelib::formatPeriod(schedule.aStart, schedule.aEnd), gColor::lightWhite}},
+                 .size = 18,
+                 .width = textWidth,
+                 .x = textLeft,
+                 .y = datesY,
+                 .anchor = anchor::left});
     return ui::newText(
         {.parent = card, .name = "status", .fitWidth = textWidth, .x = textLeft, .y = statusY, .anchor = anchor::left});
 }

@@ -94,6 +94,8 @@ void DetailPage::addHeader()
         return ui::newText({.parent = header,
                             .name = std::move(name),
                             .size = 22,
+                            // A period across a new year names both years and runs longer.
+                            .fitWidth = -2 * left,
                             .x = left,
                             .y = -1.5f * step + row * step,
                             .anchor = anchor::left});

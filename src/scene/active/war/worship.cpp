@@ -120,7 +120,7 @@ void WorshipPopup::worship(const AdmireRow& alliance)
     gUI::newCreateItemFrame({.format = AwardEntry::resource(Resource::gold, userModel().gold),
                              .num = price,
                              .text1 = "Потратить ",
-                             .text2 = fmt::format(" {}, ", russian::agreeing(price, russian::goldIngots)),
+                             .text2 = fmt::format(" {}, ", russian::agreeingAfterCount(price, russian::goldIngots)),
                              .text3 = "чтобы поклониться союзу «",
                              .text4 = alliance.name,
                              .text5 = "»?",

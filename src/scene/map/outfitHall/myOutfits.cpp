@@ -113,7 +113,7 @@ void MyOutfits::showType(SkinType type)
     createOutfitCards({.parent = page,
                        .area = {room.left, top, room.right, room.bottom},
                        .outfits = all,
-                       .fill = [this, type](Handle<Group> card, const SkinBaseRow& outfit, int) {
+                       .fill = [this](Handle<Group> card, const SkinBaseRow& outfit, int) {
                            const bool isOwned = ownsForGood(outfit);
                            ui::newText({.parent = card,
                                         .text = isOwned ? "Уже есть" : "Ещё нет",
@@ -124,10 +124,9 @@ void MyOutfits::showType(SkinType type)
                                card->setGray(true);
                                return;
                            }
-                           card->setScale(0.9f);
+                           const float scale = card->xScale();
                            gFunc::setTap(card, [this, outfit] { hall.openDetail(outfit, true, ownLevel); },
-                                         {.pressedScale = 0.85f, .normalScale = 0.9f});
-                           (void)type;
+                                         {.pressedScale = scale * 0.95f, .normalScale = scale});
                        }});
 }
 

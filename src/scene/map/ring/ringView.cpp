@@ -132,6 +132,8 @@ void RingView::addLines()
                  .texts = {{"Время проведения события: ", gColor::golden},
                            {timelib::formatPeriod(schedule.aStart, schedule.aEnd)}},
                  .size = 22,
+                 // A period across a new year names both years and runs longer.
+                 .fitWidth = linesArea.width() - 24,
                  .x = stageCenter.x,
                  .y = timeLineY});
     const auto details = newScrollView(this, {.area = detailsArea});
