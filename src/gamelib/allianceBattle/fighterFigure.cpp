@@ -1,6 +1,7 @@
 #include "gamelib/allianceBattle/fighterFigure.hpp"
 
 #include "engine/display/image.hpp"
+#include "engine/render/renderer.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/servantFigure.hpp"
 #include "gamelib/widgets/numImg.hpp"
@@ -12,6 +13,7 @@
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <random>
@@ -569,39 +571,58 @@ void FigureStage::fadeOut(Done done)
             {.alpha = 0, .time = 1000, .onComplete = side == Side::left ? done : Done([] {})});
 }
 
-void prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream, const BattleTables& tables)
+PreparedFigures prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream, const BattleTables& tables)
 {
+    PreparedFigures prepared;
+    // Out of sight: these are named to the renderer one by one.
+    const auto large = newGroup(holder);
+    large->setVisible(false);
+    const auto keepAhead = [&](const Handle<Image>& image) { prepared.large.push_back(image->paintedPicture()); };
     std::set<std::pair<int, int>> advisers;
-    std::set<std::string_view> names;
+    std::set<std::string> names;
     std::set<Hp> healths;
+    std::vector<Handle<Image>> later;
     for (const DuelRecord& duel : stream)
         for (const Snapshot& snapshot : duel) {
             if (advisers.size() < pictureCap && advisers.emplace(snapshot.servantID, snapshot.skinID).second)
-                figures::servant::createFullBody(holder, {snapshot.servantID, snapshot.skinID});
-            // The names and numbers that each fighter walks in with, so that their glyphs are drawn already.
+                later.push_back(figures::servant::createFullBody(large, {snapshot.servantID, snapshot.skinID}));
+            // The names and numbers that each fighter walks in with.
             if (names.insert(snapshot.nickName).second)
-                newNickName(holder, snapshot.nickName);
+                prepared.texts.emplace_back(
+                    [name = snapshot.nickName](Handle<Group> parent) { newNickName(parent, name); });
             if (healths.insert(snapshot.baseHealth).second)
-                newHpText(holder, 0)->setText(hpText(static_cast<double>(snapshot.baseHealth)));
+                prepared.texts.emplace_back([health = snapshot.baseHealth](Handle<Group> parent) {
+                    newHpText(parent, 0)->setText(hpText(static_cast<double>(health)));
+                });
         }
-    std::set<std::string> sheets{std::string(clashSheet(BagKind::fire)), std::string(clashSheet(BagKind::none))};
+    // The pair who walk in first, then the sheets of the first clash and bags, then the advisers who come later.
+    const auto firstPair = later.begin() + std::min<std::ptrdiff_t>(std::ssize(later), 2);
+    std::for_each(later.begin(), firstPair, keepAhead);
+    std::vector<std::string> sheets{std::string(clashSheet(BagKind::none)), std::string(clashSheet(BagKind::fire))};
     for (int kind = 1; kind <= bagKindCount; ++kind) {
-        if (const std::string_view sprite = tables.plans.of(kind).spriteName; !sprite.empty())
-            sheets.emplace(sprite);
+        if (const std::string_view sprite = tables.plans.of(kind).spriteName;
+            !sprite.empty() && std::ranges::find(sheets, sprite) == sheets.end())
+            sheets.emplace_back(sprite);
         newImage(holder, bagIconPath(kind));
         for (const std::string_view taunt : planChats(kind))
-            newTaunt(holder, std::string(taunt));
-        newBagName(holder, tables.plans.of(kind).name);
+            prepared.texts.emplace_back([taunt](Handle<Group> parent) { newTaunt(parent, std::string(taunt)); });
+        prepared.texts.emplace_back(
+            [name = tables.plans.of(kind).name](Handle<Group> parent) { newBagName(parent, name); });
     }
     // Whole, a sheet takes a texture of its own, which its sprites then draw from.
-    for (const std::string& sheet : sheets)
-        newImage(holder, fmt::format("assets/sheet/effect/{}.png", sheet));
+    for (const std::string& sheet : sheets) {
+        const auto image = newImage(large, fmt::format("assets/sheet/effect/{}.png", sheet));
+        renderer().keep(image->paintedPicture());
+        keepAhead(image);
+    }
+    std::for_each(firstPair, later.end(), keepAhead);
     for (const std::string_view file :
          {"chatBubble.png", "chatPointer.png", "plus.png", "minus.png", "ring.png", "comboPlate.png", "comboLabel.png"})
         newImage(holder, artPath(file));
     // A digit to a picture: the readied sheet is no figure that anyone reads.
     for (char digit = '0'; digit <= '9'; ++digit)
         gUI::createNumImg({.parent = holder, .text = std::string(1, digit), .imgType = comboDigits});
+    return prepared;
 }
 
 } // namespace allianceBattle

@@ -5,6 +5,7 @@
 #include "engine/text/text.hpp"
 #include "rules/allianceBattlePace.hpp"
 
+#include <functional>
 #include <optional>
 
 namespace allianceBattle {
@@ -93,10 +94,25 @@ private:
     std::array<std::size_t, 2> entrantRow{};
 };
 
-/// Readies, under `holder`, every picture that a played replay of `stream` shows: the advisers (as many as
-/// `pictureCap`), the sheets of the clash and of the bags, the bubble, the streak and the digits, and the names and HP
-/// numbers that the fighters walk in with. Drawn once in the opening frame and then hidden, they keep their textures,
-/// so that no later frame decodes, rasterises or grows the atlas for them.
-void prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream, const BattleTables& tables);
+/// A text laid out ahead under the group it is given, so that its glyphs are on the card before a frame shows it.
+using TextMaker = std::function<void(Handle<Group>)>;
+
+/// A text laid out ahead under the group it is given, so that its glyphs are on the card before a frame shows it.
+using TextMaker = std::function<void(Handle<Group>)>;
+
+/// What a played replay shows besides the pictures that its holder names to the renderer.
+struct PreparedFigures {
+    /// Those too large for the atlas, the advisers (as many as `pictureCap`) and the sheets of the clash and of the
+    /// bags, in the order in which they are first shown; each takes a texture of its own.
+    std::vector<std::shared_ptr<const Picture>> large;
+    /// The names and HP numbers that the fighters walk in with, the taunts and the bags' names.
+    std::vector<TextMaker> texts;
+};
+
+/// Builds under `holder` every picture that a played replay of `stream` shows: those in `large` in a hidden group,
+/// the bag icons, the bubble, the streak and the digits beside it. The sheets keep their textures for as long as
+/// `holder` lives, whatever the renderer's budget: each is drawn again only after a minute of other pictures, and
+/// decoding one in the frame that showed it took up to 30 ms.
+PreparedFigures prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream, const BattleTables& tables);
 
 } // namespace allianceBattle
