@@ -6,7 +6,6 @@
 #include "engine/time/scheduler.hpp"
 
 #include <GLES3/gl3.h>
-#include <chrono>
 #include <set>
 #include <string>
 
@@ -63,10 +62,11 @@ TEST_F(AllianceBattleTest, TheLineUpsKeepInsideTheirFrame)
     EXPECT_GT(lines, 0);
 }
 
-// A played replay: the frame that opens it decodes none of its sheets, which the frames after it ready; and for as
-// long as it lives they stay on the card, however long none is drawn and however full the texture budget. Decoded
-// again in the frame that showed one, a sheet held that frame up for 30 ms.
-TEST_F(AllianceBattleTest, TheReplayReadiesItsSheetsAfterItsFirstFrameAndKeepsThem)
+// A played replay: the frame that opens it decodes none of its sheets, and none of its frames decodes a picture that it
+// shows, though the texture budget is full all along and gives back the longest unused. A sheet drawn in the opening
+// frame, given back and decoded again in the frame that showed it next, held that frame up for 30 ms; the opening
+// frame that drew them all, a third of a second.
+TEST_F(AllianceBattleTest, TheReplayDecodesNothingThatAFrameShows)
 {
     play(toWarDay + "tap #allianceFight/popup/close\n"
                     "clock +40000\n"
@@ -79,33 +79,41 @@ TEST_F(AllianceBattleTest, TheReplayReadiesItsSheetsAfterItsFirstFrameAndKeepsTh
     drawFrame();
     for (const std::string_view sheet : clashSheets)
         EXPECT_FALSE(renderer().isOnCard(sheet)) << "the opening frame decoded " << sheet;
-    const auto given = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (int frame = 0; frame < 60 || (renderer().picturesAhead() > 0 && std::chrono::steady_clock::now() < given);
-         ++frame) {
-        game.host().jump(frameMillis);
-        drawFrame();
-    }
-    for (const std::string_view sheet : clashSheets)
-        EXPECT_TRUE(renderer().isOnCard(sheet)) << sheet << " was not readied";
 
-    // The replay stands still for longer than a picture readied ahead is spared, while pictures that fill the
-    // budget are drawn, a frame each.
+    // Pictures of 128 MB drawn every so often keep the budget full, as a session's screens fill it; the first stretch
+    // stands still for longer than a picture readied ahead is spared, so that the budget takes back whatever went
+    // undrawn. Only what the frames decode counts here, not their pixels.
     constexpr int side = 2048;
-    constexpr int framesSpared = 700;
-    // Only the frames count here, not their pixels.
-    glEnable(GL_RASTERIZER_DISCARD);
-    for (int frame = 0; frame < framesSpared; ++frame) {
-        const bool fills = frame % (framesSpared / 20) == 0;
-        const auto filler = fills ? stage().root()->add<Image>(Frame::whole(std::make_shared<Picture>(
-                                        Bitmap{side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side)})))
-                                  : Handle<Image>();
+    constexpr int framesBetweenFillers = 100;
+    constexpr int framesStill = 700;
+    constexpr int frameCap = 20'000;
+    constexpr int fillersAtOnce = 8;
+    const auto draw = [](bool fills) {
+        std::vector<Handle<Image>> fillers;
+        for (int i = 0; fills && i < fillersAtOnce; ++i)
+            fillers.push_back(stage().root()->add<Image>(Frame::whole(std::make_shared<Picture>(
+                Bitmap{side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side)}))));
         drawFrame();
-        if (fills)
+        for (const Handle<Image>& filler : fillers)
             filler.remove();
+    };
+
+    glEnable(GL_RASTERIZER_DISCARD);
+    for (int frame = 0; frame < framesStill; ++frame)
+        draw(frame % framesBetweenFillers == framesBetweenFillers - 1);
+    int decodedInView = 0;
+    int frame = 0;
+    for (; frame < frameCap; ++frame) {
+        game.host().jump(frameMillis);
+        // The result plate is new to the replay, and shown as it comes.
+        if (stage().root()->find("battleReplay/field/plate"))
+            break;
+        draw(frame % framesBetweenFillers == 0);
+        decodedInView += renderer().stats().picturesDecodedInView;
     }
     glDisable(GL_RASTERIZER_DISCARD);
-    for (const std::string_view sheet : clashSheets)
-        EXPECT_TRUE(renderer().isOnCard(sheet)) << sheet << " was given back under the full budget";
+    EXPECT_LT(frame, frameCap) << "the replay never ended";
+    EXPECT_EQ(decodedInView, 0);
 }
 
 } // namespace

@@ -39,9 +39,6 @@ constexpr Millis plateDrop = 400, endFade = 1000, restartPause = 500, fadeTween 
 /// that first shows the commentary.
 constexpr std::size_t textsAFrame = 4;
 constexpr Millis textsAheadFrom = static_cast<Millis>(frameMillis) + 1;
-/// A picture too large for the atlas is decoded on a thread of its own: one is begun every so often, so that their
-/// threads leave the cores to the frames. The first pair's walk in at once.
-constexpr Millis largeAheadEvery = static_cast<Millis>(3 * frameMillis);
 constexpr int leftDigits = 44, rightDigits = 43;
 constexpr std::size_t extraRows = 3;
 /// The two opening lines come first.
@@ -363,24 +360,22 @@ void BattleReplay::showFightAnimation(bool isSkip)
          {Handle<DisplayObject>(panels[0]), Handle<DisplayObject>(panels[1]), Handle<DisplayObject>(emblem)})
         shown->setVisible(!isSkip);
     if (!isSkip && !prepared) {
-        // Under the field, which hides it. The frame that opens the replay draws its small pictures, and its first
-        // texts, and the next tick hides it; the large pictures are named to the renderer one by one, and the other
-        // texts are laid out a few a frame. Drawn all in the frame that opened the replay, they held it up for a
-        // third of a second.
+        // Under the field, which hides it. The frame that opens the replay draws its small pictures and its first
+        // texts, and the next tick hides it; the other texts are laid out a few a frame. With every adviser's picture
+        // and every sheet besides, that frame took a third of a second.
         prepared = newGroup(this, stageCenter.x, stageCenter.y);
         prepared->setName("prepared");
         prepared->mayOverlap = true;
         prepared->toBack();
-        PreparedFigures figures = prepareFigures(prepared, model.fightOutcome().duels, model.battleTables());
+        std::vector<TextMaker> figureTexts = prepareFigures(prepared, model.fightOutcome().duels, model.battleTables());
         prepared->after(1, [shown = prepared] { shown->setVisible(false); });
-        decodeAhead(std::make_shared<std::vector<std::shared_ptr<const Picture>>>(std::move(figures.large)));
         // Every line of the commentary, so that their glyphs are drawn before the first is shown.
         std::vector<TextMaker> texts{[this](Handle<Group> parent) { addOpening(parent); }};
         for (std::string& line : streamLines(commentaryContext(), model.fightOutcome().duels,
                                              model.fightOutcome().isLeftWin, firstReportNumber))
             texts.emplace_back(
                 [line = std::move(line)](Handle<Group> parent) { newNoticeText(parent, line, gColor::blue1, 0); });
-        std::ranges::move(figures.texts, std::back_inserter(texts));
+        std::ranges::move(figureTexts, std::back_inserter(texts));
         for (const AllianceEntry& entry : lineUp)
             AlliancePanel::prepareCounts(texts, static_cast<int>(entry.members.size()));
         layOutAhead(std::make_shared<std::vector<TextMaker>>(std::move(texts)));
@@ -407,14 +402,6 @@ void BattleReplay::showFightAnimation(bool isSkip)
         panels[0]->scrollToUserID(duel[0].userID, isSkipping, false, startOnce);
         panels[1]->scrollToUserID(duel[1].userID, isSkipping, false, startOnce);
     });
-}
-
-void BattleReplay::decodeAhead(std::shared_ptr<std::vector<std::shared_ptr<const Picture>>> large, std::size_t from)
-{
-    if (from >= large->size())
-        return;
-    renderer().decodeAtOnce(std::span(*large).subspan(from, 1));
-    prepared->after(from == 0 ? 1 : largeAheadEvery, [this, large, from] { decodeAhead(large, from + 1); });
 }
 
 void BattleReplay::layOutAhead(std::shared_ptr<std::vector<TextMaker>> texts, std::size_t from)

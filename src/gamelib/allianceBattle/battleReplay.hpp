@@ -24,8 +24,6 @@ public:
 
 private:
     void showFightAnimation(bool isSkip);
-    /// Begins decoding `large` from `from` on, one at a time.
-    void decodeAhead(std::shared_ptr<std::vector<std::shared_ptr<const Picture>>> large, std::size_t from = 0);
     /// Lays out `texts` from `from` on, a few a frame, out of sight.
     void layOutAhead(std::shared_ptr<std::vector<TextMaker>> texts, std::size_t from = 0);
     void fightNotice();

@@ -100,19 +100,11 @@ using TextMaker = std::function<void(Handle<Group>)>;
 /// A text laid out ahead under the group it is given, so that its glyphs are on the card before a frame shows it.
 using TextMaker = std::function<void(Handle<Group>)>;
 
-/// What a played replay shows besides the pictures that its holder names to the renderer.
-struct PreparedFigures {
-    /// Those too large for the atlas, the advisers (as many as `pictureCap`) and the sheets of the clash and of the
-    /// bags, in the order in which they are first shown; each takes a texture of its own.
-    std::vector<std::shared_ptr<const Picture>> large;
-    /// The names and HP numbers that the fighters walk in with, the taunts and the bags' names.
-    std::vector<TextMaker> texts;
-};
-
-/// Builds under `holder` every picture that a played replay of `stream` shows: those in `large` in a hidden group,
-/// the bag icons, the bubble, the streak and the digits beside it. The sheets keep their textures for as long as
-/// `holder` lives, whatever the renderer's budget: each is drawn again only after a minute of other pictures, and
-/// decoding one in the frame that showed it took up to 30 ms.
-PreparedFigures prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream, const BattleTables& tables);
+/// Builds under `holder` the small pictures that a played replay of `stream` shows, the bag icons, the bubble, the
+/// streak and its digits, and gives the texts that the fighters walk in with and say: their names and HP numbers, the
+/// taunts and the bags' names. The advisers' pictures and the sheets, each too large for the atlas, are decoded as
+/// each figure is readied and each fighter enters.
+std::vector<TextMaker> prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream,
+                                      const BattleTables& tables);
 
 } // namespace allianceBattle
