@@ -16,7 +16,7 @@ constexpr float cellSize = 104, cellGap = 20;
 constexpr float titleY = -300, bannerY = -170, gridTop = -90;
 constexpr Millis stampTime = 800, backgroundDelay = 200, slideTime = 300, closeDelay = 100;
 constexpr Color cream = Color::rgb(0xfff1c8);
-constexpr float twoLineTitleSize = 34;
+constexpr float twoLineTitleSize = 28;
 
 class RankAward : public Popup {
 public:
