@@ -39,7 +39,7 @@ public:
                                                   .anchor = anchor::top});
         background->toBack();
         const auto banner = celebration::addBanner(rest, celebration::theme::gold,
-                                                   "Поздравляем, вы заняли " + russian::place(place), {0, bannerY});
+                                                   "Поздравляем, вы заняли\n" + russian::place(place), {0, bannerY});
         if (const auto words = banner->find("title").as<Text>()) {
             // The place takes a second line, set at a size at which both lines fit the banner whole.
             TextStyle style = words->style();
