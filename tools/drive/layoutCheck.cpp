@@ -100,8 +100,9 @@ constexpr float fieldRun = 6;
 /// A board's border is sought about a text no further than this from its ink; further in, the text stands in its field.
 constexpr float borderReach = 48;
 /// A text nearer than this share of its size to the border line of the panel or card it stands on reads as set
-/// against it. Over the journeys' shots the texts set so stood 0.09 to 0.17 of their size from the line (a heading
-/// under a panel's top border, a card's last line on its foot), and the nearest set well 0.29.
+/// against it. Over every journey's shots the texts set so stood from across the line to 0.19 of their size from it
+/// (a heading under a panel's top border 0.17, a card's last line on its foot 0.15, a row's label under its plate's
+/// top 0.19), and the nearest of those that read as set well 0.20 (a contest's details under their panel's top).
 constexpr float borderClearanceShare = 0.2f;
 /// Across each side of a box, its gap to a border is looked at this many times.
 constexpr int borderSamples = 5;
