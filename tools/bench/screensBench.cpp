@@ -1,8 +1,8 @@
 // Every screen that the veteran reaches from the mansion, each opened from the screen whose button opens it and timed
 // from the request to the end of the first frame that shows it: on a fresh client, and again once the renderer's
 // texture budget has filled. Beside each, the processor time that the client's own thread spent in those frames, and
-// what the kernel counts of its time off the processor: standing runnable for a core, which is the machine's, or
-// waiting for something, which is the client's.
+// what the kernel counts of its time off the processor: standing runnable while the machine ran others, or waiting
+// for another thread, a lock or the disk.
 #include "drive/playthrough.hpp"
 #include "engine/platform/glWindow.hpp"
 #include "engine/platform/resources.hpp"
