@@ -82,14 +82,16 @@ void tombGridReopen(benchmark::State& state)
 
 void tombGridScroll(benchmark::State& state)
 {
+    bench::FrameRun frames;
     for ([[maybe_unused]] const auto pass : state) {
         VeteransTomb tomb;
         tomb.view().openGrid();
         tomb.game.settle();
         bench::timedFrame(tomb.game);
         const auto list = tomb.view().find("digGrid/floors").as<TableView>();
-        state.SetIterationTime(bench::longestScrollFrame(tomb.game, list));
+        state.SetIterationTime(bench::longestScrollFrame(tomb.game, list, frames));
     }
+    frames.report(state, "tombGridScroll");
 }
 
 } // namespace
