@@ -109,8 +109,9 @@ inline FrameNote notedFrame(drive::Playthrough& game, int index)
 }
 
 /// With VERMILION_SLOWEST_FRAMES=n in the environment, the n frames of the most own time and the n longest on the
-/// clock are written to the error stream, with their step, drawing and driver's times, what they decoded, rasterised
-/// and placed, and when they ran (on the monotonic clock, by which a profiler's samples can be picked out).
+/// clock are written to the error stream, with their step, drawing and driver's times, what they decoded (of it, what
+/// they showed, and what they decoded one file at a time as they drew), rasterised and placed, the large textures they
+/// made, and when they ran (on the monotonic clock, by which a profiler's samples can be picked out).
 inline void reportSlowest(std::string_view run, std::vector<FrameNote> notes)
 {
     const char* wanted = std::getenv("VERMILION_SLOWEST_FRAMES");
@@ -121,17 +122,18 @@ inline void reportSlowest(std::string_view run, std::vector<FrameNote> notes)
         std::ranges::partial_sort(notes, notes.begin() + static_cast<std::ptrdiff_t>(count), std::ranges::greater{},
                                   key);
         fmt::print(stderr, "{}, {}:\n", run, order);
-        fmt::print(stderr, "{:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}  {:>17} {:>17}\n",
-                   "frame", "clock", "own", "step", "draw", "driver", "glyphs", "placed", "files", "inView", "large",
-                   "wallBegun", "wallEnded");
+        fmt::print(stderr, "{:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}  {:>17} {:>17}\n",
+                   "frame", "clock", "own", "step", "draw", "driver", "glyphs", "placed", "files", "inView", "inDraw",
+                   "large", "wallBegun", "wallEnded");
         for (const FrameNote& note : std::span(notes).first(count))
-            fmt::print(stderr,
-                       "{:>6} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6} {:>6} {:>6} {:>6} {:>6}  {:>17.6f} "
-                       "{:>17.6f}\n",
-                       note.index, note.clockSeconds() * 1000, note.ownSeconds() * 1000, note.stepSeconds * 1000,
-                       note.drawSeconds * 1000, note.driverSeconds * 1000, note.glyphsRasterised,
-                       note.drawn.glyphsPlacedWhileDrawing, note.drawn.picturesDecoded,
-                       note.drawn.picturesDecodedInView, note.drawn.largeTexturesMade, note.wallBegun, note.wallEnded);
+            fmt::print(
+                stderr,
+                "{:>6} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}  {:>17.6f} "
+                "{:>17.6f}\n",
+                note.index, note.clockSeconds() * 1000, note.ownSeconds() * 1000, note.stepSeconds * 1000,
+                note.drawSeconds * 1000, note.driverSeconds * 1000, note.glyphsRasterised,
+                note.drawn.glyphsPlacedWhileDrawing, note.drawn.picturesDecoded, note.drawn.picturesDecodedInView,
+                note.drawn.filesDecodedWhileDrawing, note.drawn.largeTexturesMade, note.wallBegun, note.wallEnded);
     };
     write("the frames of the most own time", &FrameNote::ownSeconds);
     write("the longest frames on the clock", &FrameNote::clockSeconds);
