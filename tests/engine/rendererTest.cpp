@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -269,6 +270,28 @@ TEST_F(Drawing, ALargePictureDecodedAtOnceIsOnlyPlacedByTheFrameThatFirstDrawsIt
     EXPECT_EQ(renderer().stats().picturesDecoded, 0);
     EXPECT_EQ(renderer().picturesAhead(), 0) << "the frame that draws it waits for the rest";
     EXPECT_EQ(pixelAt({300, 300}), 0xff0000);
+}
+
+TEST_F(Drawing, ALargePictureThatItsFirstFrameWaitedForIsLetGoByAFullBudgetOnceHidden)
+{
+    // As the backdrops of screens opened one after another, each decoded at its request and shown for a frame.
+    const Path first = device.directories.temporary / "shown0.png";
+    const auto swatch = newRect(root, {0, 0, 1600, 1600}, red);
+    ASSERT_TRUE(renderer().save(*swatch, {0, 0, 1600, 1600}, first));
+    swatch.remove();
+    // Some 13 MB each with their smaller copies: twenty of them and the atlas are past the budget.
+    for (int i = 0; i < 20; ++i) {
+        const Path file = device.directories.temporary / fmt::format("shown{}.png", i);
+        if (i > 0)
+            std::filesystem::copy_file(first, file);
+        const auto picture = pictures().get(file.string());
+        renderer().decodeAtOnce(std::array{picture});
+        auto shown = root->add<Image>(Frame::whole(picture));
+        EXPECT_EQ(pixelAt({10, 10}), 0xff0000) << i;
+        shown.remove();
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        EXPECT_LE(renderer().stats().textureBytes, std::size_t{256} << 20) << i;
+    }
 }
 
 TEST_F(Drawing, NoFrameMakesALargeTextureOnceTheFirstHasBeenDrawn)

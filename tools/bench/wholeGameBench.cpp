@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace {
 
@@ -49,19 +50,22 @@ void screenChanges(benchmark::State& state)
     std::erase_if(screens, [](const std::string& name) { return name.starts_with("default."); });
 
     int changes = 0;
-    // Every second change returns to the mansion, so both readings are taken there.
-    const auto megabytesAfter = [&](int total) {
+    const auto megabytes = [](std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+    // Every second change returns to the mansion, so both readings are taken there. The textures, which a software
+    // driver keeps in the heap, are counted apart.
+    const auto readAfter = [&](int total) {
         for (; changes < total; ++changes) {
             gFunc::gotoScene(changes % 2 == 0 ? screens[changes / 2 % screens.size()] : homeSceneName);
             game.settle();
             drawStage();
         }
         game.server().forgetLog();
-        return static_cast<double>(heapBytesInUse()) / (1 << 20);
+        state.counters[fmt::format("megabytesAfter{}", total)] = megabytes(heapBytesInUse());
+        state.counters[fmt::format("textureMegabytesAfter{}", total)] = megabytes(renderer().stats().textureBytes);
     };
     for ([[maybe_unused]] const auto pass : state) {
-        state.counters["megabytesAfter100"] = megabytesAfter(100);
-        state.counters["megabytesAfter500"] = megabytesAfter(500);
+        readAfter(100);
+        readAfter(500);
     }
     state.counters["screens"] = static_cast<double>(screens.size());
 }

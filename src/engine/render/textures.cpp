@@ -504,7 +504,6 @@ void Textures::complete(Background& job)
     TextureSlot& slot = *job.slot;
     slot.isInBackground = false;
     slot.own = {std::exchange(job.texture, 0), {}, {1 / job.size.width, 1 / job.size.height}};
-    slot.lastUsedFrame = std::max(slot.lastUsedFrame, frame + framesAheadKept);
     const Bitmap& whole = job.decoded->pixels;
     slot.ownShape = {whole.width, whole.height, isReducible(whole.width, whole.height)};
     slot.ownBytes = slot.ownShape.bytes();
@@ -538,6 +537,9 @@ void Textures::endFrame()
     std::erase_if(background, [&](const auto& job) {
         if (!uploadSome(*job, allowance))
             return false;
+        // Placed ahead of the frame that will draw it. One that a frame drew, waiting for it, counts as used by that
+        // frame alone: counted as placed ahead, the backdrops of screens already left held 140 MB over a full budget.
+        job->slot->lastUsedFrame = std::max(job->slot->lastUsedFrame, frame + framesAheadKept);
         complete(*job);
         return true;
     });
