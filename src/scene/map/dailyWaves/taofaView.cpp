@@ -210,7 +210,7 @@ void TaofaView::playBattle(const Clash& clash, const Outcome& outcome)
 
 void TaofaView::playOneKey(const Outcome& outcome)
 {
-    showResult(reportOf(Banner::quickBattle, fmt::format("Пройдено волн: {}. Награды:", outcome.stagesWon), outcome),
+    showResult(reportOf(Banner::quickBattle, fmt::format("Пройдено волн: {}", outcome.stagesWon), outcome),
                [this] { refreshWithAnimation(); });
 }
 
