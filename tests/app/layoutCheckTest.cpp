@@ -727,6 +727,92 @@ TEST_F(LayoutCheckTest, AControlOverThePaintedCaptionHidesIt)
     }
 }
 
+// A text set against the border line of the panel it stands on reads as crammed into the frame; one a little further
+// in is set as meant. A caption on a sign, as a badge's, is set as its rim allows, and a list's row that scrolls past
+// the panel's border meets it only in passing.
+TEST_F(LayoutCheckTest, ATextSetAgainstItsPanelsBorderMeetsIt)
+{
+    play("start veteran\n");
+    constexpr Rect panelBox{75, 600, 675, 900};
+    enum class On { panel, sign, list };
+    const struct {
+        std::string_view name;
+        On on;
+        /// How far the text's ink stands within the panel's top, or within the sign's right.
+        float within;
+        bool isFault;
+    } cases[] = {
+        {"a heading on the panel's border", On::panel, 3, true},
+        {"a heading under the panel's border", On::panel, 30, false},
+        {"a digit at a sign's rim", On::sign, 3, false},
+        {"a list's row passing the panel's border", On::list, 3, false},
+    };
+    for (const auto& [name, on, within, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        ui::newSprite9Image({.parent = sheet,
+                             .path = "assets/image/widget/panel.png",
+                             .width = panelBox.width(),
+                             .height = panelBox.height(),
+                             .x = panelBox.center().x,
+                             .y = panelBox.center().y});
+        if (on == On::sign) {
+            const Rect sign = Rect::around({375, 750}, {160, 60});
+            ui::newSprite9Image({.parent = sheet,
+                                 .path = "assets/image/widget/panel.png",
+                                 .width = sign.width(),
+                                 .height = sign.height(),
+                                 .x = sign.center().x,
+                                 .y = sign.center().y});
+            const auto digit = ui::newText({.parent = sheet, .name = "heading", .text = "VIP 0", .size = 24});
+            const Rect ink = digit->stageMatrix().apply(digit->inkBounds());
+            digit->moveBy(sign.right - within - ink.right, sign.center().y - ink.center().y);
+        } else {
+            const Handle<Group> holder = on == On::list
+                                             ? newScrollView(sheet, {.area = {95, panelBox.top, 655, panelBox.bottom},
+                                                                     .contentSize = Size{560, 900}})
+                                                   ->content()
+                                             : sheet;
+            const auto heading =
+                ui::newText({.parent = holder, .name = "heading", .text = "О событии", .size = 24, .x = 280});
+            const Rect ink = heading->stageMatrix().apply(heading->inkBounds());
+            heading->moveBy(0, panelBox.top + within - ink.top);
+        }
+        EXPECT_EQ(reports("is set against the border", "heading"), isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
+// A picture of a list that scrolls up and down, which its window cuts at the left or the right, can never be scrolled
+// into view; cut at the top or the bottom, it scrolls on, and a list that scrolls sideways brings it in.
+TEST_F(LayoutCheckTest, AListThatScrollsDownCutsNoPictureAtItsSides)
+{
+    play("start veteran\n");
+    const struct {
+        std::string_view name;
+        /// Where the card stands in the content, whose window is 400 by 300.
+        Point at;
+        ScrollAxes axes;
+        bool isFault;
+    } cases[] = {
+        {"a card within the window", {200, 150}, ScrollAxes::vertical, false},
+        {"a card cut at the right", {370, 150}, ScrollAxes::vertical, true},
+        {"a card cut at the left", {30, 150}, ScrollAxes::vertical, true},
+        {"a card cut at the bottom", {200, 290}, ScrollAxes::vertical, false},
+        {"a card cut at the right of a sideways list", {370, 150}, ScrollAxes::horizontal, false},
+    };
+    const auto card = std::make_shared<Picture>("card.png", Size{120, 160});
+    for (const auto& [name, at, axes, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const auto list =
+            newScrollView(sheet, {.area = Rect::around({375, 700}, {400, 300}),
+                                  .axes = axes,
+                                  .contentSize = axes == ScrollAxes::vertical ? Size{400, 900} : Size{900, 300}});
+        list->content()->add<Image>(Frame::whole(card))->setPosition(at);
+        EXPECT_EQ(reports("is cut at the side of the list"), isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
 } // namespace
 
 // A chat's strip drawn over a frame's border or a list's window cuts what they hold; a pane that holds the strip well

@@ -73,4 +73,26 @@ TEST_F(TypesettingCheck, AQuotedNamePartedByTheWrapIsAFault)
     }
 }
 
+// Two blanks together show a hole in the line, whether two spaces or a space beside the thin spaces about a dash; one
+// blank, or a thin space on each side of a dash, does not.
+TEST_F(TypesettingCheck, TwoBlanksTogetherAreAFault)
+{
+    const struct {
+        std::string_view text;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"Места 4–10", {}},
+        {"Места  4–10", {"it sets two blanks together after \"Места\""}},
+        {"5 марта, 00:00\u2009—\u20097 марта", {}},
+        {"5 марта, 00:00 \u2009— 7 марта", {"it sets two blanks together after \"00:00\""}},
+        {"Монеты:\u00a0 200\nОсталось:  3",
+         {"it sets two blanks together after \"Монеты:\"", "it sets two blanks together after \"Осталось:\""}},
+    };
+    const auto text = ui::newText({.parent = root});
+    for (const auto& [shown, faults] : cases) {
+        text->setText(std::string(shown));
+        EXPECT_EQ(drive::doubledBlanks(*text), faults) << shown;
+    }
+}
+
 } // namespace

@@ -92,6 +92,20 @@ constexpr float leastLeadingShare = 0.15f;
 constexpr float facingShare = 0.5f;
 /// Where a control's ink is sought about a text, it is looked at on a grid this fine.
 constexpr float inkStep = 1;
+/// A board's own colour that differs from its field by more than this, in a channel or in opacity, is a line of its
+/// frame, its rim or an ornament, or lies beyond its edge.
+constexpr float borderContrast = 0.12f;
+/// Going in from a board's edge, a run of its field this long ends its border: the lines before it are the frame's.
+constexpr float fieldRun = 6;
+/// A board's border is sought about a text no further than this from its ink; further in, the text stands in its field.
+constexpr float borderReach = 48;
+/// A text nearer than this share of its size to the border line of the panel or card it stands on reads as set
+/// against it. Over every journey's shots the texts set so stood from across the line to 0.19 of their size from it
+/// (a heading under a panel's top border 0.17, a card's last line on its foot 0.15, a row's label under its plate's
+/// top 0.19), and the nearest of those that read as set well 0.20 (a contest's details under their panel's top).
+constexpr float borderClearanceShare = 0.2f;
+/// Across each side of a box, its gap to a border is looked at this many times.
+constexpr int borderSamples = 5;
 
 /// What a picture draws, in its own coordinates, as a painter hears it.
 struct Draw {
@@ -429,6 +443,15 @@ private:
     void checkHalfLines(std::vector<std::string>& out);
     /// How much of a control's own pictures, or its texts, stand at a point.
     float inkOf(const std::pair<std::size_t, std::size_t>& parts, Point onStage);
+    /// The piece's own colour at a point of the stage, as the last of its draws that is opaque there paints it; clear
+    /// outside them.
+    Color colorAt(const Piece& piece, Point onStage);
+    /// How far `box` stands within the inner line of the border of `board`, which spans `whole` uncut, the least across
+    /// the sides where that border shows and lies within reach: negative where the box runs onto the border or past
+    /// the board's edge.
+    std::optional<float> borderGap(const Piece& board, Rect whole, Rect box);
+    /// A text set against the border line of the panel or card it stands on, nearer than a share of its size.
+    void checkBorders(const Piece& text, std::size_t index, std::vector<std::string>& out);
     /// Whether a text stands on a sign of its own, a board no larger than a control under its middle: the sign's rim
     /// frames its words, and what meets the rim is judged as what the sign meets.
     bool standsOnSign(const Piece& text, std::size_t index);
@@ -455,6 +478,10 @@ private:
     /// A part of a skeletal figure that a window of the screen cuts, as a frame that cuts a horse's legs off; what
     /// leaves the stage or a list's view is no fault, nor a glow laid over the scene.
     void checkFigure(const Piece& part, std::vector<std::string>& out);
+    /// A picture or a text of a list that scrolls up and down, which the list's window cuts at its left or right: the
+    /// player can never scroll it into view. What the window cuts at the top or the bottom scrolls on, and a figure
+    /// that walks in its frames, as the capital's passers-by, walks in past the side.
+    void checkListSides(const Piece& piece, std::vector<std::string>& out);
     /// A text that flies sideways across the stage, as a comment does, and on its way crosses a text that stands still.
     void checkPath(const Piece& text, std::size_t index, std::vector<std::string>& out);
     /// A text or a plate of a popup that stands on no panel of its own, over a part of a text beneath the popup's
@@ -852,6 +879,7 @@ void Sheet::checkText(const Piece& text, std::size_t index, std::vector<std::str
     if (plate && plate->bounds.united(stageRect) != plate->bounds && core.united(plate->bounds) != plate->bounds)
         out.push_back(fmt::format("{} leaves its plate {}: {} against {}", name, describe(*plate->object),
                                   spanOf(text.bounds), spanOf(plate->bounds)));
+    checkBorders(text, index, out);
     const auto* letters = dynamic_cast<const Text*>(&shown);
     if (!letters)
         return;
@@ -1086,6 +1114,107 @@ bool Sheet::standsOnSign(const Piece& text, std::size_t index)
     return false;
 }
 
+Color Sheet::colorAt(const Piece& piece, Point onStage)
+{
+    const Point local = piece.object->stageToLocal(onStage);
+    Color shown{0, 0, 0, 0};
+    for (const Draw& draw : piece.draws) {
+        if (!draw.picture) {
+            if (isInQuad(draw.corners, local))
+                shown = draw.color;
+            continue;
+        }
+        if (const auto pixel = pixelOf(draw, local))
+            if (const Color color = pixels.colorOf(*draw.picture, *pixel) * draw.color; color.a >= coveringOpacity)
+                shown = color;
+    }
+    return shown;
+}
+
+bool isBoardSized(Rect box, float share)
+{
+    return box.width() * box.height() <= share * stageRect.width() * stageRect.height();
+}
+
+std::optional<float> Sheet::borderGap(const Piece& board, Rect whole, Rect box)
+{
+    const auto differ = [](Color one, Color other) {
+        return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b),
+                         std::abs(one.a - other.a)}) > borderContrast;
+    };
+    const Rect& edge = whole;
+    std::optional<float> least;
+    // Each side: the board's edge there, the box's, the way in and whether the side runs down.
+    const struct {
+        float boardEdge, boxEdge, inward;
+        bool isUpright;
+        /// Where the board shows its edge: a list or a pane may cut it away.
+        float shownEdge;
+    } sides[] = {{edge.left, box.left, 1, true, board.bounds.left},
+                 {edge.right, box.right, -1, true, board.bounds.right},
+                 {edge.top, box.top, 1, false, board.bounds.top},
+                 {edge.bottom, box.bottom, -1, false, board.bounds.bottom}};
+    for (const auto& [boardEdge, boxEdge, inward, isUpright, shownEdge] : sides) {
+        const float depth = (boxEdge - boardEdge) * inward;
+        if (depth > borderReach || std::abs(shownEdge - boardEdge) > inkTolerance)
+            continue;
+        const float from = isUpright ? box.top : box.left, to = isUpright ? box.bottom : box.right;
+        for (int sample = 0; sample < borderSamples; ++sample) {
+            const float along = from + 0.5f + (to - from - 1) * static_cast<float>(sample) / (borderSamples - 1);
+            const auto colorIn = [&](float in) {
+                const float at = boardEdge + inward * in;
+                return colorAt(board, isUpright ? Point{at, along} : Point{along, at});
+            };
+            // The border runs in from the edge as far as its last line: an abrupt change of colour, or what lies
+            // beyond the board, before a calm run of the field. A field's gradient changes no colour abruptly.
+            float line = 0, calm = 0;
+            Color before = colorIn(0.5f);
+            for (float in = 0.5f; in < std::max(depth, 0.f) + borderReach && calm < fieldRun; in += inkStep) {
+                const Color here = colorIn(in);
+                if (here.a < coveringOpacity || differ(here, before)) {
+                    line = in + 0.5f;
+                    calm = 0;
+                } else {
+                    calm += inkStep;
+                }
+                before = here;
+            }
+            // A picture that changes everywhere, as a scene, has no field and no border to keep from.
+            if (calm >= fieldRun)
+                least = std::min(least.value_or(depth - line), depth - line);
+        }
+    }
+    return least;
+}
+
+void Sheet::checkBorders(const Piece& text, std::size_t index, std::vector<std::string>& out)
+{
+    // The board drawn last under the middle of its ink, smaller than the stage: a panel, a card or a sign.
+    const Piece* board = nullptr;
+    for (std::size_t other = 0; other < index; ++other)
+        if (const Piece& piece = pieces[other];
+            piece.isBoard && piece.layer == text.layer && piece.isDimmed == text.isDimmed &&
+            piece.bounds.contains(text.bounds.center()) && piece.bounds.united(stageRect) != piece.bounds &&
+            opacityAt(piece, text.bounds.center()) >= coveringOpacity)
+            board = &piece;
+    // A caption on a sign, as a ribbon's, a button's or a badge's, is set on it as its rim allows; a text larger than
+    // the picture under it stands over a picture, not on a panel.
+    const Rect ink = text.bounds, whole = board ? board->object->contentBounds() : Rect{};
+    // What a list carries under a panel scrolls past its border.
+    const auto* list = text.object->ancestor<ScrollView>();
+    if (!board || (list && !isInside(*board->object, *list)) || text.alpha < standingOpacity ||
+        board->alpha < standingOpacity || isBoardSized(board->bounds, largestControlShare) ||
+        ink.width() > whole.width() || ink.height() > whole.height())
+        return;
+    const float clearance = borderClearanceShare * text.typeSize;
+    const auto gap = borderGap(*board, whole, ink);
+    if (isLoggingGaps() && gap)
+        logGap("border", std::max(*gap, 0.f), text.typeSize, describe(*text.object), describe(*board->object));
+    if (gap && *gap < clearance)
+        out.push_back(fmt::format("{} is set against the border of {}, {:.1f} from its line where {:.1f} is the least",
+                                  describe(*text.object), describe(*board->object), *gap, clearance));
+}
+
 std::optional<float> Sheet::nearestInk(const std::pair<std::size_t, std::size_t>& parts, Rect box, float least)
 {
     Rect reach = Rect::around(box.center(), {});
@@ -1311,6 +1440,39 @@ void Sheet::checkFigure(const Piece& part, std::vector<std::string>& out)
     }
 }
 
+void Sheet::checkListSides(const Piece& piece, std::vector<std::string>& out)
+{
+    const auto* list = piece.object->ancestor<ScrollView>();
+    if (piece.alpha < standingOpacity || piece.kind == Kind::label || !list || isPanorama(*list) ||
+        list->endPosition().x != 0 || list->contentPosition().x != 0 || isGlow(*piece.object) ||
+        dynamic_cast<const Sprite*>(piece.object.get()))
+        return;
+    const Rect window = list->contentBounds();
+    const auto* text = dynamic_cast<const Text*>(piece.object.get());
+    Rect whole = text ? text->stageMatrix().apply(text->inkBounds()) : piece.object->contentBounds();
+    // What a pane of the row clips, as an avatar's frame, shows as far as the pane does; a picture wider than the
+    // window, as a map's or a list's backdrop, is not one of its items.
+    for (auto above = piece.object->parent(); above && above.get() != list; above = above->parent())
+        if (above->clipsChildren())
+            whole = whole.intersected(above->contentBounds());
+    if (whole.width() > window.width())
+        return;
+    const Rect shown = whole.intersected(window);
+    const bool isCutLeft = whole.left<window.left - inkTolerance, isCutRight = whole.right> window.right + inkTolerance;
+    if (shown.isEmpty() || (!isCutLeft && !isCutRight))
+        return;
+    // Looked at just past each side that it crosses, where a picture's transparent margin may run on unseen.
+    for (float y = shown.top + edgeStep / 2; y < shown.bottom; y += edgeStep)
+        for (const auto& [isCut, x] :
+             {std::pair{isCutLeft, window.left - edgeGap}, std::pair{isCutRight, window.right + edgeGap}})
+            if (isCut && (piece.kind == Kind::text || opacityAt(piece, {x, y}) >= coveringOpacity)) {
+                out.push_back(fmt::format("{} is cut at the side of the list {} at {:.0f}, {:.0f}: {} against {}",
+                                          describe(*piece.object), describe(*list), x, y, spanOf(whole),
+                                          spanOf(window)));
+                return;
+            }
+}
+
 void Sheet::checkGaps(const Piece& text, std::size_t index, std::vector<std::string>& out)
 {
     if (text.alpha < standingOpacity)
@@ -1445,6 +1607,7 @@ std::vector<std::string> Sheet::faults()
             checkLitIcon(pieces[index], index, out);
             checkSignal(pieces[index], index, out);
         }
+        checkListSides(pieces[index], out);
         checkFaces(pieces[index], index, out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::plate)
             checkFloating(pieces[index], index, out);

@@ -119,6 +119,26 @@ std::vector<std::string> partedQuotedNames(const Text& text)
     return faults;
 }
 
+std::vector<std::string> doubledBlanks(const Text& text)
+{
+    const auto isBlank = [](char32_t c) {
+        return c == U' ' || c == U'\u00a0' || c == U'\u2007' || c == U'\u2009' || c == U'\u200a' || c == U'\u202f';
+    };
+    const std::u32string characters = utf8::decoded(text.shownText());
+    std::vector<std::string> faults;
+    for (std::size_t at = 1; at < characters.size(); ++at)
+        if (isBlank(characters[at - 1]) && isBlank(characters[at])) {
+            std::size_t start = at - 1;
+            while (start > 0 && !isBlank(characters[start - 1]) && characters[start - 1] != U'\n')
+                --start;
+            faults.push_back(fmt::format("it sets two blanks together after \"{}\"",
+                                         encoded(std::u32string_view(characters).substr(start, at - 1 - start))));
+            while (at < characters.size() && isBlank(characters[at]))
+                ++at;
+        }
+    return faults;
+}
+
 std::vector<std::string> cutShortFaults(const Text& text)
 {
     if (!text.isCutShort())

@@ -29,6 +29,10 @@ std::vector<std::string> runTogetherFaults(const Text& text);
 /// a name may wrap, and so may the text's own line feed.
 std::vector<std::string> partedQuotedNames(const Text& text);
 
+/// Where `text` sets two blanks together, as a doubled space or a space beside the thin spaces about a dash: the line
+/// shows a hole there.
+std::vector<std::string> doubledBlanks(const Text& text);
+
 /// Whether a text cut short shows its «…» where it was cut: none for one that is not cut, or is cut so.
 std::vector<std::string> cutShortFaults(const Text& text);
 

@@ -2110,6 +2110,7 @@ std::vector<std::string> findWordingFaults(const PlayersWriting& writing, russia
         std::ranges::move(runTogetherFaults(*text), std::back_inserter(found));
         std::ranges::move(squeezedFaults(*text), std::back_inserter(found));
         std::ranges::move(partedQuotedNames(*text), std::back_inserter(found));
+        std::ranges::move(doubledBlanks(*text), std::back_inserter(found));
         for (const std::string& fault : found)
             faults.push_back(fmt::format("\"{}\" in {}: {}", text->text(), controlOf(object), fault));
     });

@@ -349,13 +349,13 @@ private:
                      .size = 24,
                      .color = gColor::yellow,
                      .x = textX,
-                     .y = -52,
+                     .y = -58,
                      .anchor = anchor::left});
         ui::newText({.parent = row,
                      .name = "count",
                      .text = fmt::format("Количество: {}", numlib::grouped(count)),
                      .x = textX,
-                     .y = -20,
+                     .y = -27,
                      .anchor = anchor::left});
         const auto effect = ui::newText({.parent = row,
                                          .name = "effect",
@@ -364,7 +364,7 @@ private:
                                          .color = gColor::blue5,
                                          .width = width - 320,
                                          .x = textX,
-                                         .y = 2,
+                                         .y = -6,
                                          .anchor = anchor::topLeft});
         // What a bag does decides whether to use it, so it reads whole, over as many lines as it takes.
         effect->readsWhole = true;

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int medalBands = 3;
 constexpr int placeDigits = 9;
+/// «Места» stands a blank from its places: the digits' pictures add their own margin to this.
+constexpr float placesGap = 4;
 constexpr float placesHeight = 76, outcomeHeight = 164, bottomMargin = 20, captionHeight = 52;
 
 Handle<Group> addOutcome(Handle<Group> box, bool isWinner)
@@ -45,7 +47,7 @@ Handle<Group> addHeading(Handle<Group> box, BandHeadings headings, int number, c
                                     .size = 24,
                                     .color = gColor::golden}),
                  gUI::createNumImg({.parent = heading, .text = places, .imgType = placeDigits})},
-                {.gap = 10});
+                {.gap = placesGap});
     return heading;
 }
 

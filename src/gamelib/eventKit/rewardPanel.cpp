@@ -31,6 +31,8 @@ constexpr float headingHeight = 70;
 constexpr float sectionHeading = 50;
 constexpr float cellSize = 96, cellGap = 20;
 constexpr int bandDigits = 56;
+/// «Места» stands a blank from its places: the digits' pictures add their own margin to this.
+constexpr float placesGap = 4;
 constexpr Rect bandsArea{20, 130, 730, 1090};
 constexpr float placeY = 1130, phaseY = 1182, buttonsY = 1250;
 /// The ranking and claim buttons stand apart at the foot, wide enough for the longest ranking caption.
@@ -47,7 +49,7 @@ Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band, bo
                                     .size = 26,
                                     .color = gColor::golden}),
                  gUI::createNumImg({.parent = heading, .text = places, .imgType = bandDigits})},
-                {.gap = 10});
+                {.gap = placesGap});
     return heading;
 }
 

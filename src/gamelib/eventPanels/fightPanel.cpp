@@ -177,20 +177,20 @@ private:
              .name = "power",
              .texts = {{"Боеспособность: "}, {numlib::grouped(shownPower(options.model, *servantID)), gColor::green}},
              .size = 22,
-             .y = 152});
+             .y = 148});
         ui::newText({.parent = place,
                      .name = "hint",
                      .text = "Нажмите, чтобы выбрать советника",
                      .size = 20,
                      .color = gColor::yellow,
-                     .y = 182});
+                     .y = 176});
         const auto start = gUI::createCommonButton({.parent = place,
                                                     .name = "start",
                                                     .text = "Атаковать",
                                                     .sound = "start",
                                                     .width = 200,
                                                     .height = 56,
-                                                    .y = 228,
+                                                    .y = 218,
                                                     .onRelease = [this] { strike(); }});
         animations::breathingScale(start);
     }

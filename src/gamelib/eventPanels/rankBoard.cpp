@@ -16,6 +16,8 @@ namespace {
 constexpr float tabHeight = 52;
 constexpr float lineHeight = 36;
 constexpr float footHeight = 40;
+/// The player's own line keeps this far within the board's frame at its sides, and is raised this much off its foot.
+constexpr float footInset = 16, footRise = 7;
 /// Of a line's width, what its place and name may take; its score has the rest.
 constexpr float nameShare = 0.55f, scoreGap = 24;
 constexpr std::string_view background = "assets/eventPanels/boardBg.png";
@@ -142,9 +144,9 @@ void RankBoard::show(const BoardRanking& ranking)
                           .figures = {{{"Моё место: "}, {ranking.ownPlace, gColor::green}},
                                       {{tab.scoreText + ": "}, {numlib::grouped(ranking.ownScore), gColor::green}}},
                           .size = 20,
-                          .width = width,
+                          .width = width - 2 * footInset,
                           .x = area.width() / 2,
-                          .y = area.height() - footHeight / 2});
+                          .y = area.height() - footHeight / 2 - footRise});
 }
 
 Handle<RankBoard> createRankBoard(RankBoardOptions options)

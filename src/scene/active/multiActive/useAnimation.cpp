@@ -33,7 +33,6 @@ constexpr Millis tapFrom = 200;
 constexpr Millis afterLast = 200;
 constexpr Millis popHold = 200, flyTime = 500, flyFadeDelay = 200;
 constexpr std::string_view resultTitle = "assets/image/multiActive/result.png";
-constexpr float blankWidth = 7;
 
 /// What differs between the kinds before their effects.
 struct Pace {
@@ -62,8 +61,8 @@ public:
         if (points > 0)
             ui::newStrokeText({.parent = plate,
                                .name = "points",
-                               .text = fmt::format("Баллы рейтинга +{}{:{}}Монеты лавки +{}", numlib::grouped(points),
-                                                   "", static_cast<int>(blankWidth), points),
+                               .text = fmt::format("Баллы рейтинга +{}\nМонеты лавки +{}", numlib::grouped(points),
+                                                   numlib::grouped(points)),
                                .size = 26,
                                .color = gColor::golden,
                                .y = -110});

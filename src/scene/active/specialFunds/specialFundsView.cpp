@@ -34,6 +34,8 @@ constexpr float rowHeight = 360;
 constexpr Millis dialogDelay = 300;
 constexpr int priceDigits = 50;
 constexpr int vipDigits = 52;
+/// Where a fund's VIP level starts on its badge, from the badge's middle.
+constexpr float vipLevelLeft = 6;
 constexpr float goldSide = 44;
 
 std::string art(std::string_view file)
@@ -97,7 +99,12 @@ void SpecialFundsView::addCard(Handle<Group> row, const SpecialFundRow& fund)
     badge->setName("vip");
     badge->setPosition(left + 70, 100);
     newImage(badge, art("vip.png"));
-    gUI::createNumImg({.parent = badge, .text = std::to_string(fund.VIPLimit), .imgType = vipDigits, .x = 24});
+    // The level follows the painted «VIP» a blank apart, clear of the badge's tip however many digits it has.
+    gUI::createNumImg({.parent = badge,
+                       .text = std::to_string(fund.VIPLimit),
+                       .imgType = vipDigits,
+                       .x = vipLevelLeft,
+                       .anchor = anchor::left});
     const auto price = newGroup(card);
     price->setName("price");
     layout::row({newImage(price, art("price.png")),

@@ -16,7 +16,7 @@ constexpr float cellSize = 104, cellGap = 20;
 constexpr float titleY = -300, bannerY = -170, gridTop = -90;
 constexpr Millis stampTime = 800, backgroundDelay = 200, slideTime = 300, closeDelay = 100;
 constexpr Color cream = Color::rgb(0xfff1c8);
-constexpr float twoLineTitleSize = 34;
+constexpr float twoLineTitleSize = 28;
 
 class RankAward : public Popup {
 public:
@@ -39,7 +39,7 @@ public:
                                                   .anchor = anchor::top});
         background->toBack();
         const auto banner = celebration::addBanner(rest, celebration::theme::gold,
-                                                   "Поздравляем, вы заняли " + russian::place(place), {0, bannerY});
+                                                   "Поздравляем, вы заняли\n" + russian::place(place), {0, bannerY});
         if (const auto words = banner->find("title").as<Text>()) {
             // The place takes a second line, set at a size at which both lines fit the banner whole.
             TextStyle style = words->style();

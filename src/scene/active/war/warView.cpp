@@ -248,7 +248,7 @@ void WarView::buildDetails()
                        .size = 24,
                        .color = gColor::yellow1,
                        .x = stageCenter.x,
-                       .y = detailsTop + 24});
+                       .y = detailsTop + 27});
     ui::newMultiText({.parent = this,
                       .name = "stageLine",
                       .texts = {{isQualifying ? "Отбор: " : "Турнир на выбывание: ", gColor::yellow2},
@@ -279,7 +279,7 @@ void WarView::buildDetails()
                  .color = model().isPlayer ? passColor : noPassColor,
                  .fitWidth = detailsWidth,
                  .x = detailsLeft,
-                 .y = detailsTop + 160,
+                 .y = detailsTop + 157,
                  .anchor = anchor::left});
     const auto award = gUI::createCommonButton({.parent = this,
                                                 .name = "award",
@@ -289,7 +289,7 @@ void WarView::buildDetails()
                                                 .width = 200,
                                                 .height = 44,
                                                 .x = detailsArea.right - detailsInset - 100,
-                                                .y = detailsTop + 28,
+                                                .y = detailsTop + 31,
                                                 .onRelease = [this] {
                                                     model().listRanking(whileShown([this] {
                                                         createWarAwardView(model(), Handle<Group>(this),

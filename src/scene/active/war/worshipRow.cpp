@@ -18,7 +18,7 @@
 namespace war {
 namespace {
 
-constexpr float labelY = -66, opponentY = -24, rewardY = 12, middleY = -8;
+constexpr float labelY = -63, opponentY = -24, rewardY = 12, middleY = -8;
 constexpr float inset = 48;
 constexpr Point buttonOffset{-120, 62}, countdownOffset{-20, 62}, stampOffset{-120, -20};
 /// Nearly clear: the page only stops taking touches while the points rise.

@@ -20,6 +20,8 @@ namespace {
 
 constexpr Color playerLine = gColor::blue1, holderLine = gColor::red;
 constexpr float dialogueTop = 930, lineGap = 15;
+/// The first line of the dispute stands this far below the top of its panel's frame.
+constexpr float firstLineDrop = 12;
 constexpr Millis lineSlide = 300;
 constexpr float theirY = 320, ourY = 700, halfWidth = 300;
 /// Below a figure's feet.
@@ -110,7 +112,7 @@ HouseFight::HouseFight(BattlefieldView& view, HolderRecord holder, Callback<> on
                        .x = stageCenter.x,
                        .y = dialogueTop - 30});
     const auto lines = getDialogue(view.model(), isWinState(view.model(), this->holder), this->holder);
-    float y = dialogueTop;
+    float y = dialogueTop + firstLineDrop;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool fromLeft = i % 2 == 0;
         const auto text = ui::newText({.parent = this,

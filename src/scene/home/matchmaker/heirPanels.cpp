@@ -169,7 +169,7 @@ void fillCoupleRow(Handle<Group> card, const Heir& heir)
          .value = inLawID ? fmt::format("{} (номер игрока {})", heir.requestName, inLawID) : heir.requestName,
          .size = 20,
          .width = 670,
-         .y = 48,
+         .y = 46,
          .anchor = anchor::center});
 }
 

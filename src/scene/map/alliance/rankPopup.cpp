@@ -206,7 +206,7 @@ void RankPopup::showBattle()
                          .text = std::string(heads[index]),
                          .size = 20,
                          .color = gColor::muted,
-                         .fitWidth = 170,
+                         .fitWidth = 150,
                          .x = columns[index],
                          .y = 90});
         const float bottom = area().bottom - 170;

@@ -91,7 +91,7 @@ void MessagesPopup::addPastFeast(Handle<Group> row, const PastFeast& feast, int 
          .size = 20,
          .width = textWidth,
          .x = left,
-         .y = -60,
+         .y = -66,
          .anchor = anchor::topLeft});
     gUI::createValueLine({.parent = row,
                           .text = "Начало: ",
@@ -99,7 +99,7 @@ void MessagesPopup::addPastFeast(Handle<Group> row, const PastFeast& feast, int 
                           .size = 20,
                           .width = textWidth,
                           .x = left,
-                          .y = 10});
+                          .y = 4});
     ui::newText({.parent = row,
                  .texts = {{"Итоги банкета: баллы рейтинга "},
                            {signedScore(feast.score), scoreColor(feast.score)},
@@ -107,7 +107,7 @@ void MessagesPopup::addPastFeast(Handle<Group> row, const PastFeast& feast, int 
                            {signedScore(feast.score), scoreColor(feast.score)}},
                  .size = 20,
                  .x = left,
-                 .y = 60,
+                 .y = 52,
                  .anchor = anchor::left});
 }
 

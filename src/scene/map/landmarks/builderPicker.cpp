@@ -28,6 +28,7 @@ namespace {
 
 constexpr Size cardSize{136, 200};
 constexpr float cardGap = 5;
+constexpr float highlightMargin = 4;
 constexpr float stripTop = 1080;
 constexpr float stripHeight = 230;
 constexpr float orderButtonY = 1054;
@@ -103,7 +104,8 @@ void BuildScreen::readyCardsBeyondView()
 
 float BuildScreen::cardX(int index)
 {
-    return (cardSize.width + cardGap) * static_cast<float>(index - 1) + cardSize.width / 2;
+    // The chosen card's highlight runs past it by its margin, which the strip's window must show at its first card.
+    return (cardSize.width + cardGap) * static_cast<float>(index - 1) + cardSize.width / 2 + highlightMargin;
 }
 
 BuildScreen::Card BuildScreen::addCard(Handle<Group> content, int index, int servantID, Amount value)
@@ -120,8 +122,8 @@ BuildScreen::Card BuildScreen::addCard(Handle<Group> content, int index, int ser
                  .size = 16,
                  .fitWidth = cardSize.width - 14,
                  .y = 40});
-    const auto frame =
-        newImageRect(card, "assets/image/famousBulid/highlight.png", Size{cardSize.width + 8, cardSize.height + 8});
+    const auto frame = newImageRect(card, "assets/image/famousBulid/highlight.png",
+                                    Size{cardSize.width + 2 * highlightMargin, cardSize.height + 2 * highlightMargin});
     frame->setVisible(false);
     const battle::SortieStatus status = model.servants.getServantStatus(servantID);
     if (status == battle::SortieStatus::free) {

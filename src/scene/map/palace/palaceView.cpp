@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace palace {
 namespace {
 
@@ -26,6 +28,8 @@ constexpr Color lawn = Color::rgb(0x647d60);
 /// The tall map's picture, and the room at its top and foot.
 constexpr float thirdHeight = 2430, mapMargin = 90;
 constexpr Millis pulseTime = 500;
+/// A hall's name plate keeps this far within the stage's sides.
+constexpr float plateMargin = 4;
 /// A drag that starts on a hall scrolls the map.
 constexpr float dragSlop = 5;
 
@@ -111,9 +115,12 @@ void PalaceView::addHall(Handle<Group> ground, const PalaceMap& map, const Hall&
     if (isHeld)
         newImage(ground, buildingPath(map, index, true), at.x, at.y);
     const float plateY = at.y + building->height() / 2 - 10;
-    newImage(ground, fmt::format("assets/image/scene/palace/name/{}.png", hall.honorID), at.x, plateY);
+    const auto plate =
+        newImage(ground, fmt::format("assets/image/scene/palace/name/{}.png", hall.honorID), at.x, plateY);
+    // A hall at the end of its row keeps its name plate whole on the stage.
+    plate->setX(std::clamp(at.x, plate->width() / 2 + plateMargin, stageSize.width - plate->width() / 2 - plateMargin));
     if (isHeld) {
-        const auto shimmer = newImage(ground, "assets/image/scene/palace/shimmer.png", at.x, plateY);
+        const auto shimmer = newImage(ground, "assets/image/scene/palace/shimmer.png", plate->x(), plateY);
         shimmer->setAdditive(true);
         animations::breathingAlpha(shimmer, {.showAlpha = 0.9f, .hideAlpha = 0.3f, .time = 1200});
     }

@@ -33,7 +33,7 @@ constexpr double leastPercent = 0.01;
 constexpr Millis effectCycle = 800;
 constexpr float healthY = 150;
 /// The damage table's heading stands this far below the top of its list, inside the board's frame.
-constexpr float headingDrop = 10;
+constexpr float headingDrop = 13;
 constexpr float healthWidth = 620;
 constexpr float namePlateY = 230;
 constexpr Point bossAt{375, 500};

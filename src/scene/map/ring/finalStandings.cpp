@@ -163,7 +163,7 @@ void FinalStandings::fillRow(Handle<Group> row, int team, int index)
                           .y = 60});
     }
     if (model.isAdvisers() && supporter.honorID >= 2)
-        figures::servant::createHonorBadge(row, supporter.honorID)->setPosition(-300, -70);
+        figures::servant::createHonorBadge(row, supporter.honorID)->setPosition(-290, -70);
     createNamePlate(row, model.nameOf(team), -230, rowHeight / 2 - 36);
     constexpr float rowTextX = -100;
     const std::array lines{supporter.nickName, "(" + gFunc::getPlatString(supporter.areaType) + ")",

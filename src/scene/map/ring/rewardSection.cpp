@@ -26,6 +26,9 @@ struct TabLook {
     const char* name;
     const char* text;
 };
+/// The team's and the result's lines stand this far apart, raised off the foot of the bottom plate's frame and in from
+/// its side.
+constexpr float lineGap = 28, lineRise = 8, lineInset = 16;
 constexpr TabLook tabLooks[] = {{RewardTab::winners, "tabWinners", "Награда победителя"},
                                 {RewardTab::sides, "tabSides", "Победивший отряд"},
                                 {RewardTab::outfits, "tabOutfits", "Облики"}};
@@ -129,14 +132,14 @@ void RewardSection::refreshButtom()
                                 .name = "team",
                                 .text = "Ваш отряд: вы не участвуете",
                                 .size = 20,
-                                .x = section::page.left + 10,
-                                .y = section::stripY - 16,
+                                .x = section::page.left + lineInset,
+                                .y = section::stripY - lineGap / 2 - lineRise,
                                 .anchor = anchor::left});
         resultLine = ui::newText({.parent = strip,
                                   .name = "result",
                                   .size = 20,
-                                  .x = section::page.left + 10,
-                                  .y = section::stripY + 16,
+                                  .x = section::page.left + lineInset,
+                                  .y = section::stripY + lineGap / 2 - lineRise,
                                   .anchor = anchor::left});
         refreshTeamInfo();
     }
