@@ -143,7 +143,8 @@ void WifePicker::addCard(Handle<Group> row, int wifeID, float x)
 void WifePicker::offerHosting(int wifeID)
 {
     const auto onAnswer = whileShown([this](const Hosting& hosting) { showOutcome(hosting); });
-    gUI::showTextOption({.text = fmt::format("Красавица {} примет наследника сватов. Согласны?", getWifeName(wifeID)),
+    const std::string_view guest = family::bySex(request.heir.sex, "наследника", "наследницу");
+    gUI::showTextOption({.text = fmt::format("Красавица {} примет {} сватов. Согласны?", getWifeName(wifeID), guest),
                          .okListener = whileShown([=, this] { model.reqAgreeVisit(request, wifeID, onAnswer); })});
 }
 
