@@ -148,7 +148,8 @@ std::optional<int> serverIdFrom(const Value& value)
 
 } // namespace
 
-StorageData::StorageData() : folder(device().directories.documents)
+StorageData::StorageData(filelib::FileWriter::Write write)
+    : folder(device().directories.documents), writer(std::move(write))
 {
     loadData();
     for (const ShelfFile file : {juediFile, picksFile, redPointFile})
@@ -177,7 +178,9 @@ void StorageData::loadData()
     mergeDefaults(data.slot("UserData"), parsed(userDataDefaults));
 
     const bool hadPasswords = movePasswords(data.slot("Account"));
-    const bool isWritten = (isMissing || hadPasswords) && writeEnciphered(fileName, data);
+    if (isMissing || hadPasswords)
+        writeEnciphered(fileName, data);
+    const bool isWritten = (isMissing || hadPasswords) && finishWrites();
     // Earlier versions moved the older file's content too, but left the file, with its passwords, behind.
     const bool isMoved = wasRead && (isWritten || !isMissing);
     if (isMoved && read(legacyDataFile, Spoilt::leave).isRecord())
@@ -213,6 +216,14 @@ void StorageData::saveAll()
     save(Shelf::juediData);
     save(Shelf::recentPicks);
     save(Shelf::redPoints);
+    // The system may end a suspended or exiting process at any moment after.
+    finishWrites();
+}
+
+bool StorageData::finishWrites() const
+{
+    writer.finish();
+    return tellFailures();
 }
 
 bool StorageData::takeFirstLaunch()
@@ -286,7 +297,7 @@ void StorageData::saveAreaConfig()
 
 std::optional<int> StorageData::getLastArea() const
 {
-    if (!filelib::isPresent(folder / lastAreaFile))
+    if (!writer.waiting(folder / lastAreaFile) && !filelib::isPresent(folder / lastAreaFile))
         return serverIdFrom(get({Shelf::userData, "areaType"}));
     return serverIdFrom(read(lastAreaFile)["areaType"]);
 }
@@ -341,7 +352,8 @@ void StorageData::savePoint(const Value& points)
 Value StorageData::read(std::string_view fileName, Spoilt spoilt) const
 {
     const Path file = folder / fileName;
-    const auto bytes = filelib::read(file);
+    const auto waiting = writer.waiting(file);
+    const auto bytes = waiting ? waiting : filelib::read(file);
     if (!bytes && !filelib::isPresent(file))
         return {};
     auto content = bytes ? Value::parse(*bytes) : std::nullopt;
@@ -352,27 +364,32 @@ Value StorageData::read(std::string_view fileName, Spoilt spoilt) const
     return content.value_or(Value());
 }
 
-bool StorageData::writePlain(std::string_view fileName, const Value& content) const
+void StorageData::writePlain(std::string_view fileName, const Value& content) const
 {
-    return write(fileName, content.dump());
+    write(fileName, content.dump());
 }
 
-bool StorageData::writeEnciphered(std::string_view fileName, const Value& content) const
+void StorageData::writeEnciphered(std::string_view fileName, const Value& content) const
 {
-    return write(fileName, wire::Encoding{.key = wireEncoding().key}.encode(content.dump()));
+    write(fileName, wire::Encoding{.key = wireEncoding().key}.encode(content.dump()));
 }
 
-bool StorageData::write(std::string_view fileName, std::string_view bytes) const
+void StorageData::write(std::string_view fileName, std::string bytes) const
 {
-    const bool isWritten = filelib::writeAtomically(folder / fileName, bytes);
-    if (isWritten)
-        return true;
-    debugPrint(fmt::format("could not write {}", fileName));
-    if (!std::exchange(hasToldUnsaved, true))
+    writer.write(folder / fileName, std::move(bytes));
+    tellFailures();
+}
+
+bool StorageData::tellFailures() const
+{
+    const std::vector<Path> failed = writer.takeFailed();
+    for (const Path& file : failed)
+        debugPrint(fmt::format("could not write {}", file.filename().string()));
+    if (!failed.empty() && !std::exchange(hasToldUnsaved, true))
         device().showAlert(this, {.title = "Не удалось сохранить данные",
                                   .message = "На диске нет места, или папка игры закрыта для записи. Играть можно "
                                              "дальше, но настройки и всё, что игра помнит на этом устройстве, "
                                              "сохраняться не будут, пока не освободится место.",
                                   .buttons = {"Продолжить"}});
-    return false;
+    return failed.empty();
 }

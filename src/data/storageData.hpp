@@ -1,6 +1,7 @@
 // The client's memory across launches: JSON files in the documents folder, written on demand, on suspend and on exit.
 #pragma once
 
+#include "util/fileWriter.hpp"
 #include "util/service.hpp"
 #include "util/value.hpp"
 
@@ -40,8 +41,9 @@ struct StoredAccounts {
 class StorageData : public Service<StorageData> {
 public:
     /// Loads the files; the bridge must be there for its cipher. A file that is missing or damaged gives its defaults,
-    /// and a damaged one is kept aside.
-    StorageData();
+    /// and a damaged one is kept aside. The files are written by `write` on a thread of their own, so that no frame
+    /// waits for the disk.
+    explicit StorageData(filelib::FileWriter::Write write = filelib::writeAtomically);
 
     /// Absent when nothing is stored. A file can hold anything, so read with the `Or` readers.
     const Value& get(StoredKey key) const;
@@ -51,8 +53,10 @@ public:
     void save(Shelf shelf);
     void saveStroage() { save(Shelf::data); }
 
-    /// Writes every file that is kept in memory.
+    /// Writes every file that is kept in memory, and waits until they are written.
     void saveAll();
+    /// Waits until every file saved so far is written; false when one could not be, which the player is told.
+    bool finishWrites() const;
 
     /// True once for an installation.
     bool takeFirstLaunch();
@@ -94,9 +98,12 @@ private:
     /// Reads either encoding; absent when the file is missing or does not decode. A file that holds no record, unless
     /// it is left, is moved aside and named in the log, since the next save would write over it.
     Value read(std::string_view fileName, Spoilt spoilt = Spoilt::setAside) const;
-    bool writePlain(std::string_view fileName, const Value& content) const;
-    bool writeEnciphered(std::string_view fileName, const Value& content) const;
-    bool write(std::string_view fileName, std::string_view bytes) const;
+    void writePlain(std::string_view fileName, const Value& content) const;
+    void writeEnciphered(std::string_view fileName, const Value& content) const;
+    void write(std::string_view fileName, std::string bytes) const;
+    /// Logs each file that could not be written since the last call, and tells the player once a run; false when one
+    /// was.
+    bool tellFailures() const;
 
     const std::filesystem::path folder;
 
@@ -107,6 +114,7 @@ private:
     std::optional<int> loadedArea;
     /// The player hears once a run that what changes is not kept; the game goes on without it.
     mutable bool hasToldUnsaved = false;
+    mutable filelib::FileWriter writer;
 };
 
 inline StorageData& storageData()

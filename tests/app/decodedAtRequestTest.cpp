@@ -1,12 +1,15 @@
 // A screen's backdrop begins decoding when its request goes out, so that the frame that first shows the screen only
 // places it; and what a screen names so is what that frame draws. The landmarks' builds ready the card that each
-// brings into view.
+// brings into view, and a duel's replay the popup that closes it.
 #include "app/playFixture.hpp"
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/time/scheduler.hpp"
 #include "gamelib/navigation/scenes.hpp"
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,15 @@ bool isDrawn(const std::string& path)
         isFound = isFound || (picture && picture->file().generic_string().ends_with(path));
     });
     return isFound;
+}
+
+/// Whether shown or not, as a popup that pops in is not in the frame that builds it.
+void forEachInTree(const DisplayObject& root, const std::function<void(const DisplayObject&)>& visit)
+{
+    visit(root);
+    if (const Group* group = root.asGroup())
+        for (const auto& child : group->children())
+            forEachInTree(*child, visit);
 }
 
 class DecodedAtRequest : public PlayFixture {};
@@ -96,6 +108,44 @@ TEST_F(DecodedAtRequest, BuildsBringTheirCardsInReadied)
         if (build > 1)
             EXPECT_EQ(decodedInView, 0) << "build " << build;
     }
+}
+
+// The popup that closes a duel pops in, wholly transparent in the frame that builds it: its outcome, banner and
+// captions are on the card before then, and no frame of the replay decodes a file as it draws.
+TEST_F(DecodedAtRequest, ADuelsClosingPopupIsReadiedWhileTheDuelIsReplayed)
+{
+    constexpr int replayFrames = 60 * 60;
+    constexpr std::string_view duelArt = "assets/image/tribunal/";
+    play("start veteran\nopen map.yamenView\ntap #servant\ntap #answer1\ntap #card1\n");
+    // Tapped alone, without the wait for all to be quiet that a journey's line makes, which outlasts the replay.
+    game.tap({.words = "Подтвердить"});
+    ASSERT_FALSE(stage().root()->find("fightEnd")) << "the duel closed before it was drawn";
+    int decodedWhileDrawing = 0;
+    std::vector<std::string> undecoded;
+    bool isClosed = false;
+    for (int frame = 0; frame < replayFrames && !isClosed; ++frame) {
+        game.host().jump(frameMillis);
+        if (const auto closing = stage().root()->find("fightEnd")) {
+            isClosed = true;
+            forEachInTree(*closing, [&](const DisplayObject& object) {
+                const auto picture = object.paintedPicture();
+                const std::string file = picture ? picture->file().generic_string() : "";
+                if (const auto at = file.find(duelArt);
+                    at != std::string::npos && !renderer().isOnCard(file.substr(at)))
+                    undecoded.push_back(file.substr(at));
+            });
+        }
+        drawFrame();
+        decodedWhileDrawing += renderer().stats().filesDecodedWhileDrawing;
+    }
+    ASSERT_TRUE(isClosed) << "the replay never ended";
+    for (int frame = 0; frame < framesToShow; ++frame) {
+        game.host().jump(frameMillis);
+        drawFrame();
+        decodedWhileDrawing += renderer().stats().filesDecodedWhileDrawing;
+    }
+    EXPECT_EQ(undecoded, std::vector<std::string>{});
+    EXPECT_EQ(decodedWhileDrawing, 0);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Screens that draw many texts smaller than their size rasterise each of them once, at the scale at which it is drawn,
 // and put its glyphs on the card before the frame draws, so that neither their rest, a scroll nor a countdown's next
-// second holds a frame up.
+// second holds a frame up; nor does a scroll decode a file while it draws, or make a large texture.
 #include "app/playFixture.hpp"
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
@@ -12,12 +12,22 @@
 #include "gamelib/navigation/view.hpp"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
 /// Time enough for any text's scale to come to rest, which takes two frames after the first.
 constexpr int restingFrames = 30;
 constexpr float unitsAFrame = 24;
+
+/// What held up the frames of a scroll, at the most in one frame.
+struct ScrollWaits {
+    int glyphsPlaced = 0;
+    int filesDecodedWhileDrawing = 0;
+    int largeTexturesMade = 0;
+
+    bool operator==(const ScrollWaits&) const = default;
+};
 
 class RestingTexts : public PlayFixture {
 protected:
@@ -39,8 +49,9 @@ protected:
         return most;
     }
 
-    /// The same while the screen's largest list scrolls from its start to its end.
-    int mostPlacedWhileScrolling()
+    /// The same while the screen's largest list scrolls from its start to its end, with the files that a frame
+    /// decoded as it drew and the large textures that it made.
+    ScrollWaits mostWaitedWhileScrolling()
     {
         ScrollView* largest = nullptr;
         forEachShown(*scenes().currentView(), [&](DisplayObject& object) {
@@ -50,19 +61,34 @@ protected:
                 largest = list;
         });
         if (!largest)
-            return 0;
+            return {};
         const Handle<ScrollView> list = largest;
         list->setContentPosition({});
-        int most = 0;
+        // The sheets that the login keeps are decoded apart and placed by the frames that find them done, long before
+        // a player has reached a list to scroll it.
+        const auto given = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (renderer().picturesAhead() > 0 && std::chrono::steady_clock::now() < given)
+            placedInAFrame();
+        EXPECT_EQ(renderer().picturesAhead(), 0) << "the pictures readied ahead were never placed";
+        ScrollWaits most;
         while (list->distanceToEnd() > 0) {
             const Point way = list->endPosition() - list->contentPosition();
             list->setContentPosition(list->contentPosition() + Point{std::clamp(way.x, -unitsAFrame, unitsAFrame),
                                                                      std::clamp(way.y, -unitsAFrame, unitsAFrame)});
-            most = std::max(most, placedInAFrame());
+            most.glyphsPlaced = std::max(most.glyphsPlaced, placedInAFrame());
+            const RenderStats drawn = renderer().stats();
+            most.filesDecodedWhileDrawing = std::max(most.filesDecodedWhileDrawing, drawn.filesDecodedWhileDrawing);
+            most.largeTexturesMade = std::max(most.largeTexturesMade, drawn.largeTexturesMade);
         }
         return most;
     }
 };
+
+void PrintTo(const ScrollWaits& waits, std::ostream* out)
+{
+    *out << waits.glyphsPlaced << " glyphs placed, " << waits.filesDecodedWhileDrawing << " files decoded and "
+         << waits.largeTexturesMade << " large textures made in one frame";
+}
 
 /// A frame each quarter of a second, so that every second of a countdown is drawn.
 constexpr double tickingFrameMillis = 250;
@@ -94,13 +120,13 @@ constexpr Screen screens[] = {
     {"the war's bracket", "clock +184000\ntap #allianceWar\ntap #bracketButton\nsee #bracket\n"},
 };
 
-TEST_F(RestingTexts, AScreensFramesAndItsScrollsPlaceNoGlyphsWhileTheyDraw)
+TEST_F(RestingTexts, AScreensFramesAndItsScrollsPlaceNoGlyphsWhileTheyDrawAndItsScrollsDecodeNoFileAsTheyDraw)
 {
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.name);
         play(std::string("start veteran\n") + screen.lines);
         EXPECT_EQ(mostPlacedWhileDrawing(), 0);
-        EXPECT_EQ(mostPlacedWhileScrolling(), 0);
+        EXPECT_EQ(mostWaitedWhileScrolling(), ScrollWaits{});
     }
 }
 

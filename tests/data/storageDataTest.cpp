@@ -6,8 +6,11 @@
 #include "support/sampleTables.hpp"
 #include "util/diagnostics.hpp"
 
+#include <atomic>
 #include <csignal>
+#include <semaphore>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -74,6 +77,7 @@ TEST_F(Storage, EitherEncodingIsReadWhicheverIsWritten)
         bridge.isEnciphering = isWrittenEnciphered;
         launch().set(fightChoice, isWrittenEnciphered ? 2 : 3);
         storage->saveStroage();
+        storage->finishWrites();
         EXPECT_EQ(Value::parse(bytesOf("data.jpg")).has_value(), !isWrittenEnciphered);
         bridge.isEnciphering = !isWrittenEnciphered;
         EXPECT_EQ(launch().get(fightChoice), isWrittenEnciphered ? 2 : 3);
@@ -122,6 +126,7 @@ TEST_F(Storage, AnUnreadableFileIsKeptAsideAndNamedInTheLogBeforeItsDefaultsAreS
     storage->saveLastArea(1);
     storage->saveOldAreaTable(Value::record());
     storage->savePoint(Value::record());
+    storage->finishWrites();
 
     for (const std::string& name : names) {
         EXPECT_EQ(filelib::read(pathOf(name + ".unreadable")), "{\"cut") << name;
@@ -180,7 +185,9 @@ TEST_F(Storage, AKillInTheMiddleOfASaveLeavesTheOldFile)
     launch().set(fightChoice, 2);
     storage->saveStroage();
 
-    // The system kills a process at the moment when it writes past its limit.
+    // The system kills a process at the moment when it writes past its limit. The files are written on a thread that a
+    // fork would not have.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto saveAndDie = [&] {
         const rlimit noCore{0, 0};
         const rlimit fileSize{4096, 4096};
@@ -189,6 +196,7 @@ TEST_F(Storage, AKillInTheMiddleOfASaveLeavesTheOldFile)
         std::signal(SIGXFSZ, SIG_DFL);
         storage->set(fightChoice, std::string(100'000, 'x'));
         storage->saveStroage();
+        storage->finishWrites();
     };
     EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(launch().get(fightChoice), 2);
@@ -201,7 +209,43 @@ TEST_F(Storage, AFailedSaveIsLogged)
     diagnostics().printed.connect(listening, [&](std::string_view line, auto) { log += line; });
     std::filesystem::create_directories(pathOf("point.jpg"));
     launch().savePoint(Value::record());
+    EXPECT_FALSE(storage->finishWrites());
     EXPECT_THAT(log, HasSubstr("point.jpg"));
+    EXPECT_TRUE(device.alert.has_value());
+}
+
+TEST_F(Storage, ASaveDoesNotWaitForTheDiskAndWhatItSavedIsReadAtOnce)
+{
+    // A disk that takes a while for each write, once the first launch has written its files.
+    std::counting_semaphore<3> diskFree{0};
+    std::atomic<bool> isDiskSlow = false;
+    std::atomic<int> writesDone = 0;
+    std::vector<std::string> written;
+    storage.emplace([&](const Path& file, std::string_view bytes) {
+        if (isDiskSlow)
+            diskFree.acquire();
+        written.push_back(file.filename().string() + " " + std::string(bytes));
+        ++writesDone;
+        return true;
+    });
+    storage->finishWrites();
+    written.clear();
+    writesDone = 0;
+    isDiskSlow = true;
+    const std::jthread disk([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        diskFree.release(3);
+    });
+    for (const int area : {4, 5, 6})
+        storage->saveLastArea(area);
+    EXPECT_EQ(writesDone, 0);
+    EXPECT_EQ(storage->getLastArea(), 6);
+
+    EXPECT_TRUE(storage->finishWrites());
+    // One may have begun before the next came; the last is written last.
+    ASSERT_THAT(written, Not(testing::IsEmpty()));
+    EXPECT_EQ(written.back(), R"(dataArea.jpg {"areaType":6})");
+    EXPECT_LE(written.size(), 2U);
 }
 
 TEST_F(Storage, TheNextRunStartsWithTheSoundSwitchesAndTheLastServer)

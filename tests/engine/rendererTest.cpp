@@ -217,6 +217,37 @@ TEST_F(Drawing, ALargePictureBelowAListsFoldIsDecodedAheadAndNotByTheFrameThatSc
     EXPECT_EQ(pixelAt({375, 200}), 0xff0000);
 }
 
+// A popup pops in from wholly transparent: the frame that built it found nothing of it to show, and the frame after it
+// decoded its pictures one at a time as it drew them.
+TEST_F(Drawing, PicturesThatComeIntoSightAreDecodedTogetherBeforeTheFrameDraws)
+{
+    struct Way {
+        const char* name;
+        std::function<void(Group&, bool)> show;
+    };
+    const Way ways[] = {
+        {"alpha", [](Group& group, bool isShown) { group.setAlpha(isShown ? 0.5f : 0); }},
+        {"visible", [](Group& group, bool isShown) { group.setVisible(isShown); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const Path file = device.directories.temporary / fmt::format("{}.png", way.name);
+        const auto swatch = newRect(root, {0, 0, 20, 20}, red);
+        ASSERT_TRUE(renderer().save(*swatch, {0, 0, 20, 20}, file));
+        swatch.remove();
+        const auto group = newGroup(root, 0, 0);
+        way.show(*group, false);
+        newImage(group, file.string(), 300, 300);
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        EXPECT_EQ(renderer().stats().picturesDecoded, 0) << "what is not shown is not decoded";
+        way.show(*group, true);
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        EXPECT_EQ(renderer().stats().picturesDecoded, 1);
+        EXPECT_EQ(renderer().stats().filesDecodedWhileDrawing, 0);
+        group.remove();
+    }
+}
+
 TEST_F(Drawing, ALargePictureDecodedAtOnceIsOnlyPlacedByTheFrameThatFirstDrawsIt)
 {
     const Path file = device.directories.temporary / "atOnce.png";

@@ -45,6 +45,7 @@ TEST_F(RedDatesTest, StaysUntilLoweredAndIsKeptForEachRole)
     EXPECT_TRUE(isRedAt(130));
     redDates::lower("hunt");
     redDates::lower("unknown");
+    storageData().finishWrites();
     EXPECT_EQ(filelib::readJson(device.directories.documents / "readPointData.jpg"),
               Value::parse(R"({"1": {"hunt": [100, 200, 0, 120]}})"));
 

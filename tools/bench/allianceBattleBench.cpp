@@ -25,6 +25,8 @@ using namespace allianceBattle;
 
 /// The members of an alliance of the highest level.
 constexpr int memberCap = 56;
+/// At most so many frames of the alliance screen ready its pictures before the battle opens.
+constexpr int alliancePreparingFrames = 600;
 
 BattleTables benchTables()
 {
@@ -124,6 +126,8 @@ struct FrameNote {
     /// From the wall clock's start of the frame, so that samples of a profiler can be sorted into frames.
     double wallBegun = 0, wallEnded = 0;
     int glyphsRasterised = 0;
+    /// Files decoded in the frame, and of them those decoded because the frame showed them.
+    int picturesDecoded = 0, picturesDecodedInView = 0;
     std::ptrdiff_t textureBytes = 0;
     int drawCalls = 0;
     std::string heard;
@@ -150,6 +154,8 @@ FrameNote timedReplayFrame(drive::Playthrough& game, BenchBattle& battle, std::s
     note.glyphsRasterised = fonts().rasterisedCount() - glyphs;
     note.textureBytes = static_cast<std::ptrdiff_t>(drawn.textureBytes) - bytes;
     note.drawCalls = drawn.drawCalls;
+    note.picturesDecoded = drawn.picturesDecoded;
+    note.picturesDecodedInView = drawn.picturesDecodedInView;
     note.heard = std::exchange(battle.heard, {});
     return note;
 }
@@ -175,14 +181,17 @@ void reportSlowest(std::vector<FrameNote> notes)
         return;
     std::ranges::partial_sort(notes, notes.begin() + static_cast<std::ptrdiff_t>(count), std::ranges::greater{},
                               &FrameNote::ownSeconds);
-    fmt::print(stderr, "{:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>9} {:>5}  {:>17} {:>17}  heard\n", "frame", "own",
-               "total", "driver", "step", "draw", "glyphs", "texBytes", "calls", "wallBegun", "wallEnded");
+    fmt::print(stderr, "{:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>7} {:>9} {:>5}  {:>17} {:>17}  heard\n", "frame",
+               "own", "total", "driver", "step", "draw", "glyphs", "decoded", "texBytes", "calls", "wallBegun",
+               "wallEnded");
     for (const FrameNote& note : std::span(notes).first(count))
         fmt::print(stderr,
-                   "{:>6} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6} {:>9} {:>5}  {:>17.6f} {:>17.6f}  {}\n",
+                   "{:>6} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6} {:>3}/{:<3} {:>9} {:>5}  {:>17.6f} "
+                   "{:>17.6f}  {}\n",
                    note.index, note.ownSeconds() * 1000, note.seconds * 1000, note.driverSeconds * 1000,
                    note.stepSeconds * 1000, (note.seconds - note.stepSeconds) * 1000, note.glyphsRasterised,
-                   note.textureBytes, note.drawCalls, note.wallBegun, note.wallEnded, note.heard);
+                   note.picturesDecodedInView, note.picturesDecoded, note.textureBytes, note.drawCalls, note.wallBegun,
+                   note.wallEnded, note.heard);
 }
 
 /// Every frame of a played replay over the veteran's alliance screen, from the one that opens it to the result plate;
@@ -190,22 +199,26 @@ void reportSlowest(std::vector<FrameNote> notes)
 /// counts inside the graphics driver's calls. The time is the median frame's own; the counters give the busiest frame
 /// in own time (which frame it was, and the driver's time in it), the busiest in whole time and on the wall clock, the
 /// median's whole time, how many frames took over 1 ms of their own and over 2 ms in all, the draw calls of the
-/// fullest, the opening (the replay built, its pictures and glyphs readied and its first frame drawn) and how many
-/// frames it played. `reportSlowest` says what the busiest did.
+/// fullest, the opening (from the answer over an alliance screen already drawn: the battle decided, the replay built
+/// and its first frame drawn) and how many frames it played. `reportSlowest` says what the busiest did.
 void replayFrame(benchmark::State& state)
 {
     const GlWindow window{GlWindow::Kind::offscreen};
     drive::Playthrough game{{}, drive::FigureNotes::skipped};
     bench::openAsVeteran(game, alliance::sceneName);
     glEnable(GL_RASTERIZER_DISCARD);
+    // The alliance screen shown and its pictures readied, as when its player taps the battle.
+    for (int frame = 0; frame < alliancePreparingFrames && (frame < 2 || renderer().picturesAhead() > 0); ++frame)
+        bench::timedFrame(game);
     /// Far more than the largest battle plays, so that a replay that stalls still ends.
     constexpr std::size_t frameCap = 200'000;
     std::vector<FrameNote> notes;
     double opening = 0;
     for ([[maybe_unused]] const auto pass : state) {
-        BenchBattle battle;
         notes.clear();
         const auto begun = std::chrono::steady_clock::now();
+        // Decided when the answer comes, as the screen does.
+        BenchBattle battle;
         const auto replay = createBattleReplay(Handle<Group>(scenes().currentView()), {.model = &battle});
         doPlay(replay, 1);
         // As in the game, where the replay opens during a tick, the frame that follows draws it.

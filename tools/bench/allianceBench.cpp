@@ -26,6 +26,7 @@ struct VeteransAlliance {
         game.settle();
         glEnable(GL_RASTERIZER_DISCARD);
         frame();
+        bench::drawUntilReady(game);
     }
 
     double frame() { return bench::timedFrame(game); }
@@ -39,14 +40,16 @@ struct VeteransAlliance {
 void allianceFrame(benchmark::State& state)
 {
     VeteransAlliance alliance;
+    bench::FrameRun frames;
     for ([[maybe_unused]] const auto pass : state)
-        alliance.frame();
-    state.counters["drawCalls"] = renderer().stats().drawCalls;
+        frames.frame(alliance.game);
+    frames.report(state, "allianceFrame");
 }
 
 /// The server's ranking is copied until it has 200 rows; the list is opened, then scrolled to its end.
 void allianceRankScroll(benchmark::State& state)
 {
+    bench::FrameRun frames;
     for ([[maybe_unused]] const auto pass : state) {
         VeteransAlliance alliance;
         alliance.game.intercept("180800", {.editAnswer = [](Value& answer) {
@@ -60,9 +63,11 @@ void allianceRankScroll(benchmark::State& state)
         alliance.game.settle();
         // The opening's own frame, which reads the window's pictures, is not the scroll's.
         alliance.frame();
+        bench::drawUntilReady(alliance.game);
         const auto list = alliance.view().find("ranks/list").as<gUI::RowView>()->view;
-        state.SetIterationTime(bench::longestScrollFrame(alliance.game, list));
+        state.SetIterationTime(bench::longestScrollFrame(alliance.game, list, frames));
     }
+    frames.report(state, "allianceRankScroll");
 }
 
 } // namespace

@@ -40,6 +40,7 @@ void capitalMapScroll(benchmark::State& state)
         glEnable(GL_RASTERIZER_DISCARD);
         // The screen's first frame decodes its pictures; it is timed apart from the scroll.
         const double first = bench::timedFrame(capital.game);
+        bench::drawUntilReady(capital.game);
         std::vector<double> frames;
         double longest = 0;
         float scrolled = 0;
@@ -73,6 +74,10 @@ void capitalReplayFrame(benchmark::State& state)
 {
     Capital capital;
     drive::Playthrough& game = capital.game;
+    glEnable(GL_RASTERIZER_DISCARD);
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    // Before the dispatch, so that its replay has its frames to come.
+    bench::drawUntilReady(game);
     game.tap({.isName = true, .words = "enter1"});
     game.settle();
     for (const char* control : {"b2_2", "plunder", "send", "confirm"}) {
@@ -82,15 +87,13 @@ void capitalReplayFrame(benchmark::State& state)
     game.tap({.words = "Подтвердить"});
     game.settle();
     game.advance(1500);
-    glEnable(GL_RASTERIZER_DISCARD);
     renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-    int mostDrawCalls = 0;
+    bench::FrameRun frames;
     for ([[maybe_unused]] const auto pass : state) {
-        const double took = bench::timedFrame(game);
-        state.SetIterationTime(took);
-        mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
+        frames.frame(game);
+        state.SetIterationTime(frames.notes.back().clockSeconds());
     }
-    state.counters["drawCalls"] = mostDrawCalls;
+    frames.report(state, "capital/replayFrame");
 }
 
 } // namespace

@@ -52,19 +52,19 @@ void replayFrame(benchmark::State& state)
     const GlWindow window{GlWindow::Kind::offscreen};
     drive::Playthrough game{{}, drive::FigureNotes::skipped};
     bench::openAsVeteran(game, "map.yamenView");
+    glEnable(GL_RASTERIZER_DISCARD);
+    drawStage();
+    // Before the duel, so that its replay has its frames to come.
+    bench::drawUntilReady(game);
     for (const char* control : {"servant", "answer1", "card1"})
         game.tap({.isName = true, .words = control});
     game.tap({.words = "Подтвердить"});
     game.advance(1500);
-    glEnable(GL_RASTERIZER_DISCARD);
     drawStage();
-    int mostDrawCalls = 0;
-    for ([[maybe_unused]] const auto pass : state) {
-        game.host().jump(frameMillis);
-        drawStage();
-        mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
-    }
-    state.counters["drawCalls"] = mostDrawCalls;
+    bench::FrameRun frames;
+    for ([[maybe_unused]] const auto pass : state)
+        frames.frame(game);
+    frames.report(state, "duel/replayFrame");
 }
 
 } // namespace

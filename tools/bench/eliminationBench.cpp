@@ -63,6 +63,7 @@ struct TribunalMap {
         game.advance(2000);
         glEnable(GL_RASTERIZER_DISCARD);
         frame();
+        bench::drawUntilReady(game);
     }
 
     double frame() { return bench::timedFrame(game); }
@@ -89,9 +90,9 @@ void eliminationMapScroll(benchmark::State& state)
     bench::FrameRun frames;
     for ([[maybe_unused]] const auto pass : state) {
         tribunal.scroll();
-        frames.count([&] { return tribunal.frame(); });
+        frames.frame(tribunal.game);
     }
-    frames.report(state);
+    frames.report(state, "eliminationMapScroll");
 }
 
 } // namespace

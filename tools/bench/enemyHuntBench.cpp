@@ -29,12 +29,13 @@ void huntBossFightFrame(benchmark::State& state)
     game.settle();
     bench::timedFrame(game);
     glEnable(GL_RASTERIZER_DISCARD);
-    int mostDrawCalls = 0;
+    bench::drawUntilReady(game);
+    bench::FrameRun frames;
     for ([[maybe_unused]] const auto pass : state) {
-        state.SetIterationTime(bench::timedFrame(game));
-        mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
+        frames.frame(game);
+        state.SetIterationTime(frames.notes.back().clockSeconds());
     }
-    state.counters["drawCalls"] = mostDrawCalls;
+    frames.report(state, "huntBossFightFrame");
 }
 
 } // namespace

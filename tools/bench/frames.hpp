@@ -4,12 +4,18 @@
 #include "drive/playthrough.hpp"
 #include "engine/lists/scrollView.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/text/fonts.hpp"
 #include "gamelib/navigation/scenes.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <fmt/format.h>
+#include <span>
+#include <vector>
 
 namespace bench {
 
@@ -61,42 +67,126 @@ inline double timedFrame(drive::Playthrough& game)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
 }
 
-/// Scrolls the list to its end at the speed of a hard flick, and gives the longest frame, the scroll's own step in it.
-inline double longestScrollFrame(drive::Playthrough& game, const Handle<ScrollView>& list)
+/// Draws frames until the pictures readied ahead and those decoded apart, such as the figure sheets that the login
+/// keeps, are all on the card, as they are long before a player has tapped his way to a screen and scrolled it; the
+/// frames that a benchmark then times are its screen's own. Gives up after half a minute on the clock.
+inline void drawUntilReady(drive::Playthrough& game)
 {
-    constexpr float unitsAFrame = 80;
-    double longest = 0;
-    while (list->distanceToEnd() > 0) {
-        const auto begun = std::chrono::steady_clock::now();
-        list->setContentPosition(list->contentPosition() - Point{0, unitsAFrame});
+    constexpr double patienceSeconds = 30;
+    for (const double until = wallSeconds() + patienceSeconds; renderer().picturesAhead() > 0 && wallSeconds() < until;)
         timedFrame(game);
-        longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
-    }
-    return longest;
+}
+
+/// One frame, in the client thread's processor time, and what it did.
+struct FrameNote {
+    int index = 0;
+    double stepSeconds = 0, drawSeconds = 0, driverSeconds = 0;
+    double wallBegun = 0, wallEnded = 0;
+    int glyphsRasterised = 0;
+    RenderStats drawn;
+
+    double ownSeconds() const { return stepSeconds + drawSeconds - driverSeconds; }
+    double threadSeconds() const { return stepSeconds + drawSeconds; }
+    double clockSeconds() const { return wallEnded - wallBegun; }
+};
+
+/// One frame, as `timedFrame` draws it, with its times and counts.
+inline FrameNote notedFrame(drive::Playthrough& game, int index)
+{
+    FrameNote note{.index = index, .wallBegun = wallSeconds()};
+    const int glyphs = fonts().rasterisedCount();
+    const double begun = threadSeconds();
+    game.host().jump(frameMillis);
+    const double stepped = threadSeconds();
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    note.drawSeconds = threadSeconds() - stepped;
+    note.stepSeconds = stepped - begun;
+    note.wallEnded = wallSeconds();
+    note.drawn = renderer().stats();
+    note.driverSeconds = std::chrono::duration<double>(note.drawn.driverTime).count();
+    note.glyphsRasterised = fonts().rasterisedCount() - glyphs;
+    return note;
+}
+
+/// With VERMILION_SLOWEST_FRAMES=n in the environment, the n frames of the most own time and the n longest on the
+/// clock are written to the error stream, with their step, drawing and driver's times, what they decoded (of it, what
+/// they showed, and what they decoded one file at a time as they drew), rasterised and placed, the large textures they
+/// made, and when they ran (on the monotonic clock, by which a profiler's samples can be picked out).
+inline void reportSlowest(std::string_view run, std::vector<FrameNote> notes)
+{
+    const char* wanted = std::getenv("VERMILION_SLOWEST_FRAMES");
+    const std::size_t count = std::min<std::size_t>(wanted ? std::strtoul(wanted, nullptr, 10) : 0, notes.size());
+    if (count == 0)
+        return;
+    const auto write = [&](std::string_view order, auto key) {
+        std::ranges::partial_sort(notes, notes.begin() + static_cast<std::ptrdiff_t>(count), std::ranges::greater{},
+                                  key);
+        fmt::print(stderr, "{}, {}:\n", run, order);
+        fmt::print(stderr, "{:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}  {:>17} {:>17}\n",
+                   "frame", "clock", "own", "step", "draw", "driver", "glyphs", "placed", "files", "inView", "inDraw",
+                   "large", "wallBegun", "wallEnded");
+        for (const FrameNote& note : std::span(notes).first(count))
+            fmt::print(
+                stderr,
+                "{:>6} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}  {:>17.6f} "
+                "{:>17.6f}\n",
+                note.index, note.clockSeconds() * 1000, note.ownSeconds() * 1000, note.stepSeconds * 1000,
+                note.drawSeconds * 1000, note.driverSeconds * 1000, note.glyphsRasterised,
+                note.drawn.glyphsPlacedWhileDrawing, note.drawn.picturesDecoded, note.drawn.picturesDecodedInView,
+                note.drawn.filesDecodedWhileDrawing, note.drawn.largeTexturesMade, note.wallBegun, note.wallEnded);
+    };
+    write("the frames of the most own time", &FrameNote::ownSeconds);
+    write("the longest frames on the clock", &FrameNote::clockSeconds);
 }
 
 /// The longest of a run of frames on the clock, and the most processor time that the client's thread spent in one of
 /// them: on a busy machine the first also holds what the thread waited for a core, and the decoding threads for theirs.
+/// Its frames are noted, and the slowest written out at the end as `reportSlowest` says.
 struct FrameRun {
-    /// `frame` draws one and gives the seconds that it took.
-    template <class Draw>
-    void count(Draw&& frame)
+    /// Draws one frame of the game, as `timedFrame` does, and counts it.
+    void frame(drive::Playthrough& game) { count(notedFrame(game, static_cast<int>(notes.size()))); }
+    void count(const FrameNote& note)
     {
-        const double begun = threadSeconds();
-        longest = std::max(longest, frame());
-        busiest = std::max(busiest, threadSeconds() - begun);
-        mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
+        longest = std::max(longest, note.clockSeconds());
+        busiest = std::max(busiest, note.threadSeconds());
+        busiestOwn = std::max(busiestOwn, note.ownSeconds());
+        mostDrawCalls = std::max(mostDrawCalls, note.drawn.drawCalls);
+        notes.push_back(note);
     }
-    void report(benchmark::State& state) const
+    void report(benchmark::State& state, std::string_view run) const
     {
         state.counters["drawCalls"] = mostDrawCalls;
         state.counters["longestMs"] = longest * 1000;
         state.counters["busiestCpuMs"] = busiest * 1000;
+        state.counters["busiestOwnMs"] = busiestOwn * 1000;
+        reportSlowest(run, notes);
     }
 
     double longest = 0;
     double busiest = 0;
+    double busiestOwn = 0;
     int mostDrawCalls = 0;
+    std::vector<FrameNote> notes;
 };
+
+/// Scrolls the list to its end at the speed of a hard flick, and gives the longest frame, the scroll's own step in it;
+/// each frame is counted in `run`.
+inline double longestScrollFrame(drive::Playthrough& game, const Handle<ScrollView>& list, FrameRun& run)
+{
+    constexpr float unitsAFrame = 80;
+    double longest = 0;
+    while (list->distanceToEnd() > 0) {
+        const double begun = wallSeconds();
+        const double threadBegun = threadSeconds();
+        list->setContentPosition(list->contentPosition() - Point{0, unitsAFrame});
+        const double scrolled = threadSeconds() - threadBegun;
+        FrameNote note = notedFrame(game, static_cast<int>(run.notes.size()));
+        note.wallBegun = begun;
+        note.stepSeconds += scrolled;
+        run.count(note);
+        longest = std::max(longest, note.clockSeconds());
+    }
+    return longest;
+}
 
 } // namespace bench

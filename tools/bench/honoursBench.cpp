@@ -30,6 +30,7 @@ struct VeteranAt {
         game.advance(2000);
         glEnable(GL_RASTERIZER_DISCARD);
         frame();
+        bench::drawUntilReady(game);
     }
 
     /// Gives the seconds that it took.
@@ -48,14 +49,14 @@ struct VeteranAt {
     float step = unitsAFrame;
 };
 
-void frames(benchmark::State& state, VeteranAt& screen, Handle<ScrollView> list)
+void frames(benchmark::State& state, std::string_view run, VeteranAt& screen, Handle<ScrollView> list)
 {
     bench::FrameRun frames;
     for ([[maybe_unused]] const auto pass : state) {
         screen.scroll(list);
-        frames.count([&] { return screen.frame(); });
+        frames.frame(screen.game);
     }
-    frames.report(state);
+    frames.report(state, run);
 }
 
 void palaceMapFrame(benchmark::State& state)
@@ -64,7 +65,7 @@ void palaceMapFrame(benchmark::State& state)
     const auto map = scenes().currentView()->find("map").as<ScrollView>();
     if (!map)
         return state.SkipWithError("the palace has no map of 24 halls");
-    frames(state, palace, map);
+    frames(state, "palaceMapFrame", palace, map);
 }
 
 void outfitHallScroll(benchmark::State& state)
@@ -73,7 +74,7 @@ void outfitHallScroll(benchmark::State& state)
     const auto cards = scenes().currentView()->find("cards").as<gUI::RowView>();
     if (!cards)
         return state.SkipWithError("the hall shows no outfits");
-    frames(state, hall, cards->view);
+    frames(state, "outfitHallScroll", hall, cards->view);
 }
 
 } // namespace

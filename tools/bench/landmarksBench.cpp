@@ -39,6 +39,7 @@ struct VeteransLandmarks {
         game.advance(2000);
         glEnable(GL_RASTERIZER_DISCARD);
         frame();
+        bench::drawUntilReady(game);
     }
 
     double frame() { return bench::timedFrame(game); }
@@ -60,56 +61,9 @@ void landmarksPanoramaScroll(benchmark::State& state)
         if (panorama->offset() + step < panoramaEnd || panorama->offset() + step > 0)
             step = -step;
         panorama->setOffset(panorama->offset() + step);
-        frames.count([&] { return landmarks.frame(); });
+        frames.frame(landmarks.game);
     }
-    frames.report(state);
-}
-
-/// One frame of the builds, in the client thread's processor time, and what it did.
-struct BuildFrameNote {
-    int index = 0;
-    double stepSeconds = 0, drawSeconds = 0, driverSeconds = 0;
-    double wallBegun = 0, wallEnded = 0;
-    int glyphsRasterised = 0;
-    RenderStats drawn;
-
-    double ownSeconds() const { return stepSeconds + drawSeconds - driverSeconds; }
-};
-
-BuildFrameNote timedBuildFrame(drive::Playthrough& game, int index)
-{
-    BuildFrameNote note{.index = index, .wallBegun = bench::wallSeconds()};
-    const int glyphs = fonts().rasterisedCount();
-    const double begun = bench::threadSeconds();
-    game.host().jump(frameMillis);
-    const double stepped = bench::threadSeconds();
-    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-    note.drawSeconds = bench::threadSeconds() - stepped;
-    note.stepSeconds = stepped - begun;
-    note.wallEnded = bench::wallSeconds();
-    note.drawn = renderer().stats();
-    note.driverSeconds = std::chrono::duration<double>(note.drawn.driverTime).count();
-    note.glyphsRasterised = fonts().rasterisedCount() - glyphs;
-    return note;
-}
-
-/// With VERMILION_SLOWEST_FRAMES=n in the environment, the n frames of the most own time are written to the error
-/// stream, with their step, drawing and driver's times, what they decoded, rasterised and placed, and when they ran.
-void reportSlowest(std::vector<BuildFrameNote> notes)
-{
-    const char* wanted = std::getenv("VERMILION_SLOWEST_FRAMES");
-    const std::size_t count = std::min<std::size_t>(wanted ? std::strtoul(wanted, nullptr, 10) : 0, notes.size());
-    if (count == 0)
-        return;
-    std::ranges::partial_sort(notes, notes.begin() + static_cast<std::ptrdiff_t>(count), std::ranges::greater{},
-                              &BuildFrameNote::ownSeconds);
-    fmt::print(stderr, "{:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}  {:>17} {:>17}\n", "frame", "own", "step",
-               "draw", "driver", "glyphs", "placed", "files", "inView", "wallBegun", "wallEnded");
-    for (const BuildFrameNote& note : std::span(notes).first(count))
-        fmt::print(stderr, "{:>6} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6} {:>6} {:>6} {:>6}  {:>17.6f} {:>17.6f}\n",
-                   note.index, note.ownSeconds() * 1000, note.stepSeconds * 1000, note.drawSeconds * 1000,
-                   note.driverSeconds * 1000, note.glyphsRasterised, note.drawn.glyphsPlacedWhileDrawing,
-                   note.drawn.picturesDecoded, note.drawn.picturesDecodedInView, note.wallBegun, note.wallEnded);
+    frames.report(state, "landmarksPanoramaScroll");
 }
 
 /// Builds one servant after another; each frame is one of a build's answer, animation and bar.
@@ -129,22 +83,16 @@ void landmarksBuildFrame(benchmark::State& state)
     for (int frame = 0; frame < openingFrames && renderer().picturesAhead() > 0; ++frame)
         landmarks.frame();
     bench::FrameRun frames;
-    std::vector<BuildFrameNote> notes;
     int builds = 0;
     for ([[maybe_unused]] const auto pass : state) {
         if (landmarks.game.isQuiet()) {
             landmarks.game.tap({.isName = true, .words = "buildScreen/build"});
             ++builds;
         }
-        frames.count([&] {
-            const auto begun = std::chrono::steady_clock::now();
-            notes.push_back(timedBuildFrame(landmarks.game, static_cast<int>(notes.size())));
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-        });
+        frames.frame(landmarks.game);
     }
-    frames.report(state);
+    frames.report(state, "landmarksBuildFrame");
     state.counters["builds"] = builds;
-    reportSlowest(std::move(notes));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The mansion of a veteran, with all nine residents: one frame of it, and building it from its entry answer.
 #include "bench/allocations.hpp"
+#include "bench/frames.hpp"
 #include "drive/playthrough.hpp"
 #include "engine/platform/glWindow.hpp"
 #include "engine/render/renderer.hpp"
@@ -48,15 +49,17 @@ void mansionFrame(benchmark::State& state)
 {
     VeteransMansion mansion;
     double allocatingFrames = 0;
+    bench::FrameRun frames;
+    frames.notes.reserve(static_cast<std::size_t>(state.max_iterations));
     for ([[maybe_unused]] const auto pass : state) {
         const auto before = allocationsSoFar();
-        mansion.game.host().jump(frameMillis);
-        drawStage();
+        const bench::FrameNote note = bench::notedFrame(mansion.game, static_cast<int>(frames.notes.size()));
         allocatingFrames += allocationsSoFar() > before ? 1 : 0;
+        frames.count(note);
     }
+    frames.report(state, "mansionFrame");
     // Only a frame in which something happens, such as a poll of the chat, should be among them.
     state.counters["allocatingFrames"] = allocatingFrames;
-    state.counters["drawCalls"] = renderer().stats().drawCalls;
     // Tells a frame that shows more, such as the residents' bubbles, from one that draws the same more slowly.
     state.counters["quads"] = renderer().stats().quads;
 }

@@ -1,4 +1,5 @@
 // A frame of a universal event's rain: a hundred copies of a lantern falling on the target.
+#include "bench/frames.hpp"
 #include "drive/playthrough.hpp"
 #include "engine/platform/glWindow.hpp"
 #include "engine/render/renderer.hpp"
@@ -31,6 +32,7 @@ struct FestivalTarget {
         game.tap(named("enter"));
         glEnable(GL_RASTERIZER_DISCARD);
         renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        bench::drawUntilReady(game);
     }
 
     /// Throws another lantern once the last rain has ended and its result has been closed.
@@ -50,18 +52,16 @@ void rainFrame(benchmark::State& state)
     FestivalTarget festival;
     if (!festival.game.sees(named("use")))
         return state.SkipWithError("the target did not open");
-    int mostDrawCalls = 0;
+    bench::FrameRun frames;
     for ([[maybe_unused]] const auto pass : state) {
         if (!festival.game.sees(named("useEffect"))) {
             state.PauseTiming();
             festival.throwAgain();
             state.ResumeTiming();
         }
-        festival.game.host().jump(frameMillis);
-        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-        mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
+        frames.frame(festival.game);
     }
-    state.counters["drawCalls"] = mostDrawCalls;
+    frames.report(state, "rainFrame");
 }
 
 } // namespace

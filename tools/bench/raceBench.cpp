@@ -1,4 +1,5 @@
 // A frame of a horse race run: the track scrolling, a stone rolling in, the horse galloping and an item at work.
+#include "bench/frames.hpp"
 #include "drive/playthrough.hpp"
 #include "engine/platform/glWindow.hpp"
 #include "engine/render/renderer.hpp"
@@ -28,6 +29,7 @@ struct RaceUnderWay {
         game.tap(drive::Target{.isName = true, .words = "item4"});
         glEnable(GL_RASTERIZER_DISCARD);
         renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        bench::drawUntilReady(game);
     }
 
     const GlWindow window{GlWindow::Kind::offscreen};
@@ -39,13 +41,10 @@ void raceFrame(benchmark::State& state)
     RaceUnderWay race;
     if (!race.game.sees(drive::Target{.isName = true, .words = "swipe"}))
         return state.SkipWithError("the run did not begin");
-    int mostDrawCalls = 0;
-    for ([[maybe_unused]] const auto pass : state) {
-        race.game.host().jump(frameMillis);
-        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-        mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
-    }
-    state.counters["drawCalls"] = mostDrawCalls;
+    bench::FrameRun frames;
+    for ([[maybe_unused]] const auto pass : state)
+        frames.frame(race.game);
+    frames.report(state, "raceFrame");
 }
 
 } // namespace

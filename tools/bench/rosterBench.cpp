@@ -76,12 +76,14 @@ void rosterOpen(benchmark::State& state)
 /// The longest frame of a first scroll to the end, at the speed of a hard flick.
 void rosterScroll(benchmark::State& state)
 {
+    bench::FrameRun frames;
     for ([[maybe_unused]] const auto pass : state) {
         FullHousehold household;
         household.openRoster();
         const auto list = scenes().currentView()->find("roster/list").as<TableView>();
-        state.SetIterationTime(bench::longestScrollFrame(household.game, list));
+        state.SetIterationTime(bench::longestScrollFrame(household.game, list, frames));
     }
+    frames.report(state, "rosterScroll");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Every screen that the veteran reaches from the mansion, each opened from the screen whose button opens it and timed
 // from the request to the end of the first frame that shows it: on a fresh client, and again once the renderer's
-// texture budget has filled. Beside each, the processor time that the client's own thread spent in those frames.
+// texture budget has filled. Beside each, the processor time that the client's own thread spent in those frames, and
+// what the kernel counts of its time off the processor: standing runnable while the machine ran others, or waiting
+// for another thread, a lock or the disk.
 #include "drive/playthrough.hpp"
 #include "engine/platform/glWindow.hpp"
 #include "engine/platform/resources.hpp"
@@ -48,6 +50,35 @@ double residentMegabytes()
     return static_cast<double>(resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) / (1 << 20);
 }
 
+/// What the kernel counts of this thread: the time that it ran, the time that it stood runnable waiting for a core, and
+/// how often it gave its core up to wait for something.
+struct Schedule {
+    double runMillis = 0;
+    double runDelayMillis = 0;
+    long waits = 0;
+
+    static Schedule now()
+    {
+        Schedule read;
+        std::ifstream schedstat("/proc/thread-self/schedstat");
+        double runNanos = 0;
+        double delayNanos = 0;
+        schedstat >> runNanos >> delayNanos;
+        read.runMillis = runNanos / 1e6;
+        read.runDelayMillis = delayNanos / 1e6;
+        constexpr std::string_view voluntary = "voluntary_ctxt_switches:";
+        std::ifstream status("/proc/thread-self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with(voluntary))
+                read.waits = std::stol(line.substr(voluntary.size()));
+        return read;
+    }
+    Schedule operator-(const Schedule& before) const
+    {
+        return {runMillis - before.runMillis, runDelayMillis - before.runDelayMillis, waits - before.waits};
+    }
+};
+
 struct Opening {
     std::string screen;
     /// Empty when it never showed.
@@ -56,6 +87,13 @@ struct Opening {
     double ownMillis = 0;
     /// Of which rasterising glyphs.
     double glyphMillis = 0;
+    /// Of which inside the driver's calls.
+    double driverMillis = 0;
+    Schedule schedule;
+
+    /// The clock's time in which the thread neither ran nor stood runnable: it waited for another thread, a lock or the
+    /// disk.
+    double waitedMillis() const { return millis.value_or(0) - schedule.runMillis - schedule.runDelayMillis; }
 };
 
 double glyphMillisSoFar()
@@ -75,14 +113,21 @@ Opening open(drive::Playthrough& game, const std::string& screen)
     const auto begun = Clock::now();
     const double ownBegun = bench::threadSeconds();
     const double glyphsBegun = glyphMillisSoFar();
+    const Schedule scheduleBegun = Schedule::now();
+    std::chrono::nanoseconds driver{};
     gFunc::gotoScene(screen);
     for (int frame = 0; frame < framesToShow; ++frame) {
         game.host().jump(frameMillis);
         const bool isFirst = isShown();
         drawStage();
+        driver += renderer().stats().driverTime;
         if (isFirst)
-            return {screen, 1000 * std::chrono::duration<double>(Clock::now() - begun).count(),
-                    1000 * (bench::threadSeconds() - ownBegun), glyphMillisSoFar() - glyphsBegun};
+            return {screen,
+                    1000 * std::chrono::duration<double>(Clock::now() - begun).count(),
+                    1000 * (bench::threadSeconds() - ownBegun),
+                    glyphMillisSoFar() - glyphsBegun,
+                    std::chrono::duration<double, std::milli>(driver).count(),
+                    Schedule::now() - scheduleBegun};
     }
     return {screen, std::nullopt};
 }
@@ -110,16 +155,20 @@ void backTo(drive::Playthrough& game, std::string_view hub)
     game.server().forgetLog();
 }
 
-/// `VERMILION_SCREEN_TIMES` set writes every opening's time, the client thread's own time in it and how much of that
-/// rasterised glyphs, slowest first.
+/// `VERMILION_SCREEN_TIMES` set writes every opening's time, the client thread's own time in it, how much of that
+/// rasterised glyphs and how much was the driver's, the time that it stood runnable, the time that it waited and how
+/// often, slowest first.
 void writeTimes(std::vector<Opening> openings, std::string_view round)
 {
     if (std::getenv("VERMILION_SCREEN_TIMES") == nullptr)
         return;
     std::ranges::sort(openings, std::greater{}, [](const Opening& each) { return each.millis.value_or(-1); });
     for (const Opening& each : openings)
-        std::fputs(each.millis ? fmt::format("{} {:7.1f} ms {:7.1f} ms own {:6.1f} ms glyphs  {}\n", round,
-                                             *each.millis, each.ownMillis, each.glyphMillis, each.screen)
+        std::fputs(each.millis ? fmt::format("{} {:7.1f} ms {:7.1f} ms own {:6.1f} ms glyphs {:6.1f} ms driver "
+                                             "{:6.1f} ms runnable {:6.1f} ms waited {:3} waits  {}\n",
+                                             round, *each.millis, each.ownMillis, each.glyphMillis, each.driverMillis,
+                                             each.schedule.runDelayMillis, each.waitedMillis(), each.schedule.waits,
+                                             each.screen)
                                      .c_str()
                                : fmt::format("{}  not shown  {}\n", round, each.screen).c_str(),
                    stderr);
@@ -175,6 +224,7 @@ void screensOpen(benchmark::State& state)
                       [](const std::string& name) { return name.starts_with("default.") || name == homeSceneName; });
 
         Opening slowest{"", 0.0};
+        std::string slowestLabel;
         double slowestOwn = 0;
         double own = 0;
         double glyphs = 0;
@@ -185,8 +235,10 @@ void screensOpen(benchmark::State& state)
             for (const std::string& screen : screens) {
                 backTo(game, hubOf(screen));
                 openings.push_back(open(game, screen));
-                if (openings.back().millis && *openings.back().millis > *slowest.millis)
-                    slowest = {fmt::format("{} ({})", screen, name), openings.back().millis};
+                if (openings.back().millis && *openings.back().millis > *slowest.millis) {
+                    slowest = openings.back();
+                    slowestLabel = fmt::format("{} ({})", screen, name);
+                }
                 slowestOwn = std::max(slowestOwn, openings.back().ownMillis);
                 own += openings.back().ownMillis;
                 glyphs += openings.back().glyphMillis;
@@ -203,8 +255,13 @@ void screensOpen(benchmark::State& state)
         round("full budget");
 
         state.SetIterationTime(*slowest.millis / 1000);
-        state.SetLabel(slowest.screen);
+        state.SetLabel(slowestLabel);
         state.counters["slowestMs"] = *slowest.millis;
+        // Where the slowest opening's time went: the client's own thread running, standing runnable while the machine
+        // ran others, or waiting.
+        state.counters["slowestRunMs"] = slowest.ownMillis;
+        state.counters["slowestRunnableMs"] = slowest.schedule.runDelayMillis;
+        state.counters["slowestWaitedMs"] = slowest.waitedMillis();
         state.counters["slowestOwnMs"] = slowestOwn;
         // Of all the openings' own time.
         state.counters["glyphShare"] = glyphs / own;

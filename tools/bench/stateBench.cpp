@@ -20,6 +20,7 @@ constexpr int rankingTab = 1;
 /// its end. The rasteriser is switched off, so the times are those of the client and of the driver's vertex stage.
 void stateListScroll(benchmark::State& state)
 {
+    bench::FrameRun frames;
     for ([[maybe_unused]] const auto pass : state) {
         const GlWindow window{GlWindow::Kind::offscreen};
         drive::Playthrough game{{}, drive::FigureNotes::skipped};
@@ -44,9 +45,11 @@ void stateListScroll(benchmark::State& state)
         game.settle();
         // The tab's own frame, which reads the cards' pictures, is not the scroll's.
         bench::timedFrame(game);
+        bench::drawUntilReady(game);
         const auto list = scenes().currentView()->find("countryList/states").as<ScrollView>();
-        state.SetIterationTime(bench::longestScrollFrame(game, list));
+        state.SetIterationTime(bench::longestScrollFrame(game, list, frames));
     }
+    frames.report(state, "stateListScroll");
 }
 
 } // namespace

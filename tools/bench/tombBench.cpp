@@ -26,24 +26,29 @@ struct VeteransTomb {
         bench::timedFrame(game);
         // The entry's next frames prepare the grid's pictures.
         while (renderer().picturesAhead() > 0)
-            prepareSeconds = std::max(prepareSeconds, bench::timedFrame(game));
+            preparing.frame(game);
     }
 
     tomb::TombView& view() const { return *scenes().currentView().as<tomb::TombView>(); }
 
     const GlWindow window{GlWindow::Kind::offscreen};
     drive::Playthrough game{{}, drive::FigureNotes::skipped};
-    double prepareSeconds = 0;
+    /// The entry's frames that prepare the grid's pictures.
+    bench::FrameRun preparing;
 };
 
 /// The longest of the entry screen's frames that decode the grid's pictures and place them on the card, once the entry
 /// is drawn.
 void tombEntryPrepare(benchmark::State& state)
 {
+    bench::FrameRun frames;
     for ([[maybe_unused]] const auto pass : state) {
         const VeteransTomb tomb;
-        state.SetIterationTime(tomb.prepareSeconds);
+        state.SetIterationTime(tomb.preparing.longest);
+        for (const bench::FrameNote& note : tomb.preparing.notes)
+            frames.count(note);
     }
+    frames.report(state, "tombEntryPrepare");
 }
 
 /// From the plots' answer to the first frame of the grid, its list built around the first floor, after the entry's
@@ -82,14 +87,16 @@ void tombGridReopen(benchmark::State& state)
 
 void tombGridScroll(benchmark::State& state)
 {
+    bench::FrameRun frames;
     for ([[maybe_unused]] const auto pass : state) {
         VeteransTomb tomb;
         tomb.view().openGrid();
         tomb.game.settle();
         bench::timedFrame(tomb.game);
         const auto list = tomb.view().find("digGrid/floors").as<TableView>();
-        state.SetIterationTime(bench::longestScrollFrame(tomb.game, list));
+        state.SetIterationTime(bench::longestScrollFrame(tomb.game, list, frames));
     }
+    frames.report(state, "tombGridScroll");
 }
 
 } // namespace

@@ -91,6 +91,7 @@ struct Bracket32 {
         game.advance(2000);
         glEnable(GL_RASTERIZER_DISCARD);
         frame();
+        bench::drawUntilReady(game);
     }
 
     double frame() { return bench::timedFrame(game); }
@@ -108,12 +109,10 @@ void warBracket32Frame(benchmark::State& state)
     const auto name = last ? last->find("name").as<Text>() : Handle<Text>();
     if (!name || name->text().starts_with("Один из "))
         return state.SkipWithError("the bracket shows no sixteen matches of named alliances");
-    int mostDrawCalls = 0;
-    for ([[maybe_unused]] const auto pass : state) {
-        bracket.frame();
-        mostDrawCalls = std::max(mostDrawCalls, renderer().stats().drawCalls);
-    }
-    state.counters["drawCalls"] = mostDrawCalls;
+    bench::FrameRun frames;
+    for ([[maybe_unused]] const auto pass : state)
+        frames.frame(bracket.game);
+    frames.report(state, "warBracket32Frame");
 }
 
 } // namespace

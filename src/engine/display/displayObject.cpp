@@ -1,8 +1,36 @@
 #include "engine/display/displayObject.hpp"
 
 #include "engine/display/stage.hpp"
+#include "engine/render/picture.hpp"
+
+namespace {
+
+/// What was hidden or wholly transparent, as a popup that pops in is when it is built, comes into sight: the next
+/// frame looks for its pictures, to decode them together before it draws rather than one by one as it draws them.
+void comeIntoSight()
+{
+    if (Pictures::exists())
+        pictures().lookAgain();
+}
+
+} // namespace
 
 DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setAlpha(float alpha)
+{
+    const float clamped = std::clamp(alpha, 0.f, 1.f);
+    if (opacity <= 0 && clamped > 0)
+        comeIntoSight();
+    change(opacity, clamped);
+}
+
+void DisplayObject::setVisible(bool isVisible)
+{
+    if (!visible && isVisible)
+        comeIntoSight();
+    change(visible, isVisible);
+}
 
 Handle<Group> DisplayObject::parent() const
 {

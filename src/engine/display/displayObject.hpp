@@ -88,10 +88,10 @@ public:
 
     float alpha() const { return opacity; }
     /// At 0 the object takes no touches; at `touchOnlyAlpha` it takes them but is not drawn.
-    void setAlpha(float alpha) { change(opacity, std::clamp(alpha, 0.f, 1.f)); }
+    void setAlpha(float alpha);
     static constexpr float touchOnlyAlpha = 0.01f;
     bool isVisible() const { return visible; }
-    void setVisible(bool isVisible) { change(visible, isVisible); }
+    void setVisible(bool isVisible);
     /// On the stage, with itself and all above it visible and not wholly transparent.
     bool isShown() const;
 

@@ -159,6 +159,7 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     const Matrix placement = letterbox(window);
     gl.batch.driver.spent = {};
     gl.textures.decodedFiles = 0;
+    gl.textures.decodedWhileDrawing = 0;
     gl.textures.largeTexturesMade = 0;
     gl.textures.glyphsPlacedWhileDrawing = 0;
     gl.textures.backdropsDecodedInFrame = 0;
@@ -287,6 +288,7 @@ RenderStats Renderer::stats() const
                               impl->textures.glyphsPlacedWhileDrawing,
                               impl->textures.backdropsDecodedInFrame,
                               impl->picturesDecodedInView,
+                              impl->textures.decodedWhileDrawing,
                               impl->batch.driver.spent}
                 : RenderStats{};
 }

@@ -25,6 +25,9 @@ struct RenderStats {
     /// Files that the frame decoded because it showed them, rather than readied in the frames before: it waited for
     /// each, while `picturesDecoded` counts those readied ahead too.
     int picturesDecodedInView = 0;
+    /// Of those, the files decoded one at a time while the frame drew, each waiting for the draws before it: none
+    /// where the frame looked for what it would show before drawing, and decoded it all together.
+    int filesDecodedWhileDrawing = 0;
     /// This thread's processor time inside the driver's uploads, draws and clears; the rest of a frame is the client's.
     std::chrono::nanoseconds driverTime{};
 };

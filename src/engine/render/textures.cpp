@@ -282,6 +282,7 @@ Textures::Decoded Textures::pixelsOf(const Picture& picture)
         return {picture.bitmap(), {}};
     auto ready = prepared.extract(&picture);
     decodedFiles += ready ? 0 : 1;
+    decodedWhileDrawing += ready ? 0 : 1;
     const bool withReduced = ready && ready.mapped() && !ready.mapped()->reduced.empty();
     return checked(ready ? std::move(ready.mapped()) : decode(picture.file(), false), picture.file(), picture.size(),
                    withReduced);

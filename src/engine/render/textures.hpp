@@ -97,6 +97,8 @@ public:
     std::size_t picturesInBackground() const { return background.size(); }
     /// Files decoded since the count was last set to 0.
     int decodedFiles = 0;
+    /// Of those, the files that a draw found undecoded.
+    int decodedWhileDrawing = 0;
     /// Textures of `largeTextureBytes` or more made since the count was last set to 0.
     int largeTexturesMade = 0;
     /// Pictures made in memory, glyphs mostly, put in the atlas while drawing since the count was last set to 0.

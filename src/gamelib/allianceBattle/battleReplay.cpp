@@ -6,6 +6,8 @@
 #include "engine/display/image.hpp"
 #include "engine/effects/emitter.hpp"
 #include "engine/lists/scrollView.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/time/scheduler.hpp"
 #include "gamelib/allianceBattle/commentary.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/effects.hpp"
@@ -32,8 +34,11 @@ constexpr float panelY = 220, panelWidth = 370, tableHeight = 115, tableRow = 40
 constexpr float commentaryTop = 1024, commentaryHeight = 310, movedTop = 906;
 constexpr float plateY = 640, noFightPlateY = 1150, noFightScale = 0.7f, noFightListBottom = 990;
 constexpr Millis plateDrop = 400, endFade = 1000, restartPause = 500, fadeTween = 500;
-/// The frame that opens the replay draws what it readies; the next tick hides it.
-constexpr Millis preparedShowing = 1;
+/// The texts readied ahead: so many are laid out in a frame, each shown for that frame only: the first of them, the
+/// commentary's opening and first lines, in the frame that opens the replay, the next from the frame after the one
+/// that first shows the commentary.
+constexpr std::size_t textsAFrame = 4;
+constexpr Millis textsAheadFrom = static_cast<Millis>(frameMillis) + 1;
 constexpr int leftDigits = 44, rightDigits = 43;
 constexpr std::size_t extraRows = 3;
 /// The two opening lines come first.
@@ -178,11 +183,12 @@ public:
         }
     }
 
-    /// Lays out under `holder` every count that the counter of a side of `total` members shows, for their glyphs.
-    static void prepareCounts(Handle<Group> holder, int total)
+    /// Adds to `texts` every count that the counter of a side of `total` members shows, for their glyphs.
+    static void prepareCounts(std::vector<TextMaker>& texts, int total)
     {
         for (int left = 0; left <= total; ++left)
-            newCounter(holder)->setRuns(counterRuns(left, total));
+            texts.emplace_back(
+                [left, total](Handle<Group> parent) { newCounter(parent)->setRuns(counterRuns(left, total)); });
     }
 
     /// Brings the member to the top of the table and lights him; `start` runs at once when skipping, else 1 ms on.
@@ -354,21 +360,25 @@ void BattleReplay::showFightAnimation(bool isSkip)
          {Handle<DisplayObject>(panels[0]), Handle<DisplayObject>(panels[1]), Handle<DisplayObject>(emblem)})
         shown->setVisible(!isSkip);
     if (!isSkip && !prepared) {
-        // Drawn once under the field, which hides it, and then kept out of sight.
+        // Under the field, which hides it. The frame that opens the replay draws its small pictures and its first
+        // texts, and the next tick hides it; the other texts are laid out a few a frame. With every adviser's picture
+        // and every sheet besides, that frame took a third of a second.
         prepared = newGroup(this, stageCenter.x, stageCenter.y);
         prepared->setName("prepared");
         prepared->mayOverlap = true;
         prepared->toBack();
-        prepareFigures(prepared, model.fightOutcome().duels, model.battleTables());
-        // Every line of the commentary, laid out once so that their glyphs are drawn before the first is shown. They
-        // stay with the rest: taking them down would cost the next frame as much as their glyphs.
-        addOpening(prepared);
+        std::vector<TextMaker> figureTexts = prepareFigures(prepared, model.fightOutcome().duels, model.battleTables());
+        prepared->after(1, [shown = prepared] { shown->setVisible(false); });
+        // Every line of the commentary, so that their glyphs are drawn before the first is shown.
+        std::vector<TextMaker> texts{[this](Handle<Group> parent) { addOpening(parent); }};
         for (std::string& line : streamLines(commentaryContext(), model.fightOutcome().duels,
                                              model.fightOutcome().isLeftWin, firstReportNumber))
-            newNoticeText(prepared, std::move(line), gColor::blue1, 0);
+            texts.emplace_back(
+                [line = std::move(line)](Handle<Group> parent) { newNoticeText(parent, line, gColor::blue1, 0); });
+        std::ranges::move(figureTexts, std::back_inserter(texts));
         for (const AllianceEntry& entry : lineUp)
-            AlliancePanel::prepareCounts(prepared, static_cast<int>(entry.members.size()));
-        prepared->after(preparedShowing, [shown = prepared] { shown->setVisible(false); });
+            AlliancePanel::prepareCounts(texts, static_cast<int>(entry.members.size()));
+        layOutAhead(std::make_shared<std::vector<TextMaker>>(std::move(texts)));
     }
     stage = isSkip ? std::unique_ptr<FighterStage>(std::make_unique<InstantStage>())
                    : std::unique_ptr<FighterStage>(std::make_unique<FigureStage>(field, this, model.battleTables()));
@@ -392,6 +402,20 @@ void BattleReplay::showFightAnimation(bool isSkip)
         panels[0]->scrollToUserID(duel[0].userID, isSkipping, false, startOnce);
         panels[1]->scrollToUserID(duel[1].userID, isSkipping, false, startOnce);
     });
+}
+
+void BattleReplay::layOutAhead(std::shared_ptr<std::vector<TextMaker>> texts, std::size_t from)
+{
+    // Kept once drawn: taking them down would cost the next frame as much as their glyphs.
+    const auto batch = newGroup(this, stageCenter.x, stageCenter.y);
+    batch->mayOverlap = true;
+    batch->toBack();
+    const std::size_t end = std::min(texts->size(), from + textsAFrame);
+    for (std::size_t i = from; i < end; ++i)
+        (*texts)[i](batch);
+    batch->after(1, [batch] { batch->setVisible(false); });
+    if (end < texts->size())
+        batch->after(from == 0 ? textsAheadFrom : 1, [this, texts, end] { layOutAhead(texts, end); });
 }
 
 void BattleReplay::play(int playType)

@@ -24,6 +24,8 @@ public:
 
 private:
     void showFightAnimation(bool isSkip);
+    /// Lays out `texts` from `from` on, a few a frame, out of sight.
+    void layOutAhead(std::shared_ptr<std::vector<TextMaker>> texts, std::size_t from = 0);
     void fightNotice();
     void refreshData(Phase phase, Side side);
     /// The commentary's heading and opening lines; gives the height that they take.

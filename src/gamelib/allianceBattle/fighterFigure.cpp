@@ -1,8 +1,10 @@
 #include "gamelib/allianceBattle/fighterFigure.hpp"
 
 #include "engine/display/image.hpp"
+#include "engine/render/renderer.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/figures/servantFigure.hpp"
+#include "gamelib/figures/sheets.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/progressBar.hpp"
@@ -12,11 +14,13 @@
 #include "ui/text.hpp"
 #include "util/numlib.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <random>
 #include <set>
 #include <span>
+#include <tuple>
 
 namespace allianceBattle {
 namespace {
@@ -42,8 +46,6 @@ constexpr Color trailColor = Color::rgb(0xc6b209);
 constexpr Color poisonTint = Color::rgb(0x85198c);
 constexpr int comboDigits = 20;
 constexpr std::string_view art = "assets/image/allianceFight/";
-/// The advisers' pictures are large: a battle of many different ones readies only the first so many.
-constexpr std::size_t pictureCap = 40;
 /// A bag's status sprite stands on the picture at three times its scale, each kind placed in its own way.
 constexpr float effectScale = 3, secondCopyAlpha = 0.3f;
 constexpr Millis effectFade = 300;
@@ -143,6 +145,26 @@ Handle<Text> newHpText(Handle<Group> parent, float y)
     return ui::newStrokeText({.parent = parent, .name = "hp", .size = 22, .strokeColor = gColor::color2, .y = y});
 }
 
+/// A figure's HP bars: the trailing one, and the bar proper in front of it.
+std::pair<Handle<DisplayObject>, Handle<DisplayObject>> newHpBars(Handle<Group> parent)
+{
+    const auto trail = gUI::pakProgress({.parent = parent,
+                                         .value = 100,
+                                         .color = gUI::BarColor::gold,
+                                         .width = barWidth,
+                                         .height = barHeight,
+                                         .y = barY});
+    trail->setTint(trailColor);
+    const auto bar = gUI::pakProgress({.parent = parent,
+                                       .value = 100,
+                                       .color = gUI::BarColor::vermilion,
+                                       .hasTrack = false,
+                                       .width = barWidth,
+                                       .height = barHeight,
+                                       .y = barY});
+    return {trail, bar};
+}
+
 std::string hpText(double value)
 {
     return numlib::Y(static_cast<Amount>(std::floor(value)));
@@ -151,6 +173,19 @@ std::string hpText(double value)
 std::string_view clashSheet(BagKind kind)
 {
     return kind == BagKind::fire ? "fight_boom" : "fire_bom";
+}
+
+/// The picture of an effect's sheet.
+std::shared_ptr<const Picture> sheetPicture(std::string_view sheet)
+{
+    return sheet.empty() ? nullptr : sheets().get(fmt::format("assets/sheet/effect/{}", sheet)).picture();
+}
+
+/// Starts decoding, each on a thread of its own, those of the pictures that the card does not hold: too large for the
+/// atlas, each takes a texture of its own, which a full budget takes back from the longest unused.
+void decodeAhead(std::initializer_list<std::shared_ptr<const Picture>> wanted)
+{
+    renderer().decodeAtOnce(std::span(wanted.begin(), wanted.size()));
 }
 
 } // namespace
@@ -177,6 +212,7 @@ void FigureStage::build(Side side, Figure& figure, const Entrant& fighter)
     figure.gRole = newGroup(figure.group, placeX(side), figureY);
     figure.gRole->setName("role");
     const auto picture = figures::servant::createFullBody(figure.gRole, {fighter.servantID, fighter.skinID});
+    decodeAhead({picture->paintedPicture()});
     picture->setScale(pictureScale);
     figure.imgRole = picture;
     figure.baseScale = pictureScale;
@@ -188,21 +224,7 @@ void FigureStage::build(Side side, Figure& figure, const Entrant& fighter)
     nickName->setColor(isLeft ? gColor::blue1 : gColor::deepYellow);
     // Laid out now, which a figure readied ahead would otherwise leave to the frame that first draws it.
     nickName->width();
-    const auto trail = gUI::pakProgress({.parent = figure.gRole,
-                                         .value = 100,
-                                         .color = gUI::BarColor::gold,
-                                         .width = barWidth,
-                                         .height = barHeight,
-                                         .y = barY});
-    trail->setTint(trailColor);
-    figure.trail = trail;
-    figure.gProgress = gUI::pakProgress({.parent = figure.gRole,
-                                         .value = 100,
-                                         .color = gUI::BarColor::vermilion,
-                                         .hasTrack = false,
-                                         .width = barWidth,
-                                         .height = barHeight,
-                                         .y = barY});
+    std::tie(figure.trail, figure.gProgress) = newHpBars(figure.gRole);
     figure.txtProgressValue = newHpText(figure.gRole, barY);
     figure.gAttach = newGroup(figure.gRole, 0, barY);
     animations::upDownAction(figure.gAttach);
@@ -325,6 +347,10 @@ void FigureStage::enter(Side side, Done done)
     Figure& figure = of(side);
     figure.gRole->after(readyDelay * (side == Side::left ? 1 : 2), [this, side] { readyNext(side); });
     const FighterState& fighter = state(side);
+    // His picture comes into view from beyond the edge, or grows from nothing; his clash and his bag's effect come
+    // after a walk and a bubble at the least. A full budget may have taken them back since they were readied.
+    decodeAhead({figure.imgRole->paintedPicture(), sheetPicture(clashSheet(fighter.bagKind())),
+                 sheetPicture(tables.plans.of(fighter.plan.kind).spriteName)});
     if (fighter.isAmbush) {
         figure.gRole->setScale(0.01f);
         figure.gRole->tween(
@@ -548,6 +574,9 @@ void FigureStage::stay(Side side)
 
 void FigureStage::exit(Side side, bool walksOff, Done done)
 {
+    // The next adviser's picture, readied when this one came in, may have been given back since.
+    if (const Handle<DisplayObject>& next = readied[indexOf(side)].imgRole)
+        decodeAhead({next->paintedPicture()});
     Figure& figure = of(side);
     const auto clear = [this, side, done] {
         of(side).group->removeChildren();
@@ -569,39 +598,36 @@ void FigureStage::fadeOut(Done done)
             {.alpha = 0, .time = 1000, .onComplete = side == Side::left ? done : Done([] {})});
 }
 
-void prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream, const BattleTables& tables)
+std::vector<TextMaker> prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream,
+                                      const BattleTables& tables)
 {
-    std::set<std::pair<int, int>> advisers;
-    std::set<std::string_view> names;
+    std::vector<TextMaker> texts;
+    std::set<std::string> names;
     std::set<Hp> healths;
     for (const DuelRecord& duel : stream)
         for (const Snapshot& snapshot : duel) {
-            if (advisers.size() < pictureCap && advisers.emplace(snapshot.servantID, snapshot.skinID).second)
-                figures::servant::createFullBody(holder, {snapshot.servantID, snapshot.skinID});
-            // The names and numbers that each fighter walks in with, so that their glyphs are drawn already.
+            // The names and numbers that each fighter walks in with.
             if (names.insert(snapshot.nickName).second)
-                newNickName(holder, snapshot.nickName);
+                texts.emplace_back([name = snapshot.nickName](Handle<Group> parent) { newNickName(parent, name); });
             if (healths.insert(snapshot.baseHealth).second)
-                newHpText(holder, 0)->setText(hpText(static_cast<double>(snapshot.baseHealth)));
+                texts.emplace_back([health = snapshot.baseHealth](Handle<Group> parent) {
+                    newHpText(parent, 0)->setText(hpText(static_cast<double>(health)));
+                });
         }
-    std::set<std::string> sheets{std::string(clashSheet(BagKind::fire)), std::string(clashSheet(BagKind::none))};
     for (int kind = 1; kind <= bagKindCount; ++kind) {
-        if (const std::string_view sprite = tables.plans.of(kind).spriteName; !sprite.empty())
-            sheets.emplace(sprite);
         newImage(holder, bagIconPath(kind));
         for (const std::string_view taunt : planChats(kind))
-            newTaunt(holder, std::string(taunt));
-        newBagName(holder, tables.plans.of(kind).name);
+            texts.emplace_back([taunt](Handle<Group> parent) { newTaunt(parent, std::string(taunt)); });
+        texts.emplace_back([name = tables.plans.of(kind).name](Handle<Group> parent) { newBagName(parent, name); });
     }
-    // Whole, a sheet takes a texture of its own, which its sprites then draw from.
-    for (const std::string& sheet : sheets)
-        newImage(holder, fmt::format("assets/sheet/effect/{}.png", sheet));
     for (const std::string_view file :
          {"chatBubble.png", "chatPointer.png", "plus.png", "minus.png", "ring.png", "comboPlate.png", "comboLabel.png"})
         newImage(holder, artPath(file));
+    newHpBars(holder);
     // A digit to a picture: the readied sheet is no figure that anyone reads.
     for (char digit = '0'; digit <= '9'; ++digit)
         gUI::createNumImg({.parent = holder, .text = std::string(1, digit), .imgType = comboDigits});
+    return texts;
 }
 
 } // namespace allianceBattle

@@ -5,6 +5,7 @@
 #include "engine/text/text.hpp"
 #include "rules/allianceBattlePace.hpp"
 
+#include <functional>
 #include <optional>
 
 namespace allianceBattle {
@@ -93,10 +94,17 @@ private:
     std::array<std::size_t, 2> entrantRow{};
 };
 
-/// Readies, under `holder`, every picture that a played replay of `stream` shows: the advisers (as many as
-/// `pictureCap`), the sheets of the clash and of the bags, the bubble, the streak and the digits, and the names and HP
-/// numbers that the fighters walk in with. Drawn once in the opening frame and then hidden, they keep their textures,
-/// so that no later frame decodes, rasterises or grows the atlas for them.
-void prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream, const BattleTables& tables);
+/// A text laid out ahead under the group it is given, so that its glyphs are on the card before a frame shows it.
+using TextMaker = std::function<void(Handle<Group>)>;
+
+/// A text laid out ahead under the group it is given, so that its glyphs are on the card before a frame shows it.
+using TextMaker = std::function<void(Handle<Group>)>;
+
+/// Builds under `holder` the small pictures that a played replay of `stream` shows, the bag icons, the bubble, the
+/// streak and its digits, and gives the texts that the fighters walk in with and say: their names and HP numbers, the
+/// taunts and the bags' names. The advisers' pictures and the sheets, each too large for the atlas, are decoded as
+/// each figure is readied and each fighter enters.
+std::vector<TextMaker> prepareFigures(Handle<Group> holder, const std::vector<DuelRecord>& stream,
+                                      const BattleTables& tables);
 
 } // namespace allianceBattle

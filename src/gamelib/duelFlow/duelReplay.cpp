@@ -86,6 +86,7 @@ public:
             side->banner->toFront();
         // Back rests while the duel is shown.
         gUI::holdBack(this);
+        readyFightEnd(host.flow());
         nextBlow();
         gUI::createCommonButton({.parent = this,
                                  .name = "skip",

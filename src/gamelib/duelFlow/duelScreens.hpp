@@ -31,6 +31,8 @@ void hearingDialog(DuelHost& host, int servantID, bool isFightEnd = false);
 void preFightView(DuelHost& host, std::optional<bool> isShopHidden = std::nullopt);
 /// Replays the duel of the last fight answer, and then goes on with the series or back to the hall.
 void fightAnimations(DuelHost& host, bool isOver);
+/// While the duel is replayed, so that the frame that closes it decodes nothing.
+void readyFightEnd(const YamenDuelFlow& flow);
 void createFightEndView(DuelHost& host, Callback<> onClosed);
 void createComboAwardView(DuelHost& host, int streak, Callback<> onClosed = {});
 void createOneKeyFightView(DuelHost& host, Handle<Group> gParent);

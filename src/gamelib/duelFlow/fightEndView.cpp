@@ -3,6 +3,7 @@
 
 #include "engine/display/image.hpp"
 #include "engine/effects/emitter.hpp"
+#include "engine/render/renderer.hpp"
 #include "gamelib/navigation/popup.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "ui/gMusic.hpp"
@@ -16,6 +17,32 @@ namespace {
 constexpr Millis lockTime = 500;
 constexpr int streakDigits = 19;
 constexpr int chaseType = 5;
+constexpr const char* wonParticles = "assets/particle/4.json";
+
+/// The pictures that close the duel, by its outcome and the streak's progress.
+struct EndArt {
+    std::string outcome, banner;
+    /// The particles' picture of a won duel.
+    std::string particles;
+    /// Of a won duel whose streak is shown: its caption, and that of the card draw reached or of the wins it misses.
+    std::string streak, streakLine;
+    bool isDrawReached = false;
+};
+
+EndArt endArtOf(const YamenDuelFlow& flow)
+{
+    const FightInfo& info = flow.fightInfo();
+    const bool isWon = info.player.health > 0;
+    EndArt art{.outcome = duelArt(isWon ? "victory.png" : "defeat.png"),
+               .banner = duelArt(isWon ? "victoryBanner.png" : "defeatBanner.png"),
+               .particles = isWon ? particleDesigner::texturePath(wonParticles) : ""};
+    if (const int beaten = info.enemyInfo.deadServantNum; isWon && flow.isShowHint(beaten)) {
+        art.isDrawReached = flow.getCurNeedWinNum(beaten) == beaten;
+        art.streak = duelArt("streakCaption.png");
+        art.streakLine = duelArt(art.isDrawReached ? "rewardCaption.png" : "missingCaption.png");
+    }
+    return art;
+}
 
 class FightEnd : public Popup {
 public:
@@ -28,10 +55,11 @@ public:
         const bool isWon = info.player.health > 0;
         const FightResult& result = info.fighgEffectInfo->result;
         gMusic().playEffect(isWon ? "fight_success" : "fight_fail");
-        newImage(panel, duelArt(isWon ? "victory.png" : "defeat.png"));
-        newImage(panel, duelArt(isWon ? "victoryBanner.png" : "defeatBanner.png"), 0, -230);
+        const EndArt art = endArtOf(flow);
+        newImage(panel, art.outcome);
+        newImage(panel, art.banner, 0, -230);
         if (isWon)
-            particleDesigner::newEmitter(panel, "assets/particle/4.json")->setY(-230);
+            particleDesigner::newEmitter(panel, wonParticles)->setY(-230);
         std::vector<Handle<DisplayObject>> lines;
         const auto line = [&](std::string name, std::vector<TextRun> runs) {
             lines.push_back(ui::newMultiText(
@@ -51,8 +79,8 @@ public:
             line("advice", {{"Будьте старательнее!"}});
         }
         layout::column(lines, {.gap = 16, .y = -60, .anchor = anchor::top});
-        if (isWon)
-            addStreak(info.enemyInfo.deadServantNum);
+        if (!art.streak.empty())
+            addStreak(art, info.enemyInfo.deadServantNum);
         after(lockTime, [this] { isLocked = false; });
     }
 
@@ -72,21 +100,18 @@ public:
     }
 
 private:
-    void addStreak(int beaten)
+    void addStreak(const EndArt& art, int beaten)
     {
-        const YamenDuelFlow& flow = host.flow();
-        if (!flow.isShowHint(beaten))
-            return;
-        const int target = flow.getCurNeedWinNum(beaten);
+        const int target = host.flow().getCurNeedWinNum(beaten);
         const auto streak = newGroup(panel, 0, 190);
         streak->setName("streak");
-        newImage(streak, duelArt("streakCaption.png"), -60, 0);
+        newImage(streak, art.streak, -60, 0);
         gUI::createNumImg({.parent = streak, .text = numlib::grouped(beaten), .imgType = streakDigits, .x = 110});
-        if (target - beaten == 0) {
-            newImage(streak, duelArt("rewardCaption.png"), 0, 70)->setName("reward");
+        if (art.isDrawReached) {
+            newImage(streak, art.streakLine, 0, 70)->setName("reward");
             announced = beaten;
         } else {
-            newImage(streak, duelArt("missingCaption.png"), -60, 70);
+            newImage(streak, art.streakLine, -60, 70);
             gUI::createNumImg({.parent = streak,
                                .name = "missing",
                                .text = numlib::grouped(target - beaten),
@@ -103,6 +128,16 @@ private:
 };
 
 } // namespace
+
+void readyFightEnd(const YamenDuelFlow& flow)
+{
+    const EndArt art = endArtOf(flow);
+    std::vector<std::string> paths{art.outcome, art.banner};
+    for (const std::string& path : {art.particles, art.streak, art.streakLine})
+        if (!path.empty())
+            paths.push_back(path);
+    renderer().prepareAhead(paths);
+}
 
 void createFightEndView(DuelHost& host, Callback<> onClosed)
 {
