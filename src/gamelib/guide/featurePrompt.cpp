@@ -111,6 +111,7 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
                                                                .keepClear = keepClear,
                                                                .texts = texts,
                                                                .faces = guide::facesOnScreen(),
+                                                               .bodies = guide::bodiesOnScreen(),
                                                                .controls = guide::controlsOnScreen(prompt.get()),
                                                                .signals = guide::signalsOnScreen()});
         if (chosen.form != placed->second)

@@ -227,6 +227,7 @@ private:
                             .keepClear = pointers,
                             .texts = texts,
                             .faces = guide::facesOnScreen(),
+                            .bodies = guide::bodiesOnScreen(),
                             .controls = guide::controlsOnScreen(signs),
                             .signals = guide::signalsOnScreen()};
         if (hub) {

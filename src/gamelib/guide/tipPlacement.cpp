@@ -34,6 +34,9 @@ struct Score {
     float faces = 0;
     /// The faces that it leaves in view but comes too near.
     float crowdedFaces = 0;
+    /// The figures whose bodies it hides, and then how much of them, in shares of each.
+    float bodies = 0;
+    float bodyShare = 0;
     float hidden = 0;
     /// Whether it stands too far from the hole to be read as pointing at it.
     bool isFar = false;
@@ -47,6 +50,11 @@ struct Score {
     auto operator<=>(const Score&) const = default;
 };
 
+/// A picture that shows a face and stands no taller than this is an icon, as a servant's head in a list.
+constexpr float smallestFigure = 200;
+/// A picture that shows faces over more than this share of the stage is a backdrop, whose painted crowd tips may hide.
+constexpr float largestFigureShare = 0.5f;
+
 /// A tip nearer than this to a text or a face crowds it as if it lay over it.
 constexpr float crowdingGap = 6;
 /// A tip nearer than this to a face, though clear of it, seems to lie under its chin, as a plate or a bubble on a hub
@@ -58,6 +66,20 @@ float coveredText(Rect tip, const std::vector<Rect>& texts, float gap = crowding
 {
     const Rect crowding = tip.inset(-gap);
     return static_cast<float>(std::ranges::count_if(texts, [&](Rect text) { return crowding.overlaps(text); }));
+}
+
+/// How many of the bodies a tip lies over, and how much of them all. A body's box holds what is painted about the
+/// figure too, so a tip that reaches into it may hide a part of the body however little of the box it covers.
+std::pair<float, float> hiddenBodies(Rect tip, const std::vector<Rect>& bodies)
+{
+    const auto area = [](Rect rect) { return rect.width() * rect.height(); };
+    float hidden = 0, share = 0;
+    for (const Rect& body : bodies)
+        if (const Rect met = tip.intersected(body); !met.isEmpty()) {
+            ++hidden;
+            share += area(met) / area(body);
+        }
+    return {hidden, share};
 }
 
 float hiddenControls(Rect tip, const std::vector<Rect>& controls)
@@ -123,6 +145,8 @@ std::vector<float> starts(float length, float usual, float stageEnd, const TipRo
             clearOf(rect);
         for (const Rect& rect : room.faces)
             clearOf(rect.inset(tipGap - faceRoom));
+        for (const Rect& rect : room.bodies)
+            clearOf(rect);
         for (const Rect& rect : room.controls)
             clearOf(rect);
         for (const Rect& rect : room.signals)
@@ -145,6 +169,23 @@ std::vector<Rect> facesShownBy(const Image& image)
     if (const auto head = gUI::headShownBy(image))
         faces.push_back(*head);
     return faces;
+}
+
+std::vector<Rect> bodiesShownBy(const Image& image)
+{
+    const Rect whole = image.contentBounds();
+    if (whole.height() <= smallestFigure ||
+        whole.width() * whole.height() >= largestFigureShare * stageRect.width() * stageRect.height())
+        return {};
+    std::vector<Rect> bodies;
+    for (const Rect& local : facesShownBy(image)) {
+        const Rect face = image.stageMatrix().apply(local);
+        if (const Rect body =
+                Rect{face.left - face.width(), face.bottom, face.right + face.width(), whole.bottom}.intersected(whole);
+            !body.isEmpty())
+            bodies.push_back(body);
+    }
+    return bodies;
 }
 
 float gapBetween(Rect one, Rect other)
@@ -177,12 +218,15 @@ TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room)
                 if (!isFree(place, room, allowed))
                     continue;
                 const auto [moved, stayed] = signsInTheWay(place, room);
+                const auto [bodies, bodyShare] = hiddenBodies(place, room.bodies);
                 const bool isFar = gapBetween(place, room.hole) > nearEnough;
                 // A red dot tells the player that something waits for him, an amount's icon what its figure counts:
                 // both are read as a text is.
                 const Score score{coveredText(place, room.texts) + stayed + coveredText(place, room.signals),
                                   coveredText(place, room.faces),
                                   coveredText(place, room.faces, faceRoom),
+                                  bodies,
+                                  bodies > 0 ? bodyShare : 0,
                                   hiddenControls(place, room.controls),
                                   isFar,
                                   moved,
@@ -238,6 +282,20 @@ std::vector<Rect> facesOnScreen()
                     faces.push_back(shown);
     });
     return faces;
+}
+
+std::vector<Rect> bodiesOnScreen()
+{
+    std::vector<Rect> bodies;
+    forEachShown(*ui::layers().scenes, [&](DisplayObject& object) {
+        if (dynamic_cast<const ui::MaskLayer*>(&object))
+            bodies.clear();
+        if (const auto* image = dynamic_cast<const Image*>(&object))
+            for (const Rect& body : bodiesShownBy(*image))
+                if (const Rect shown = object.clippedToContainers(body).intersected(stageRect); !shown.isEmpty())
+                    bodies.push_back(shown);
+    });
+    return bodies;
 }
 
 std::vector<Rect> signalsOnScreen()

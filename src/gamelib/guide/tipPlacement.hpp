@@ -29,6 +29,9 @@ struct TipRoom {
     /// The heads of the people standing on a hub or painted on a card or a portrait, which it should leave in view once
     /// it has spared the texts.
     std::vector<Rect> faces;
+    /// The bodies of the figures drawn on the screen, as far as their pictures show them, which it should leave in view
+    /// once it has spared the faces.
+    std::vector<Rect> bodies;
     /// The screen's controls, which it should leave in view where it can, once it has spared the texts.
     std::vector<Rect> controls;
     /// The red dots that tell of something new, and the icons that tell what a figure beside them counts, which it
@@ -48,6 +51,15 @@ constexpr float tipGap = 12;
 /// the cards that they would cover, from 217 units on.
 constexpr float nearEnough = 160;
 
+/// A tip over more than this share of its own area, or of a figure's, of the figure's painted body hides the figure.
+constexpr float hiddenBodyShare = 0.05f;
+
+/// The bodies of the figures that a picture shows, on the stage: below each face painted into it, or a player's head,
+/// a band as wide as three faces down to the picture's foot, where its pixels are the figure's and not the backdrop
+/// painted behind it. None for an icon, as a servant's head in a list, nor for a backdrop whose painted crowd the
+/// screens' tips stand over.
+std::vector<Rect> bodiesShownBy(const Image& image);
+
 /// How far apart two rectangles stand, nothing where they meet.
 float gapBetween(Rect one, Rect other);
 
@@ -60,8 +72,8 @@ struct TipPlace {
 /// Where a tip reads best, in one of the sizes that its lines may be set in, the usual one first: wholly on the stage,
 /// clear of the hole and of all else it must keep clear, over as few of the screen's texts, red dots and
 /// amounts' icons as can be, then
-/// of the faces, then hiding as few of its controls, near enough to the hole to be read as its tip; then in the
-/// earliest form that does as well, as near the hole as can be, below it rather than above. A tip
+/// of the faces, then of the figures' bodies, then hiding as few of its controls, near enough to the hole to be read as
+/// its tip; then in the earliest form that does as well, as near the hole as can be, below it rather than above. A tip
 /// that is narrower than the stage may also stand towards either side.
 TipPlace placeTip(const std::vector<Size>& forms, const TipRoom& room);
 
@@ -77,6 +89,8 @@ std::vector<Rect> controlsOnScreen(const DisplayObject* besides = nullptr);
 std::vector<Rect> facesOnScreen();
 /// The faces that a picture shows, in its own coordinates: those painted into it, and a player's head.
 std::vector<Rect> facesShownBy(const Image& image);
+/// The figures' bodies in view, as `bodiesShownBy` finds them, as far as lists and panes let them be seen.
+std::vector<Rect> bodiesOnScreen();
 /// The red dots on what the screens show, and the icons of their amounts, as `textsOnScreen` reads their texts.
 std::vector<Rect> signalsOnScreen();
 /// The hub that the screens show, where no popup lies over it.
