@@ -2,6 +2,7 @@
 
 #include "engine/display/image.hpp"
 #include "engine/text/text.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
@@ -43,6 +44,18 @@ Handle<Group> createRankMedal(Handle<Group> parent, int place, float x, float y)
     if (!hasMedal(place))
         ui::newStrokeText({.parent = medal, .text = numlib::grouped(place), .isBold = true, .fitWidth = 42});
     return medal;
+}
+
+Handle<Group> createPlacesHeading(Handle<Group> parent, std::int64_t first, std::int64_t last, float size, int digits)
+{
+    const auto heading = newGroup(parent);
+    layout::row({ui::newStrokeText({.parent = heading,
+                                    .text = std::string(russian::bandOfPlacesLead(first, last)),
+                                    .size = size,
+                                    .color = gColor::golden}),
+                 createNumImg({.parent = heading, .text = numlib::spanned(first, last), .imgType = digits})},
+                {.gap = placesGap});
+    return heading;
 }
 
 Color rankColor(int place)
