@@ -350,6 +350,38 @@ TEST_F(Drawing, NoFrameMakesALargeTextureOnceTheFirstHasBeenDrawn)
     EXPECT_EQ(drawn(redPicture(1500)), 0) << "a texture that comes and goes";
 }
 
+TEST_F(Drawing, PicturesDecodedApartAreUploadedAFewRowsAFrameAndAFrameThatMakesOnesTextureUploadsNothingElse)
+{
+    // Each some 12 MB with its smaller copies: a frame that made its texture and filled 8 MB of it took 20 ms and more.
+    std::vector<std::shared_ptr<const Picture>> apart;
+    for (const char* name : {"layer1.png", "layer2.png"}) {
+        const Path file = device.directories.temporary / name;
+        const auto swatch = newRect(root, {0, 0, 2400, 1000}, red);
+        ASSERT_TRUE(renderer().save(*swatch, {0, 0, 2400, 1000}, file));
+        swatch.remove();
+        apart.push_back(pictures().get(file.string()));
+    }
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    renderer().decodeAtOnce(apart);
+    int frames = 0;
+    int made = 0;
+    const auto given = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (renderer().picturesAhead() > 0 && std::chrono::steady_clock::now() < given) {
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        const RenderStats drawn = renderer().stats();
+        EXPECT_LE(drawn.bytesUploadedApart, std::size_t{8} << 20) << frames;
+        if (drawn.largeTexturesMade > 0)
+            EXPECT_EQ(drawn.bytesUploadedApart, 0) << "the frame that made a texture, " << frames;
+        made += drawn.largeTexturesMade;
+        frames += drawn.bytesUploadedApart > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(renderer().picturesAhead(), 0);
+    EXPECT_EQ(made, 2);
+    EXPECT_GE(frames, 4) << "frames that uploaded";
+    root->add<Image>(Frame::whole(apart[1]));
+    EXPECT_EQ(pixelAt({10, 10}), 0xff0000);
+}
+
 TEST_F(Drawing, GlyphsAreOnTheCardBeforeTheFrameDrawsWhenAScrollBringsTheirTextInOrItIsLaidOutAnew)
 {
     const auto draw = [] {
