@@ -114,7 +114,9 @@ std::size_t TextureShape::bytes() const
 unsigned Textures::newTexture(int width, int height, bool hasMipmaps)
 {
     const bool isReducible = hasMipmaps && ::isReducible(width, height);
-    largeTexturesMade += TextureShape{width, height, isReducible}.bytes() >= largeTextureBytes ? 1 : 0;
+    const std::size_t bytes = TextureShape{width, height, isReducible}.bytes();
+    largeTexturesMade += bytes >= largeTextureBytes ? 1 : 0;
+    bytesMade += bytes;
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -494,15 +496,19 @@ bool Textures::uploadSome(Background& job, std::optional<Allowance>& allowance)
     const DriverClock::Span span(driver);
     const Bitmap& whole = job.decoded->pixels;
     if (job.texture == 0) {
+        // Making a texture counts as uploading its bytes, since the driver writes every page of the new storage: seven
+        // backdrops readied ahead, made in one frame, took it 8 ms. One larger than a frame's share takes a frame
+        // alone.
         const TextureShape shape{whole.width, whole.height, isReducible(whole.width, whole.height)};
-        // Its making is a frame's share of the work: the driver writes every page of the new storage.
-        const bool isLarge = shape.bytes() >= largeTextureBytes;
-        if (allowance && isLarge && allowance->isUsed)
+        if (allowance && allowance->isUsed && (!allowance->lasts() || shape.bytes() > allowance->bytes))
             return false;
+        const std::size_t madeBefore = bytesMade;
         job.texture = textureOf(shape);
-        if (allowance && isLarge) {
-            allowance->spend(allowance->bytes);
-            return false;
+        if (allowance && bytesMade > madeBefore) {
+            allowance->spend(bytesMade - madeBefore);
+            bytesUploadedApart += bytesMade - madeBefore;
+            if (shape.bytes() >= largeTextureBytes)
+                return false;
         }
     }
     glBindTexture(GL_TEXTURE_2D, job.texture);

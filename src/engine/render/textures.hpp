@@ -106,7 +106,8 @@ public:
     /// Backdrops, files too large for the atlas that would cover half the stage or more, decoded to be drawn by the
     /// frame that drew them, since the count was last set to 0.
     int backdropsDecodedInFrame = 0;
-    /// Bytes of the pictures decoded apart that the frames' uploads put on the card since the count was last set to 0.
+    /// Bytes of the pictures decoded apart that the frames' uploads put on the card, with the storage made for them,
+    /// since the count was last set to 0.
     std::size_t bytesUploadedApart = 0;
 
 private:
@@ -156,8 +157,8 @@ private:
         bool lasts() const;
         void spend(std::size_t spent);
     };
-    /// Uploads rows while `allowance` lasts, or all when it is empty; gives whether every level is on the card. A large
-    /// texture is made for the job only with a whole allowance, and takes it.
+    /// Uploads rows while `allowance` lasts, or all when it is empty; gives whether every level is on the card. The
+    /// job's texture is made where the allowance holds its bytes or is whole, and a large one takes the frame's.
     bool uploadSome(Background& job, std::optional<Allowance>& allowance);
     /// Gives the slot the texture that the job filled.
     void complete(Background& job);
@@ -192,4 +193,6 @@ private:
     /// Textures whose pictures have gone, the longest spare first.
     std::vector<std::pair<TextureShape, unsigned>> spare;
     std::size_t spareBytes = 0;
+    /// Of the textures' storage that the driver made, ever.
+    std::size_t bytesMade = 0;
 };
