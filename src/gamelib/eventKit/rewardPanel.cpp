@@ -256,7 +256,7 @@ private:
             countdown->setVisible(false);
             setClaimable(false);
         } else if (settledAt < t && claimOf(board) == BoardClaim::claimable) {
-            phaseLine->setText("Время получения награды: ");
+            phaseLine->setText("До конца получения наград: ");
             countdown->setText(timelib::format(s.shownUntil - t));
             countdown->setVisible(true);
             setClaimable(true);

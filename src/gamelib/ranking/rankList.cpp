@@ -27,6 +27,7 @@ bool hasMedal(int place)
 void addBand(Handle<Group> parent, const std::string& file, Size size)
 {
     ui::newSprite9Image({.parent = parent,
+                         .name = file + "Band",
                          .path = "assets/image/ranking/" + file + ".png",
                          .edge = ui::Edge::all(14),
                          .width = size.width,
@@ -133,7 +134,9 @@ void RankList::showOwnWhileOutOfSight()
 
 void RankList::fillLine(Handle<Group> row, const RankLine& line, int place) const
 {
-    const std::string band = line.isOwn ? "own" : hasMedal(place) ? fmt::format("line{}", place) : "line";
+    const std::string band = line.isOwn                             ? "own"
+                             : hasMedal(place) && options.isByPlace ? fmt::format("line{}", place)
+                                                                    : "line";
     addBand(row, band, {options.area.width(), options.rowHeight - lineGap});
     const Color color = line.color.value_or(line.isOwn ? gColor::green : rankColor(place));
     const auto addText = [&](const std::string& text, std::size_t slot) {

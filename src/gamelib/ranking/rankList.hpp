@@ -68,6 +68,8 @@ struct RankListOptions {
     std::string unranked{russian::unranked};
     /// Otherwise a place is written out: "1.".
     bool hasMedals = true;
+    /// A list in another order than by place (guests as they came) sets no gold, silver and bronze rows.
+    bool isByPlace = true;
     float rowHeight = 76;
     float size = 22;
 };
