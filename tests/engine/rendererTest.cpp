@@ -356,6 +356,24 @@ TEST_F(Drawing, PicturesThatComeIntoSightAreDecodedTogetherBeforeTheFrameDraws)
     }
 }
 
+// A figure's mask, whose picture the frame's search for pictures passed over: the mansion's frames decoded it as they
+// drew, waiting for it.
+TEST_F(Drawing, AMasksPictureIsDecodedWithTheFramesOthersBeforeItDraws)
+{
+    const Path file = device.directories.temporary / "mask.png";
+    const auto swatch = newRect(root, {0, 0, 40, 40}, Color::rgb(0xffffff));
+    ASSERT_TRUE(renderer().save(*swatch, {0, 0, 40, 40}, file));
+    swatch.remove();
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+
+    newRect(newGroup(root, 400, 100), {-40, -40, 40, 40}, red)->setMask({pictures().get(file.string()), {30, 0}});
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    EXPECT_EQ(renderer().stats().picturesDecoded, 1);
+    EXPECT_EQ(renderer().stats().filesDecodedWhileDrawing, 0);
+    EXPECT_EQ(pixelAt({430, 100}), 0xff0000);
+    EXPECT_EQ(pixelAt({400, 100}), 0x0000ff);
+}
+
 TEST_F(Drawing, ALargePictureDecodedAtOnceIsOnlyPlacedByTheFrameThatFirstDrawsIt)
 {
     const Path file = device.directories.temporary / "atOnce.png";

@@ -78,6 +78,8 @@ Fold foldOf(const DisplayObject& object, const Rect& view)
 /// large far ahead, the small only near the fold.
 struct FramePictures {
     std::vector<const Picture*> inView;
+    /// Drawn from textures of their own.
+    std::vector<const Picture*> masks;
     std::vector<std::shared_ptr<const Picture>> scrolledOut;
     std::vector<std::shared_ptr<const Picture>> nearFold;
 };
@@ -101,6 +103,8 @@ FramePictures picturesInView(DisplayObject& root, const Matrix& placement, Size 
     const auto isInView = [&](const DisplayObject& object) { return ::isInView(object, view); };
     FramePictures found;
     forEachShown(root, [&](const DisplayObject& object) {
+        if (const Mask* mask = object.mask(); mask && mask->picture && isInView(object))
+            found.masks.push_back(mask->picture.get());
         if (auto picture = object.paintedPicture()) {
             if (isInView(object)) {
                 found.inView.push_back(picture.get());
@@ -204,7 +208,7 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
         // Every text in view is prepared here.
         Text::takeRenewed([](const Text& text) { return text.isShown(); });
         FramePictures found = picturesInView(*stage().root(), placement, window);
-        gl.textures.prepare(found.inView);
+        gl.textures.prepare(found.inView, found.masks);
         // A list's large pictures below its fold were decoded, one at a time, by the frame that scrolled them in. The
         // small ones are readied only near the fold, for a scroll's next frames: readied farther, they grew the atlas
         // for what might never be seen, and left alone, the frame that a fling brought them into waited for them.

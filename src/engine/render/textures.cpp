@@ -253,7 +253,7 @@ void Textures::beginFrame()
     });
 }
 
-void Textures::prepare(std::span<const Picture* const> wanted)
+void Textures::prepare(std::span<const Picture* const> wanted, std::span<const Picture* const> alone)
 {
     /// A file to decode, or one given to the decoders that the frame takes, and where its pixels go.
     struct Task {
@@ -262,6 +262,8 @@ void Textures::prepare(std::span<const Picture* const> wanted)
         Background* job = nullptr;
         std::optional<Decoded> pixels;
         bool isDecodedHere = true;
+        /// Drawn from a texture of its own, whatever its size.
+        bool isAlone = false;
     };
     std::vector<const Picture*> fresh;
     std::vector<Task> tasks;
@@ -282,6 +284,12 @@ void Textures::prepare(std::span<const Picture* const> wanted)
         tasks.push_back({.picture = picture, .decoding = std::exchange(slot.ahead, nullptr)});
         decodedFiles += tasks.back().decoding ? 0 : 1;
     }
+    for (const Picture* picture : alone)
+        if (!picture->file().empty() && slotOf(*picture).own.texture == 0 && !picture->slot->isInBackground &&
+            prepared.try_emplace(picture).second) {
+            tasks.push_back({.picture = picture, .isAlone = true});
+            ++decodedFiles;
+        }
     if (!tasks.empty()) {
         const auto begun = std::chrono::steady_clock::now();
         std::atomic<std::size_t> next = 0;
@@ -294,7 +302,8 @@ void Textures::prepare(std::span<const Picture* const> wanted)
                     task.isDecodedHere = taken.isDecodedHere;
                 } else {
                     const Picture& picture = *task.picture;
-                    task.pixels = decode(picture.file(), !isForAtlas(picture, Rect::at({}, picture.size())));
+                    task.pixels =
+                        decode(picture.file(), task.isAlone || !isForAtlas(picture, Rect::at({}, picture.size())));
                 }
             }
         };

@@ -80,8 +80,9 @@ public:
     /// ahead for it. The atlas grows for them but is never emptied for them: what finds no room waits to be drawn.
     void beginFrame();
     /// Decodes, on all cores at once, those of the files that the frame about to be drawn would decode one by one; of
-    /// those readied ahead, what no decoder has begun is decoded with them, and what one has is waited for.
-    void prepare(std::span<const Picture* const> wanted);
+    /// those readied ahead, what no decoder has begun is decoded with them, and what one has is waited for. Those
+    /// `alone`, such as masks, are drawn from textures of their own and take no room in the atlas.
+    void prepare(std::span<const Picture* const> wanted, std::span<const Picture* const> alone = {});
     /// Gives those not on the card yet to the decoders, so that frames to come place them ahead of the one that will
     /// show them, and none waits for them. One too large for the atlas is placed a few rows a frame.
     void placeAhead(std::span<const std::shared_ptr<const Picture>> wanted);
