@@ -44,8 +44,8 @@ private:
 constexpr float nearFoldShare = 0.5f;
 constexpr float nearFoldLeast = 320;
 
-/// How near the object lies to the fold of a container that clips it away and shows in the view: `far` within a
-/// view's width and height of the view, so that a scroll may soon bring it in, and `near` within a short way of the
+/// How near the object lies to the fold of a container that clips it away and shows in the view: far, within a view's
+/// width and height of the view, so that a scroll may soon bring it in, and near, within a short way of the
 /// container's window, so that the scroll's next frames will.
 struct Fold {
     bool isFar = false;

@@ -12,7 +12,7 @@ struct RenderStats {
     int drawCalls = 0;
     int quads = 0;
     std::size_t textureBytes = 0;
-    /// Files whose pixels were decoded, those readied for later frames included.
+    /// Files whose decoding the frame began, those given to the decoders for later frames included.
     int picturesDecoded = 0;
     /// Textures made of 8 MB or more, which a driver takes milliseconds to make.
     int largeTexturesMade = 0;

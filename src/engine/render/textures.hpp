@@ -104,7 +104,7 @@ public:
     std::size_t bytes() const;
     /// Those decoded apart or ahead and not yet wholly on the card.
     std::size_t picturesInBackground() const { return background.size() + aheadInAtlas.size(); }
-    /// Files decoded since the count was last set to 0.
+    /// Files decoded, or given to the decoders, since the count was last set to 0.
     int decodedFiles = 0;
     /// Files that the frame decoded on its thread, or with threads of its own, because it drew them.
     int decodedInView = 0;
