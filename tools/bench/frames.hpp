@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -18,6 +19,9 @@
 #include <span>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace bench {
 
@@ -67,17 +71,18 @@ struct Schedule {
     double runDelayMillis = 0;
     long waits = 0;
 
-    /// The times alone, which a frame can read without slowing.
+    /// The times alone, read without allocating, as a frame that allocates nothing is counted.
     static Schedule times()
     {
-        Schedule read;
-        std::ifstream schedstat("/proc/thread-self/schedstat");
-        double runNanos = 0;
-        double delayNanos = 0;
-        schedstat >> runNanos >> delayNanos;
-        read.runMillis = runNanos / 1e6;
-        read.runDelayMillis = delayNanos / 1e6;
-        return read;
+        std::array<char, 128> text{};
+        const int file = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+        const ssize_t length = file < 0 ? 0 : ::read(file, text.data(), text.size() - 1);
+        if (file >= 0)
+            ::close(file);
+        char* end = text.data();
+        const double runNanos = length > 0 ? std::strtod(text.data(), &end) : 0;
+        const double delayNanos = length > 0 ? std::strtod(end, nullptr) : 0;
+        return {runNanos / 1e6, delayNanos / 1e6};
     }
     static Schedule now()
     {
