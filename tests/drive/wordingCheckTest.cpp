@@ -366,6 +366,8 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         {"Кэшбэк 10 % за каждое пополнение", "the glossary calls it \"возврат\""},
         {"Нет титула", "the glossary calls it \"без титула\""},
         {"Мгновенные связи", "the glossary calls it \"быстрые торги\""},
+        {"Надет классический образ", "the glossary calls it \"классический облик\""},
+        {"Эффект: Классический образ (Юань Фан)", "the glossary calls it \"классический облик\""},
         {"Нет информации о защите", "an empty list says «нет информации»"},
         {"Нет информации об участнике", "an empty list says «нет информации»"},
         {"Не хватает энтузиазма для грабежа", "the glossary calls it \"боевой дух\""},
@@ -377,6 +379,7 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
     });
     expectPlain({
         "Время забегов: с 8:00 до 23:00",
+        "Смена образа",
         "Учёба длится 5 мин",
         "Учёба: 3 ч 20 мин, перерыв 2 дн.",
         "Участников: 5 чел.",
