@@ -27,6 +27,8 @@ struct Switches {
     bool isTestAccount = false;
     bool isOperator = false;
     std::optional<Seed> preparedRole;
+    /// Whether the ready role is a lady's.
+    bool isPreparedLady = false;
     /// Whether the ready role is readied again for each new account, as `--role` asks, rather than for the next alone.
     bool isPreparedForEvery = false;
     /// The answer to the update check.

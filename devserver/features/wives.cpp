@@ -30,6 +30,13 @@ struct Chambers {
     SAVED(energy, areBirthsCertain)
 };
 
+/// Set by the control `births` on the command line, where no role has come yet: for every role without its own.
+struct Births {
+    std::optional<bool> areCertain;
+
+    SAVED(areCertain)
+};
+
 int energyCap(const Context& context)
 {
     return context.table<VipRow>().at(context.role().vipLV).energy;
@@ -74,8 +81,9 @@ Value rollBirth(const Request& request, const Wife& wife, double chance)
 {
     const int imageID = request.integer("imageID", 1, childPictures);
     const bool isDue = request.role().childs.empty() || request.random().chance(chance);
-    const Heir* heir =
-        request.state<Chambers>().areBirthsCertain.value_or(isDue) ? bearHeir(request, wife.wifeID, imageID) : nullptr;
+    const bool isBorn =
+        request.state<Chambers>().areBirthsCertain.value_or(request.world<Births>().areCertain.value_or(isDue));
+    const Heir* heir = isBorn ? bearHeir(request, wife.wifeID, imageID) : nullptr;
     return heir ? Value::list(childRow(*heir)) : Value::list();
 }
 
@@ -211,7 +219,11 @@ void registerWives(Registry& registry)
     registry.onSeed(Seed::veteran, seedVeteran);
     registry.mansionFlag(beautyBubble, [](Context& context) { return energyOf(context).count > 0; });
     registry.control("births", [](Context& context, const Arguments& args) {
-        context.state<Chambers>().areBirthsCertain = args.empty() || args.front() != "off";
+        const bool areCertain = args.empty() || args.front() != "off";
+        if (context.hasRole())
+            context.state<Chambers>().areBirthsCertain = areCertain;
+        else
+            context.world<Births>().areCertain = areCertain;
     });
 }
 

@@ -121,9 +121,13 @@ void registerServerControls(Core& core)
     });
     control("prepare", [](Core& core, const Arguments& args) {
         require(wordAt(args, 0) == "newcomer" || args[0] == "veteran", "a ready role is a newcomer or a veteran");
-        require(args.size() < 2 || args[1] == "every", "a ready role is for the next account or for every new one");
+        const auto isGiven = [&](std::string_view word) { return std::ranges::count(args, word) > 0; };
+        const auto others = std::ranges::count_if(
+            args.begin() + 1, args.end(), [](const std::string& word) { return word != "lady" && word != "every"; });
+        require(others == 0, "a ready role may be a lady's, and for the next account or for every new one");
         core.switches.preparedRole = args[0] == "veteran" ? Seed::veteran : Seed::newcomer;
-        core.switches.isPreparedForEvery = args.size() >= 2;
+        core.switches.isPreparedLady = isGiven("lady");
+        core.switches.isPreparedForEvery = isGiven("every");
     });
     control("newTables", [](Core& core, const Arguments&) { renewTables(core); });
     // The rows of one table, as a JSON list: `rows fixedHaloConfig [[1,[15,30,45,60]]]`.

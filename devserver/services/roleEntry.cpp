@@ -67,7 +67,8 @@ Value enterServer(Core& core, Request& request)
 {
     Visitor visitor = visitorOf(core, request, false);
     if (visitor.userID == 0 && visitor.area.areaType == defaultArea && core.switches.preparedRole) {
-        visitor.userID = createReadyRole(core, visitor.guid, *core.switches.preparedRole).userID;
+        visitor.userID =
+            createReadyRole(core, visitor.guid, *core.switches.preparedRole, core.switches.isPreparedLady).userID;
         if (!core.switches.isPreparedForEvery)
             core.switches.preparedRole.reset();
     }

@@ -198,7 +198,7 @@ Role& createSimulatedPlayer(Core& core, int areaType, std::size_t serial)
     return createRole(core, areaType, "", name, figureID, Seed::simulated);
 }
 
-Role& createReadyRole(Core& core, std::string guid, Seed seed)
+Role& createReadyRole(Core& core, std::string guid, Seed seed, bool isLady)
 {
     if (seed == Seed::veteran) {
         const auto everyone = Context(core, nullptr).players();
@@ -208,12 +208,15 @@ Role& createReadyRole(Core& core, std::string guid, Seed seed)
         for (auto free = std::ranges::count_if(everyone, isFree); free < veteranFollowers; ++free)
             createSimulatedPlayer(core, defaultArea, everyone.size() + static_cast<std::size_t>(free));
     }
-    const std::string base = seed == Seed::veteran ? "Сыма Цянь" : "Бао Юй";
+    const std::string base =
+        seed == Seed::veteran ? (isLady ? "Сыма Лань" : "Сыма Цянь") : (isLady ? "Бао Лань" : "Бао Юй");
     const auto players = Context(core, nullptr).players(defaultArea);
     std::string name = base;
     for (int number = 2; std::ranges::count(players, name, &Role::nickName) > 0; ++number)
         name = base + " " + std::to_string(number);
-    return createRole(core, defaultArea, std::move(guid), name, seed == Seed::veteran ? 3 : 1, seed);
+    // A lady's figures are numbered from 1001.
+    const int figureID = (seed == Seed::veteran ? 3 : 1) + (isLady ? 1000 : 0);
+    return createRole(core, defaultArea, std::move(guid), name, figureID, seed);
 }
 
 void createSimulatedPlayers(Core& core)

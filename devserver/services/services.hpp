@@ -38,7 +38,7 @@ void replaceRows(Core& core, const std::string& table, Value rows);
 
 /// A role with the seeds of `Seed::everyRole`, and then those of `seed`.
 Role& createRole(Core& core, int areaType, std::string guid, std::string nickName, int figureID, Seed seed);
-Role& createReadyRole(Core& core, std::string guid, Seed seed);
+Role& createReadyRole(Core& core, std::string guid, Seed seed, bool isLady = false);
 void createSimulatedPlayers(Core& core);
 
 Value loginAnswer(const Core& core, Request& request);

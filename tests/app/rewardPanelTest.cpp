@@ -69,7 +69,7 @@ TEST_F(RewardPanelTest, TheLineFollowsThePhasesWhileThePanelStaysOpen)
     open(-10);
     play("see #rewardPanel/phase \"До конца осталось: \"\nshot panelRunning\nwait 11000\n"
          "see #rewardPanel/phase \"До подведения итогов осталось: \"\nclock +3600\nwait 1500\n"
-         "see #rewardPanel/phase \"Время получения награды: \"\nsee #rewardPanel/claim/redDot\nshot panelClaim");
+         "see #rewardPanel/phase \"До конца получения наград: \"\nsee #rewardPanel/claim/redDot\nshot panelClaim");
 }
 
 TEST_F(RewardPanelTest, ASquadOutsideTheBandsCannotClaimAndClosingSaysNothingWaits)

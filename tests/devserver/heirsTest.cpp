@@ -53,4 +53,24 @@ TEST_F(HeirsServer, GrantAsManyTrainingsAsTheClientCountsFromThePairItWasTold)
     }
 }
 
+/// `births` given before any role has come, as on the command line, holds for the role that comes later: the first
+/// romance brings an heir, or none of several does.
+TEST_F(HeirsServer, BirthsSetBeforeAnyRoleHoldForTheRoleThatComes)
+{
+    for (const bool isOn : {true, false}) {
+        SCOPED_TRACE(isOn ? "births" : "births off");
+        server.reset();
+        start();
+        server->control("births", isOn ? std::vector<std::string>{} : std::vector<std::string>{"off"});
+        enterAs("veteran");
+        int born = 0;
+        for (int romance = 0; romance < (isOn ? 1 : 8); ++romance) {
+            const Value answer = send("060101", {{"wifeID", 1}, {"imageID", 1}});
+            ASSERT_TRUE(isAccepted(answer));
+            born += static_cast<int>(answer["child"].items().size());
+        }
+        EXPECT_EQ(born, isOn ? 1 : 0);
+    }
+}
+
 } // namespace

@@ -198,17 +198,24 @@ class ReadyRoles : public ServerFixture {};
 
 TEST_F(ReadyRoles, AVeteranIsReadiedForEveryNewAccount)
 {
-    start();
-    server->control("prepare", {"veteran", "every"});
-    for (const std::string account : {"first", "second", "third", "fourth", "fifth"}) {
-        signIn(account);
-        ASSERT_TRUE(isAccepted(send("010100"))) << account;
-        ASSERT_TRUE(isAccepted(logIn())) << account;
-        EXPECT_EQ(holdings().vipLV, 6) << account;
-        EXPECT_EQ(send("180300")["member"].size(), 6)
-            << account << ": a deputy, a privileged member and three plain ones";
+    // A lady's veteran is the same but for her figure.
+    for (const bool isLady : {false, true}) {
+        SCOPED_TRACE(isLady ? "a lady" : "a lord");
+        server.reset();
+        start();
+        server->control("prepare", isLady ? std::vector<std::string>{"veteran", "lady", "every"}
+                                          : std::vector<std::string>{"veteran", "every"});
+        for (const std::string account : {"first", "second", "third", "fourth", "fifth"}) {
+            signIn(account);
+            ASSERT_TRUE(isAccepted(send("010100"))) << account;
+            ASSERT_TRUE(isAccepted(logIn())) << account;
+            EXPECT_EQ(holdings().vipLV, 6) << account;
+            EXPECT_EQ(holdings().figureID > 1000, isLady) << account;
+            EXPECT_EQ(send("180300")["member"].size(), 6)
+                << account << ": a deputy, a privileged member and three plain ones";
+        }
+        EXPECT_EQ(server->failures(), std::vector<std::string>());
     }
-    EXPECT_EQ(server->failures(), std::vector<std::string>());
 }
 
 } // namespace

@@ -365,6 +365,7 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
         {"Войдите в аккаунт, чтобы продолжить", "the glossary calls it \"учётная запись\""},
         {"Кэшбэк 10 % за каждое пополнение", "the glossary calls it \"возврат\""},
         {"Нет титула", "the glossary calls it \"без титула\""},
+        {"Мгновенные связи", "the glossary calls it \"быстрые торги\""},
         {"Нет информации о защите", "an empty list says «нет информации»"},
         {"Нет информации об участнике", "an empty list says «нет информации»"},
         {"Не хватает энтузиазма для грабежа", "the glossary calls it \"боевой дух\""},

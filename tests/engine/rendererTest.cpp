@@ -350,6 +350,45 @@ TEST_F(Drawing, NoFrameMakesALargeTextureOnceTheFirstHasBeenDrawn)
     EXPECT_EQ(drawn(redPicture(1500)), 0) << "a texture that comes and goes";
 }
 
+TEST_F(Drawing, PicturesDecodedApartAreUploadedAFewMegabytesAFrameTheirTexturesMakingCountedAndALargeOneMadeAlone)
+{
+    // Two layers, some 12 MB each with their smaller copies, and four backdrops of some 5 MB: a frame that made a
+    // layer's texture and filled 8 MB of it took 20 ms and more, and one that made seven backdrops' 8 ms.
+    const std::pair<const char*, Size> files[] = {{"layer1.png", {2400, 1000}},   {"layer2.png", {2400, 1000}},
+                                                  {"backdrop1.png", {750, 1334}}, {"backdrop2.png", {750, 1334}},
+                                                  {"backdrop3.png", {750, 1334}}, {"backdrop4.png", {750, 1334}}};
+    std::vector<std::shared_ptr<const Picture>> apart;
+    for (const auto& [name, size] : files) {
+        const Path file = device.directories.temporary / name;
+        const auto swatch = newRect(root, Rect::at({}, size), red);
+        ASSERT_TRUE(renderer().save(*swatch, Rect::at({}, size), file));
+        swatch.remove();
+        apart.push_back(pictures().get(file.string()));
+    }
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    renderer().decodeAtOnce(apart);
+    constexpr std::size_t layerBytes = std::size_t{2400} * 1000 * 4 * 21 / 16;
+    int frames = 0;
+    int made = 0;
+    const auto given = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (renderer().picturesAhead() > 0 && std::chrono::steady_clock::now() < given) {
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        const RenderStats drawn = renderer().stats();
+        if (drawn.largeTexturesMade > 0)
+            EXPECT_EQ(drawn.bytesUploadedApart, layerBytes) << "the frame that made a layer's texture, " << frames;
+        else
+            EXPECT_LE(drawn.bytesUploadedApart, std::size_t{8} << 20) << frames;
+        made += drawn.largeTexturesMade;
+        frames += drawn.bytesUploadedApart > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(renderer().picturesAhead(), 0);
+    EXPECT_EQ(made, 2);
+    EXPECT_GE(frames, 8) << "frames that uploaded";
+    for (const auto& picture : apart)
+        root->add<Image>(Frame::whole(picture));
+    EXPECT_EQ(pixelAt({10, 10}), 0xff0000);
+}
+
 TEST_F(Drawing, GlyphsAreOnTheCardBeforeTheFrameDrawsWhenAScrollBringsTheirTextInOrItIsLaidOutAnew)
 {
     const auto draw = [] {

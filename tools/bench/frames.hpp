@@ -90,21 +90,31 @@ struct FrameNote {
     double clockSeconds() const { return wallEnded - wallBegun; }
 };
 
-/// One frame, as `timedFrame` draws it, with its times and counts.
-inline FrameNote notedFrame(drive::Playthrough& game, int index)
+/// The drawing of one frame, its step taken elsewhere, with its times and counts.
+inline FrameNote notedDrawing(int index)
 {
     FrameNote note{.index = index, .wallBegun = wallSeconds()};
     const int glyphs = fonts().rasterisedCount();
-    const double begun = threadSeconds();
-    game.host().jump(frameMillis);
     const double stepped = threadSeconds();
     renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
     note.drawSeconds = threadSeconds() - stepped;
-    note.stepSeconds = stepped - begun;
     note.wallEnded = wallSeconds();
     note.drawn = renderer().stats();
     note.driverSeconds = std::chrono::duration<double>(note.drawn.driverTime).count();
     note.glyphsRasterised = fonts().rasterisedCount() - glyphs;
+    return note;
+}
+
+/// One frame, as `timedFrame` draws it, with its times and counts.
+inline FrameNote notedFrame(drive::Playthrough& game, int index)
+{
+    const double wallBegun = wallSeconds();
+    const double begun = threadSeconds();
+    game.host().jump(frameMillis);
+    const double stepped = threadSeconds();
+    FrameNote note = notedDrawing(index);
+    note.wallBegun = wallBegun;
+    note.stepSeconds = stepped - begun;
     return note;
 }
 
@@ -150,6 +160,7 @@ struct FrameRun {
         longest = std::max(longest, note.clockSeconds());
         busiest = std::max(busiest, note.threadSeconds());
         busiestOwn = std::max(busiestOwn, note.ownSeconds());
+        busiestDriver = std::max(busiestDriver, note.driverSeconds);
         mostDrawCalls = std::max(mostDrawCalls, note.drawn.drawCalls);
         notes.push_back(note);
     }
@@ -159,12 +170,14 @@ struct FrameRun {
         state.counters["longestMs"] = longest * 1000;
         state.counters["busiestCpuMs"] = busiest * 1000;
         state.counters["busiestOwnMs"] = busiestOwn * 1000;
+        state.counters["busiestDriverMs"] = busiestDriver * 1000;
         reportSlowest(run, notes);
     }
 
     double longest = 0;
     double busiest = 0;
     double busiestOwn = 0;
+    double busiestDriver = 0;
     int mostDrawCalls = 0;
     std::vector<FrameNote> notes;
 };

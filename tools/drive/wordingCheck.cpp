@@ -1528,6 +1528,8 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"карта года", "годовая карта"},
     {"карты года", "годовая карта"},
     {"ордер преследования", "ордер на розыск"},
+    // The trade's many posts at once, on its button, its window and its result's banner alike.
+    {"мгновенные связи", "быстрые торги"},
     // The two currencies of every event: its ranking's points and its shop's coins.
     {"очки +", "монеты лавки +"},
     {"баллы +", "баллы рейтинга +"},

@@ -23,7 +23,7 @@ public:
 
     std::chrono::nanoseconds spent{};
 
-private:
+    /// This thread's processor time so far.
     static std::chrono::nanoseconds now()
     {
         timespec time{};

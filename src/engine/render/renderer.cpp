@@ -163,6 +163,7 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     gl.textures.largeTexturesMade = 0;
     gl.textures.glyphsPlacedWhileDrawing = 0;
     gl.textures.backdropsDecodedInFrame = 0;
+    gl.textures.bytesUploadedApart = 0;
     if (!pictures().takeDemand()) {
         // Kept from frame to frame, so that a frame that looks for nothing allocates nothing.
         static std::vector<const Picture*> glyphs;
@@ -289,6 +290,7 @@ RenderStats Renderer::stats() const
                               impl->textures.backdropsDecodedInFrame,
                               impl->picturesDecodedInView,
                               impl->textures.decodedWhileDrawing,
+                              impl->textures.bytesUploadedApart,
                               impl->batch.driver.spent}
                 : RenderStats{};
 }

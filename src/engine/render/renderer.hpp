@@ -28,6 +28,9 @@ struct RenderStats {
     /// Of those, the files decoded one at a time while the frame drew, each waiting for the draws before it: none
     /// where the frame looked for what it would show before drawing, and decoded it all together.
     int filesDecodedWhileDrawing = 0;
+    /// Bytes of the pictures decoded apart that the frame's share of their uploads put on the card, with the storage
+    /// that it made for them.
+    std::size_t bytesUploadedApart = 0;
     /// This thread's processor time inside the driver's uploads, draws and clears; the rest of a frame is the client's.
     std::chrono::nanoseconds driverTime{};
 };

@@ -35,8 +35,13 @@ constexpr float largestSide = 2048;
 constexpr int framesBetweenResets = 60;
 /// The least share of the stage that a picture too large for the atlas covers to be counted as a backdrop.
 constexpr float backdropShare = 0.5f;
-/// What a frame uploads of the pictures decoded apart: some milliseconds of a software driver's copying.
+/// What a frame uploads of the pictures decoded apart at the most. It stops sooner once its uploads have taken
+/// `backgroundTimeAFrame` of the thread's time: 8 MB took a software driver 4 to 6 ms, more where it wrote a new
+/// texture's pages for the first time.
 constexpr std::size_t backgroundBytesAFrame = std::size_t{8} << 20;
+constexpr std::chrono::nanoseconds backgroundTimeAFrame = std::chrono::microseconds(2500);
+/// The rows uploaded at once, between which the time is read.
+constexpr std::size_t backgroundStepBytes = std::size_t{1} << 20;
 /// A picture placed ahead counts as used for this many frames, so that a full budget does not take it back before the
 /// screen that asked for it opens.
 constexpr std::int64_t framesAheadKept = 600;
@@ -109,7 +114,9 @@ std::size_t TextureShape::bytes() const
 unsigned Textures::newTexture(int width, int height, bool hasMipmaps)
 {
     const bool isReducible = hasMipmaps && ::isReducible(width, height);
-    largeTexturesMade += TextureShape{width, height, isReducible}.bytes() >= largeTextureBytes ? 1 : 0;
+    const std::size_t bytes = TextureShape{width, height, isReducible}.bytes();
+    largeTexturesMade += bytes >= largeTextureBytes ? 1 : 0;
+    bytesMade += bytes;
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -406,7 +413,7 @@ const TextureRegion& Textures::ownRegionOf(const Picture& picture)
     if (slot.isInBackground) {
         // The frame that draws it waits for the rest, rather than showing the screen without it.
         const auto job = std::ranges::find(background, &slot, [](const auto& each) { return each->slot.get(); });
-        std::optional<std::size_t> everything;
+        std::optional<Allowance> everything;
         uploadSome(**job, everything);
         complete(**job);
         background.erase(job);
@@ -468,7 +475,18 @@ void Textures::decodeInBackground(const Picture& picture)
     ++decodedFiles;
 }
 
-bool Textures::uploadSome(Background& job, std::optional<std::size_t>& allowance)
+bool Textures::Allowance::lasts() const
+{
+    return bytes > 0 && DriverClock::now() < until;
+}
+
+void Textures::Allowance::spend(std::size_t spent)
+{
+    bytes -= std::min(bytes, spent);
+    isUsed = true;
+}
+
+bool Textures::uploadSome(Background& job, std::optional<Allowance>& allowance)
 {
     if (!job.decoded) {
         if (allowance && job.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
@@ -477,19 +495,38 @@ bool Textures::uploadSome(Background& job, std::optional<std::size_t>& allowance
     }
     const DriverClock::Span span(driver);
     const Bitmap& whole = job.decoded->pixels;
-    if (job.texture == 0)
-        job.texture = textureOf({whole.width, whole.height, isReducible(whole.width, whole.height)});
+    if (job.texture == 0) {
+        // Making a texture counts as uploading its bytes, since the driver writes every page of the new storage: seven
+        // backdrops readied ahead, made in one frame, took it 8 ms. One larger than a frame's share takes a frame
+        // alone.
+        const TextureShape shape{whole.width, whole.height, isReducible(whole.width, whole.height)};
+        if (allowance && allowance->isUsed && (!allowance->lasts() || shape.bytes() > allowance->bytes))
+            return false;
+        const std::size_t madeBefore = bytesMade;
+        job.texture = textureOf(shape);
+        if (allowance && bytesMade > madeBefore) {
+            allowance->spend(bytesMade - madeBefore);
+            bytesUploadedApart += bytesMade - madeBefore;
+            if (shape.bytes() >= largeTextureBytes)
+                return false;
+        }
+    }
     glBindTexture(GL_TEXTURE_2D, job.texture);
     const std::size_t levels = 1 + job.decoded->reduced.size();
-    while (job.level < levels && allowance.value_or(1) > 0) {
+    while (job.level < levels && (!allowance || allowance->lasts())) {
         const Bitmap& bitmap = job.level == 0 ? whole : job.decoded->reduced[job.level - 1];
         const std::size_t rowBytes = std::size_t{4} * bitmap.width;
         const auto left = static_cast<std::size_t>(bitmap.height - job.row);
-        const int rows = static_cast<int>(allowance ? std::clamp<std::size_t>(*allowance / rowBytes, 1, left) : left);
+        const std::size_t step = allowance ? std::min(allowance->bytes, backgroundStepBytes) : 0;
+        if (allowance && allowance->isUsed && step < rowBytes)
+            break;
+        const int rows = static_cast<int>(allowance ? std::clamp<std::size_t>(step / rowBytes, 1, left) : left);
         glTexSubImage2D(GL_TEXTURE_2D, static_cast<int>(job.level), 0, job.row, bitmap.width, rows, GL_RGBA,
                         GL_UNSIGNED_BYTE, bitmap.pixels.data() + rowBytes * job.row);
-        if (allowance)
-            *allowance -= std::min(*allowance, rowBytes * rows);
+        if (allowance) {
+            allowance->spend(rowBytes * rows);
+            bytesUploadedApart += rowBytes * rows;
+        }
         job.row += rows;
         if (job.row == bitmap.height) {
             ++job.level;
@@ -533,7 +570,7 @@ void Textures::release(TextureSlot& slot)
 
 void Textures::endFrame()
 {
-    std::optional<std::size_t> allowance = backgroundBytesAFrame;
+    std::optional<Allowance> allowance = Allowance{backgroundBytesAFrame, DriverClock::now() + backgroundTimeAFrame};
     std::erase_if(background, [&](const auto& job) {
         if (!uploadSome(*job, allowance))
             return false;

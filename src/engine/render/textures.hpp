@@ -106,6 +106,9 @@ public:
     /// Backdrops, files too large for the atlas that would cover half the stage or more, decoded to be drawn by the
     /// frame that drew them, since the count was last set to 0.
     int backdropsDecodedInFrame = 0;
+    /// Bytes of the pictures decoded apart that the frames' uploads put on the card, with the storage made for them,
+    /// since the count was last set to 0.
+    std::size_t bytesUploadedApart = 0;
 
 private:
     struct Shelf {
@@ -144,8 +147,19 @@ private:
     static bool isLarge(const Picture& picture);
     const TextureRegion& place(const Picture& picture, const Rect& source);
     void decodeInBackground(const Picture& picture);
-    /// Uploads rows while `allowance` lasts, or all when it is empty; gives whether every level is on the card.
-    bool uploadSome(Background& job, std::optional<std::size_t>& allowance);
+    /// What a frame has left to upload of the pictures decoded apart, in bytes and in the thread's time.
+    struct Allowance {
+        std::size_t bytes = 0;
+        std::chrono::nanoseconds until{};
+        /// Something has been uploaded or made with it.
+        bool isUsed = false;
+
+        bool lasts() const;
+        void spend(std::size_t spent);
+    };
+    /// Uploads rows while `allowance` lasts, or all when it is empty; gives whether every level is on the card. The
+    /// job's texture is made where the allowance holds its bytes or is whole, and a large one takes the frame's.
+    bool uploadSome(Background& job, std::optional<Allowance>& allowance);
     /// Gives the slot the texture that the job filled.
     void complete(Background& job);
     /// Whether the picture goes in the atlas rather than in a texture of its own.
@@ -179,4 +193,6 @@ private:
     /// Textures whose pictures have gone, the longest spare first.
     std::vector<std::pair<TextureShape, unsigned>> spare;
     std::size_t spareBytes = 0;
+    /// Of the textures' storage that the driver made, ever.
+    std::size_t bytesMade = 0;
 };

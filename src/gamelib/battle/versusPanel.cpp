@@ -66,18 +66,22 @@ VersusPanel::Gauge VersusPanel::addSide(const Contender& contender, Handle<Displ
     head->shrinkToFit({headSize, headSize});
     head->setPosition(direction * headAt.x, headAt.y);
 
+    // A foe's name from the tables is set a little smaller to fit whole; a player's own, of any length, is cut short.
     ui::TextOptions line{.parent = this,
                          .text = contender.name,
                          .size = 20,
                          .color = gColor::yellow,
-                         .maxLines = 1,
-                         .width = textWidth,
+                         .maxLines = isEnemy ? 0 : 1,
+                         .fitWidth = isEnemy ? textWidth : 0,
+                         .width = isEnemy ? 0 : textWidth,
                          .x = direction * textEdge,
                          .y = headAt.y - 18,
                          .anchor = isEnemy ? anchor::right : anchor::left};
     ui::newText(line);
     line.color = gColor::lightWhite;
-    line.fitWidth = std::exchange(line.width, 0);
+    line.maxLines = 1;
+    line.fitWidth = textWidth;
+    line.width = 0;
     line.text = ui::figureThatFits("Мощь: ", contender.force, line.size, textWidth);
     line.y += 36;
     ui::newText(line);

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int medalBands = 3;
 constexpr int placeDigits = 9;
-/// «Места» stands a blank from its places: the digits' pictures add their own margin to this.
-constexpr float placesGap = 4;
 constexpr float placesHeight = 76, outcomeHeight = 164, bottomMargin = 20, captionHeight = 52;
 
 Handle<Group> addOutcome(Handle<Group> box, bool isWinner)
@@ -40,15 +38,7 @@ Handle<Group> addHeading(Handle<Group> box, BandHeadings headings, int number, c
     const bool isOnePlace = headings == BandHeadings::servers && band.min == band.max;
     if (number <= medalBands && (isOnePlace || headings == BandHeadings::players))
         return gUI::createRankMedal(box, number);
-    const auto heading = newGroup(box);
-    const auto places = numlib::spanned(band.min, band.max);
-    layout::row({ui::newStrokeText({.parent = heading,
-                                    .text = std::string(russian::bandOfPlacesLead(band.min, band.max)),
-                                    .size = 24,
-                                    .color = gColor::golden}),
-                 gUI::createNumImg({.parent = heading, .text = places, .imgType = placeDigits})},
-                {.gap = placesGap});
-    return heading;
+    return gUI::createPlacesHeading(box, band.min, band.max, 24, placeDigits);
 }
 
 Handle<Group> addBox(Handle<Group> parent, const BandListOptions& options, int number)

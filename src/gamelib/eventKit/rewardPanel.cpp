@@ -31,8 +31,6 @@ constexpr float headingHeight = 70;
 constexpr float sectionHeading = 50;
 constexpr float cellSize = 96, cellGap = 20;
 constexpr int bandDigits = 56;
-/// «Места» stands a blank from its places: the digits' pictures add their own margin to this.
-constexpr float placesGap = 4;
 constexpr Rect bandsArea{20, 130, 730, 1090};
 constexpr float placeY = 1130, phaseY = 1182, buttonsY = 1250;
 /// The ranking and claim buttons stand apart at the foot, wide enough for the longest ranking caption.
@@ -42,15 +40,7 @@ Handle<Group> createBandHeading(Handle<Group> parent, const RewardBand& band, bo
 {
     if ((band.minRank == band.maxRank || medalsByMinRank) && band.minRank >= 1 && band.minRank <= 3)
         return gUI::createRankMedal(parent, band.minRank);
-    const auto heading = newGroup(parent);
-    const std::string places = numlib::spanned(band.minRank, band.maxRank);
-    layout::row({ui::newStrokeText({.parent = heading,
-                                    .text = std::string(russian::bandOfPlacesLead(band.minRank, band.maxRank)),
-                                    .size = 26,
-                                    .color = gColor::golden}),
-                 gUI::createNumImg({.parent = heading, .text = places, .imgType = bandDigits})},
-                {.gap = placesGap});
-    return heading;
+    return gUI::createPlacesHeading(parent, band.minRank, band.maxRank, 26, bandDigits);
 }
 
 class EventRankAward : public Popup {
@@ -256,7 +246,7 @@ private:
             countdown->setVisible(false);
             setClaimable(false);
         } else if (settledAt < t && claimOf(board) == BoardClaim::claimable) {
-            phaseLine->setText("Время получения награды: ");
+            phaseLine->setText("До конца получения наград: ");
             countdown->setText(timelib::format(s.shownUntil - t));
             countdown->setVisible(true);
             setClaimable(true);

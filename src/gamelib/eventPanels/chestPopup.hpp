@@ -16,8 +16,9 @@ struct ChestTexts {
     /// Before and after the label of whoever opened it first.
     std::string takenBefore = "Тайник уже открыт игроком ";
     std::string takenAfter = "";
+    /// Over the reward, in a window headed «Награда».
     std::function<std::string(const std::string& name)> rewardLine = [](const std::string& name) {
-        return "Поздравляем! Открыто: " + name + ". Получено:";
+        return "Поздравляем! Вы открыли: " + name;
     };
     std::string ownTaken = "Награда уже получена";
     std::string noKey = "Не хватает предметов для открытия тайника";

@@ -37,9 +37,14 @@ Handle<Group> addLink(Handle<Group> parent, ui::TextOptions label, Callback<> on
 
 } // namespace
 
+std::string_view bySex(Sex sex, std::string_view son, std::string_view daughter)
+{
+    return sex == Sex::girl ? daughter : son;
+}
+
 std::string_view unnamedText(Sex sex)
 {
-    return sex == Sex::girl ? "Дайте имя наследнице" : "Дайте имя наследнику";
+    return bySex(sex, "Дайте имя наследнику", "Дайте имя наследнице");
 }
 
 Color colorOf(Sex sex)

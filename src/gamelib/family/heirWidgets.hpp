@@ -10,6 +10,8 @@ namespace family {
 constexpr Point feetAt{215, 648};
 
 Color colorOf(Sex sex);
+/// The word for a son or for a daughter: "наследник" or "наследница".
+std::string_view bySex(Sex sex, std::string_view son, std::string_view daughter);
 /// What stands in place of the name of an heir who has none yet.
 std::string_view unnamedText(Sex sex);
 

@@ -2,6 +2,7 @@
 
 #include "engine/display/image.hpp"
 #include "engine/text/text.hpp"
+#include "gamelib/widgets/numImg.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "ui/layout.hpp"
 #include "ui/press.hpp"
@@ -27,6 +28,7 @@ bool hasMedal(int place)
 void addBand(Handle<Group> parent, const std::string& file, Size size)
 {
     ui::newSprite9Image({.parent = parent,
+                         .name = file + "Band",
                          .path = "assets/image/ranking/" + file + ".png",
                          .edge = ui::Edge::all(14),
                          .width = size.width,
@@ -42,6 +44,18 @@ Handle<Group> createRankMedal(Handle<Group> parent, int place, float x, float y)
     if (!hasMedal(place))
         ui::newStrokeText({.parent = medal, .text = numlib::grouped(place), .isBold = true, .fitWidth = 42});
     return medal;
+}
+
+Handle<Group> createPlacesHeading(Handle<Group> parent, std::int64_t first, std::int64_t last, float size, int digits)
+{
+    const auto heading = newGroup(parent);
+    layout::row({ui::newStrokeText({.parent = heading,
+                                    .text = std::string(russian::bandOfPlacesLead(first, last)),
+                                    .size = size,
+                                    .color = gColor::golden}),
+                 createNumImg({.parent = heading, .text = numlib::spanned(first, last), .imgType = digits})},
+                {.gap = placesGap});
+    return heading;
 }
 
 Color rankColor(int place)
@@ -133,7 +147,9 @@ void RankList::showOwnWhileOutOfSight()
 
 void RankList::fillLine(Handle<Group> row, const RankLine& line, int place) const
 {
-    const std::string band = line.isOwn ? "own" : hasMedal(place) ? fmt::format("line{}", place) : "line";
+    const std::string band = line.isOwn                             ? "own"
+                             : hasMedal(place) && options.isByPlace ? fmt::format("line{}", place)
+                                                                    : "line";
     addBand(row, band, {options.area.width(), options.rowHeight - lineGap});
     const Color color = line.color.value_or(line.isOwn ? gColor::green : rankColor(place));
     const auto addText = [&](const std::string& text, std::size_t slot) {

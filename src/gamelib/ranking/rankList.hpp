@@ -11,6 +11,10 @@ namespace gUI {
 
 /// Gold, silver or bronze for the first three places, a plain badge with the number for the rest; about 64 across.
 Handle<Group> createRankMedal(Handle<Group> parent, int place, float x = 0, float y = 0);
+/// Between «Места» and the places' digits: the digits' pictures add their own margin to it, so it reads as one blank.
+constexpr float placesGap = 4;
+/// «Места 4–10» or «Место 7» in golden words and digit pictures of that kind, set one blank apart.
+Handle<Group> createPlacesHeading(Handle<Group> parent, std::int64_t first, std::int64_t last, float size, int digits);
 /// Of the texts of a place: one colour each for the first three.
 Color rankColor(int place);
 
@@ -68,6 +72,8 @@ struct RankListOptions {
     std::string unranked{russian::unranked};
     /// Otherwise a place is written out: "1.".
     bool hasMedals = true;
+    /// A list in another order than by place (guests as they came) sets no gold, silver and bronze rows.
+    bool isByPlace = true;
     float rowHeight = 76;
     float size = 22;
 };

@@ -214,18 +214,13 @@ void DigGrid::fillRow(Handle<Group> row, int index)
     row->setName(fmt::format("floor{}", index));
     newImageRect(row, floorPlatePicture, {plateWidth - 8, floorHeight - 12}, plateWidth / 2, floorHeight / 2);
     ui::newText({.parent = row,
-                 .text = numlib::grouped(index),
-                 .size = 28,
+                 .text = "Этаж\u00a0" + numlib::grouped(index),
+                 .size = 20,
                  .color = gColor::golden,
                  .isBold = true,
+                 .fitWidth = plateWidth - 24,
                  .x = plateWidth / 2,
-                 .y = floorHeight / 2 - 14});
-    ui::newText({.parent = row,
-                 .text = "Этаж",
-                 .size = 18,
-                 .color = gColor::grayYellow,
-                 .x = plateWidth / 2,
-                 .y = floorHeight / 2 + 20});
+                 .y = floorHeight / 2});
     for (int x = 0; x < tombs::plotsPerFloor; ++x)
         addPlot(row, x, index - 1);
 }

@@ -29,10 +29,7 @@ const TombVariant localTomb{
     .scene = "map.imperialView",
     .title = "Гробница императора",
     .npc = rowAs<ImperialConfigRow, TombNpc>,
-    .chestTexts = {.takenBefore = "Вас опередили: тайник уже открыт игроком ",
-                   .takenAfter = "",
-                   .rewardLine =
-                       [](const std::string& name) { return "Поздравляем! Открыто: " + name + ". Получено:"; }},
+    .chestTexts = {.takenBefore = "Вас опередили: тайник уже открыт игроком ", .takenAfter = ""},
     .fightLook = {.chooseText = "В сражение",
                   .emptyHint = "Нажмите, чтобы\nвыбрать советника",
                   .rankNaming = eventPanels::RankNaming::titled},

@@ -37,12 +37,14 @@ ExamPopup::ExamPopup(const Heir& heir)
     family::addFacts(
         {.parent = sheet, .facts = {mother, attributes[0], attributes[1]}, .step = 44, .x = -270, .y = -12});
     family::addFacts({.parent = sheet, .facts = {total, attributes[2], attributes[3]}, .step = 44, .x = 10, .y = -12});
-    ui::newStrokeText({.parent = panel,
-                       .text = "*Теперь наследника можно сосватать с наследником другого игрока",
-                       .size = 20,
-                       .width = 560,
-                       .x = middle,
-                       .y = 1234});
+    ui::newStrokeText(
+        {.parent = panel,
+         .text = std::string(family::bySex(heir.sex, "*Теперь наследника можно сосватать с наследником другого игрока",
+                                           "*Теперь наследницу можно сосватать с наследником другого игрока")),
+         .size = 20,
+         .width = 560,
+         .x = middle,
+         .y = 1234});
 }
 
 } // namespace heirs

@@ -64,9 +64,11 @@ void HeirPicker::fillRow(Handle<Group> row, int childID)
                            .x = heirCardButtonX});
         return;
     }
+    const std::string purpose(
+        family::bySex(heir.sex, ", чтобы отправить наследника на учёбу?", ", чтобы отправить наследницу на учёбу?"));
     addCardButton(card, {.name = "send", .text = "На учёбу", .onRelease = [=, this] {
-                             offerToSpend(studyCart, ", чтобы отправить наследника на учёбу?",
-                                          "Не хватает предметов для поездки", whileShown([=, this] { send(childID); }));
+                             offerToSpend(studyCart, purpose, "Не хватает предметов для поездки",
+                                          whileShown([=, this] { send(childID); }));
                          }});
 }
 

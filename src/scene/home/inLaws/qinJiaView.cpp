@@ -156,11 +156,13 @@ void QinJiaView::openHeirPicker()
 
 void QinJiaView::recall()
 {
-    model().reqGoBackVisit(
-        selected, whileShown([this] {
-            refreshSelect();
-            gUI::showTextOption({.text = "Наследник отозван, повозка возвращена", .showType = gUI::ShowType::okAlone});
-        }));
+    model().reqGoBackVisit(selected, whileShown([this](Sex heirSex) {
+                               refreshSelect();
+                               gUI::showTextOption(
+                                   {.text = std::string(family::bySex(heirSex, "Наследник отозван, повозка возвращена",
+                                                                      "Наследница отозвана, повозка возвращена")),
+                                    .showType = gUI::ShowType::okAlone});
+                           }));
 }
 
 void QinJiaView::offerBlock()
@@ -187,10 +189,12 @@ void QinJiaView::openRequests()
 
 void QinJiaView::showStudyResult(std::size_t first)
 {
-    if (first < model().successMessage.size())
-        add<StudyResult>(Student::ownHeir, model().successMessage[first])->onClosed = [=, this] {
-            showStudyResult(first + 1);
-        };
+    if (first >= model().successMessage.size())
+        return;
+    const StudyResultRow& result = model().successMessage[first];
+    add<StudyResult>(Student::ownHeir, result, model().sexOfHeir(result.heirName))->onClosed = [=, this] {
+        showStudyResult(first + 1);
+    };
 }
 
 } // namespace inLaws

@@ -99,7 +99,7 @@ void QinJiaViewModel::reqGotoVisit(UserID relativeID, int childID, Callback<> on
         rereading());
 }
 
-void QinJiaViewModel::reqGoBackVisit(UserID relativeID, Callback<> onDone)
+void QinJiaViewModel::reqGoBackVisit(UserID relativeID, Callback<Sex> onDone)
 {
     call(
         inLaws::recall, {{"relativeID", relativeID}},
@@ -113,7 +113,7 @@ void QinJiaViewModel::reqGoBackVisit(UserID relativeID, Callback<> onDone)
                 record.childs.at(childID).isVisit = false;
                 userModel().award(AwardEntry::item(studyCart, 1));
             });
-            onDone();
+            onDone(userModel().childs.at(childID).sex);
         },
         rereading());
 }
@@ -242,6 +242,14 @@ std::vector<UserID> QinJiaViewModel::getNewMsgQinJiaList() const
         }
     }
     return ids;
+}
+
+Sex QinJiaViewModel::sexOfHeir(std::string_view nickName) const
+{
+    const auto& heirs = userModel().childs;
+    const auto found =
+        std::ranges::find_if(heirs, [&](const auto& entry) { return entry.second.nickName == nickName; });
+    return found == heirs.end() ? Sex::boy : found->second.sex;
 }
 
 HeirState QinJiaViewModel::isChildVisit(int childID) const

@@ -29,7 +29,8 @@ public:
     void reqEnter(Callback<> onEntered) override;
 
     void reqGotoVisit(UserID relativeID, int childID, Callback<> onDone);
-    void reqGoBackVisit(UserID relativeID, Callback<> onDone);
+    /// Tells the sex of the heir who comes back.
+    void reqGoBackVisit(UserID relativeID, Callback<Sex> onDone);
 
     void reqVisitRequest(Callback<> onDone);
     void reqRefuseVisit(UserID relativeID, Callback<> onDone);
@@ -51,6 +52,8 @@ public:
     const InLawRow& inLaw(UserID userID) const { return relatives[indexOf(userID)]; }
 
     HeirState isChildVisit(int childID) const;
+    /// Of the player's heir whom a study result names; heirs of one house bear different names.
+    Sex sexOfHeir(std::string_view nickName) const;
     /// The named minors, the free ones first.
     std::vector<int> getChildStateList() const;
     bool isWifeVisit(int wifeID) const;

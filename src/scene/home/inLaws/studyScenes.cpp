@@ -1,6 +1,7 @@
 #include "scene/home/inLaws/studyScenes.hpp"
 
 #include "engine/display/image.hpp"
+#include "gamelib/family/heirWidgets.hpp"
 #include "gamelib/figures/familyFigure.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "gamelib/widgets/plates.hpp"
@@ -40,22 +41,26 @@ void addCaption(Handle<Group> parent, std::vector<TextRun> words, Align align, f
                  .width = room.width()});
 }
 
-std::vector<TextRun> reportOf(Student student, const StudyResultRow& result)
+std::vector<TextRun> reportOf(Student student, const StudyResultRow& result, Sex heirSex)
 {
+    const auto bySex = [heirSex](std::string_view son, std::string_view daughter) {
+        return family::bySex(heirSex, son, daughter);
+    };
+    const std::string_view guest = bySex("госте", "гостье");
     const std::string wife = getWifeName(result.wifeID);
     const TextRun other{result.otherName, gColor::green}, increase{numlib::grouped(result.increase), gColor::green};
     const Amount total = result.totalBefore + result.increase;
     // Each name is a subject, in the one form that the tables and the players give it.
     const std::string grown = fmt::format(" и достигли {}.", numlib::grouped(total));
     if (student == Student::guest)
-        return {{fmt::format("Наследник {} из дома игрока ", result.heirName)},
+        return {{fmt::format("{} {} из дома игрока ", bySex("Наследник", "Наследница"), result.heirName)},
                 other,
-                {fmt::format(" гостит у вас. Красавица {} заботится о госте: характеристики выросли на ", wife)},
+                {fmt::format(" гостит у вас. Красавица {} заботится о {}: характеристики выросли на ", wife, guest)},
                 increase,
                 {grown}};
-    return {{fmt::format("Ваш наследник {} гостит в доме игрока ", result.heirName)},
+    return {{fmt::format("{} {} гостит в доме игрока ", bySex("Ваш наследник", "Ваша наследница"), result.heirName)},
             other,
-            {fmt::format(". Красавица {} заботится о госте: характеристики выросли на ", wife)},
+            {fmt::format(". Красавица {} заботится о {}: характеристики выросли на ", wife, guest)},
             increase,
             {grown}};
 }
@@ -81,7 +86,7 @@ Departure::Departure(const std::string& hostName, Callback<> onArrived)
     });
 }
 
-StudyResult::StudyResult(Student student, const StudyResultRow& result)
+StudyResult::StudyResult(Student student, const StudyResultRow& result, Sex heirSex)
     : Celebration({.name = "result", .fadeTime = resultFadeTime, .tapDelay = resultFadeTime + riseTime}, theme)
 {
     gMusic().playEffect("up_bgm");
@@ -93,7 +98,7 @@ StudyResult::StudyResult(Student student, const StudyResultRow& result)
     }
     celebration::addClouds(panel, theme, 950);
     celebration::addBanner(panel, theme, "Учёба завершена", {middle, 170});
-    addCaption(panel, reportOf(student, result), Align::left, 220);
+    addCaption(panel, reportOf(student, result, heirSex), Align::left, 220);
 
     after(resultFadeTime, [this, increase = result.increase] {
         const auto gain = gUI::createPlate({.parent = panel,

@@ -16,7 +16,7 @@ enum class Student { guest, ownHeir };
 
 class StudyResult : public celebration::Celebration {
 public:
-    StudyResult(Student student, const StudyResultRow& result);
+    StudyResult(Student student, const StudyResultRow& result, Sex heirSex);
 
     void dismiss() override;
 };

@@ -66,7 +66,8 @@ void VisitRequests::fillRow(Handle<Group> row, int index)
                       .x = heirCardTextX,
                       .y = -58});
     family::addFacts({.parent = card,
-                      .facts = {{"Наследник: ", request.heir.nickName, family::colorOf(request.heir.sex)},
+                      .facts = {{std::string(family::bySex(request.heir.sex, "Наследник: ", "Наследница: ")),
+                                 request.heir.nickName, family::colorOf(request.heir.sex)},
                                 {"Характеристики: ", numlib::grouped(request.heirTotal), gColor::golden}},
                       .step = 46,
                       .width = 290,
@@ -142,7 +143,8 @@ void WifePicker::addCard(Handle<Group> row, int wifeID, float x)
 void WifePicker::offerHosting(int wifeID)
 {
     const auto onAnswer = whileShown([this](const Hosting& hosting) { showOutcome(hosting); });
-    gUI::showTextOption({.text = fmt::format("Красавица {} примет наследника сватов. Согласны?", getWifeName(wifeID)),
+    const std::string_view guest = family::bySex(request.heir.sex, "наследника", "наследницу");
+    gUI::showTextOption({.text = fmt::format("Красавица {} примет {} сватов. Согласны?", getWifeName(wifeID), guest),
                          .okListener = whileShown([=, this] { model.reqAgreeVisit(request, wifeID, onAnswer); })});
 }
 
@@ -150,7 +152,8 @@ void WifePicker::showOutcome(const Hosting& hosting)
 {
     switch (hosting.agreeState) {
     case HostingOutcome::hosted:
-        parent()->add<StudyResult>(Student::guest, hosting.result)->onClosed = whileShown([this] { closeAtOnce(); });
+        parent()->add<StudyResult>(Student::guest, hosting.result, request.heir.sex)->onClosed =
+            whileShown([this] { closeAtOnce(); });
         return;
     case HostingOutcome::withdrawn: gUI::toast("Поздно: сваты уже отозвали просьбу"); break;
     case HostingOutcome::expired: gUI::toast("Поздно: срок просьбы об учёбе истёк"); break;

@@ -1,6 +1,7 @@
 // The way from one of the matchmaker's popups to the next: proposing, withdrawing, consenting and the wedding.
 #include "gamelib/dialogs/textDialog.hpp"
 #include "gamelib/dialogs/toast.hpp"
+#include "gamelib/family/heirWidgets.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/share/ratingPrompt.hpp"
 #include "model/names.hpp"
@@ -24,11 +25,12 @@ void tell(std::string text, Callback<> then)
         {.text = std::move(text), .showType = gUI::ShowType::okAlone, .okListener = then, .cancelListener = then});
 }
 
-std::string_view failureOf(ConsentResult result)
+std::string_view failureOf(ConsentResult result, Sex heirSex)
 {
     switch (result) {
     case ConsentResult::expired: return "Срок ответа на предложение истёк";
-    case ConsentResult::alreadyMarried: return "Этот наследник уже в браке";
+    case ConsentResult::alreadyMarried:
+        return family::bySex(heirSex, "Этот наследник уже в браке", "Эта наследница уже в браке");
     default: return "Игрок уже отозвал предложение";
     }
 }
@@ -94,7 +96,7 @@ void MarriageView::offerConsent(const Consent& consent)
         if (result == ConsentResult::married)
             celebrate({consent.childID}, Tab::unmarried);
         else
-            gUI::toast(failureOf(result));
+            gUI::toast(failureOf(result, heirOf(consent.childID).sex));
     });
     popups->add<DowryPopup>(heirOf(consent.childID).identityID,
                             [=, this](const Dowry& dowry) { model().reqConsentMarry(consent, dowry, onAnswer); });

@@ -50,6 +50,8 @@ constexpr Millis gainInterval = 500;
 constexpr float shopCellHeight = 300;
 constexpr float cellPitch = 196;
 constexpr float cellWidth = 190;
+/// What an offer gives stands this far from its card's sides, clear of the frame, and a size smaller than the price.
+constexpr float cellMargin = 8, offerNameSize = 17;
 
 void refreshMain(AllianceView& view, bool isNoticeOnly = false)
 {
@@ -274,9 +276,9 @@ private:
         AwardEntry shown = offer.rewardFormat;
         const auto icon = gUI::createIconWithNum({.parent = cell, .award = shown, .showsAmount = false, .y = -60});
         ui::newText({.parent = cell,
-                     .text = getFormatName(shown) + " ×" + numlib::grouped(shown.amount),
-                     .size = 18,
-                     .fitWidth = cellWidth - 8,
+                     .text = russian::times(getFormatName(shown), shown.amount),
+                     .size = offerNameSize,
+                     .fitWidth = cellWidth - 2 * cellMargin,
                      .y = 10});
         ui::newText({.parent = cell,
                      .text = "Вклад: " + numlib::grouped(offer.contribution),

@@ -122,7 +122,8 @@ void FeastHall::refTop(bool isPulsed)
     const float left = -330, right = 20;
     gUI::createValueLine(
         {.parent = header,
-         .text = "Мест: ",
+         .name = "seats",
+         .text = "Места: ",
          .value = fmt::format("{}/{}", numlib::grouped(model.guests().size()), kind ? kind->seatNum : 0),
          .width = 320,
          .x = left,

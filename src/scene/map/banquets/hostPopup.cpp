@@ -29,6 +29,8 @@ namespace {
 constexpr float panelHeight = 400;
 /// What a banquet takes: a line for each item, from this point of the panel down to the check box.
 constexpr float needsX = -175, needsY = 35, needsWidth = 300 - needsX, needLineHeight = 56;
+/// The kind's name, seats and fee: one column right of the picture, clear of the panel's right border.
+constexpr float factsX = 0, factsWidth = 280;
 
 } // namespace
 
@@ -54,14 +56,20 @@ void HostPopup::addPanel(const FeastBaseRow& kind, int position, float y)
                                               .height = panelHeight,
                                               .y = y});
     newImage(panelPlate, fmt::format("assets/image/scene/feast/house{}.png", position), -180, -70);
-    ui::newStrokeText(
-        {.parent = panelPlate, .text = kind.name, .size = 28, .color = gColor::yellow, .x = 130, .y = -160});
+    ui::newStrokeText({.parent = panelPlate,
+                       .text = kind.name,
+                       .size = 28,
+                       .color = gColor::yellow,
+                       .fitWidth = factsWidth,
+                       .x = factsX,
+                       .y = -160,
+                       .anchor = anchor::left});
     gUI::createValueLine({.parent = panelPlate,
                           .text = "Мест: ",
                           .value = numlib::grouped(kind.seatNum),
                           .size = 24,
-                          .width = 240,
-                          .x = 20,
+                          .width = factsWidth,
+                          .x = factsX,
                           .y = -110});
     gUI::createValueLine(
         {.parent = panelPlate,
@@ -69,8 +77,8 @@ void HostPopup::addPanel(const FeastBaseRow& kind, int position, float y)
          .text = "Плата: ",
          .value = kind.holdGold == 0 ? "бесплатно" : russian::counted(kind.holdGold, russian::goldIngots),
          .size = 24,
-         .width = 290,
-         .x = 20,
+         .width = factsWidth,
+         .x = factsX,
          .y = -65});
     ui::newText(
         {.parent = panelPlate, .text = "Условия: ", .size = 22, .x = -300, .y = needsY, .anchor = anchor::left});

@@ -62,6 +62,7 @@ ArrivalSummary::ArrivalSummary(FeastViewModel& model, FeastHall& hall)
                          .columns = {{"Гость", 3}, {"Баллы рейтинга", 2}},
                          .lines = std::move(lines),
                          .hasMedals = false,
+                         .isByPlace = false,
                          .rowHeight = 56});
     hall.riseToScore(model.getFeastCalInfo() - total);
 }
@@ -91,7 +92,7 @@ ResultPopup::ResultPopup(FeastViewModel& model, FeastHall& hall)
     for (const FeastNotice& guest : model.guests()) {
         const FeastJoinRow* way = model.getFeastTotal(guest.joinType);
         const Amount change = way ? way->holdScore : 0;
-        lines.push_back({.cells = {guest.nickName, numlib::grouped(change)}, .color = gainColor(change)});
+        lines.push_back({.cells = {guest.nickName, signedScore(change)}, .color = gainColor(change)});
     }
     gUI::createRankList({.parent = box->content,
                          .text = "На этот раз гостей не было. Пригласите друзей по номеру игрока!",
@@ -100,6 +101,7 @@ ResultPopup::ResultPopup(FeastViewModel& model, FeastHall& hall)
                          .columns = {{"Игрок", 3}, {"Баллы рейтинга", 2}},
                          .lines = std::move(lines),
                          .hasMedals = false,
+                         .isByPlace = false,
                          .rowHeight = 56});
     gUI::createCommonButton({.parent = box->content,
                              .name = "confirm",

@@ -142,7 +142,7 @@ void MessagesPopup::addSaboteur(Handle<Group> row, const SaboteurRow& saboteur, 
                  .anchor = anchor::topLeft});
     if (saboteur.kind <= 0) {
         gUI::createValueLine({.parent = row,
-                              .text = "Сведения о банкете: ",
+                              .text = "Банкет вредителя: ",
                               .value = "нет",
                               .size = 20,
                               .width = textWidth,
@@ -151,7 +151,7 @@ void MessagesPopup::addSaboteur(Handle<Group> row, const SaboteurRow& saboteur, 
         return;
     }
     ui::newText({.parent = row,
-                 .text = "Сведения о банкете: ",
+                 .text = "Банкет вредителя: ",
                  .size = 20,
                  .color = gColor::muted,
                  .x = left,

@@ -60,7 +60,7 @@ inline constexpr Grind trade{
     .newDayNotice = "Новый день — новые торги",
     .oneKey = {.title = "Быстрые торги",
                .prompt = "Выберите подходящее место: ",
-               .costCaption = "Потрачено монет: ",
+               .costCaption = "Нужно монет: ",
                .action = "Торговать",
                .noneAffordable = "Не хватает монет для торгов",
                .tooDear = "Не хватает монет"},

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int ruleStyle = 7;
 constexpr int waveDigits = 35;
+/// The word's picture ends in 3 units of margin and a digit begins with 5: with these, one word space between them.
+constexpr float waveWordGap = 2;
 constexpr Rect plateRow{10, 126, 740, 174};
 constexpr float badgeY = 240;
 constexpr Rect cardArea{0, 304, 750, 1232};
@@ -151,7 +153,7 @@ void TaofaView::addWaveBadge()
     layout::row(
         {newImage(badge, fmt::format("assets/image/num/{}/di.png", waveDigits)),
          gUI::createNumImg({.parent = badge, .text = std::to_string(model().run().stage), .imgType = waveDigits})},
-        {.gap = 8});
+        {.gap = waveWordGap});
 }
 
 void TaofaView::refreshWithAnimation()
@@ -208,7 +210,7 @@ void TaofaView::playBattle(const Clash& clash, const Outcome& outcome)
 
 void TaofaView::playOneKey(const Outcome& outcome)
 {
-    showResult(reportOf(Banner::quickBattle, fmt::format("Пройдено волн: {}. Награды:", outcome.stagesWon), outcome),
+    showResult(reportOf(Banner::quickBattle, fmt::format("Пройдено волн: {}", outcome.stagesWon), outcome),
                [this] { refreshWithAnimation(); });
 }
 

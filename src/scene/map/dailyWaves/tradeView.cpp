@@ -105,14 +105,14 @@ void TradeView::playContest(const TradeLevelRow& post, Amount myLastMoney, const
 
 void TradeView::playOneKey(const Outcome& outcome)
 {
-    showResult(reportOf(Banner::instantTrade,
-                        {fmt::format("Торговые связи налажены, государств: {}.\nНаграды:", outcome.stagesWon),
-                         spentLine(outcome.spent)},
-                        outcome),
-               [this] {
-                   map->jumpTo(model().run().stage);
-                   refresh();
-               });
+    showResult(
+        reportOf(Banner::instantTrade,
+                 {fmt::format("Налажены связи с государствами: {}", outcome.stagesWon), spentLine(outcome.spent)},
+                 outcome),
+        [this] {
+            map->jumpTo(model().run().stage);
+            refresh();
+        });
 }
 
 } // namespace dailyWaves

@@ -36,7 +36,7 @@ std::vector<Listed> listResidents(const PlaceRow& place)
             listed.push_back({resident, person});
         else if (const WifeRow* wife = wives.find(resident.wifeID))
             listed.push_back(
-                {{wife->wifeID, wife->name, wife->sIdentity, wife->info, "Способы открытия: " + wife->unLock}});
+                {{wife->wifeID, wife->name, wife->sIdentity, wife->info, "Как встретить: " + wife->unLock}});
     }
     return listed;
 }

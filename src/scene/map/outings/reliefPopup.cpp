@@ -29,16 +29,17 @@ struct Relief {
     Resource resource;
     std::string_view name;
     std::string_view title;
-    std::string_view costLabel;
 };
 
 namespace {
 
 constexpr Relief reliefs[] = {
-    {Resource::money, "byCoins", "Помочь монетами", "Потрачено монет: "},
-    {Resource::food, "byFood", "Помочь продовольствием", "Потрачено продовольствия: "},
-    {Resource::gold, "byGold", "Помочь слитками", "Потрачено слитков: "},
+    {Resource::money, "byCoins", "Помочь монетами"},
+    {Resource::food, "byFood", "Помочь продовольствием"},
+    {Resource::gold, "byGold", "Помочь слитками"},
 };
+/// What the next raise asks, before it is paid: its icon says of what.
+constexpr std::string_view costLabel = "Стоимость: ";
 
 constexpr float platesHeight = 56;
 constexpr Point emblemAt{-236, 146};
@@ -132,12 +133,8 @@ Handle<Group> ReliefPopup::addRelief(const Relief& relief)
                           .size = 21,
                           .valueColor = gColor::green,
                           .x = cardTextLeft});
-    costs[resource] = gUI::createValueLine({.parent = card,
-                                            .name = "cost",
-                                            .text = std::string(relief.costLabel),
-                                            .size = 21,
-                                            .x = cardTextLeft,
-                                            .y = 38});
+    costs[resource] = gUI::createValueLine(
+        {.parent = card, .name = "cost", .text = std::string(costLabel), .size = 21, .x = cardTextLeft, .y = 38});
     gUI::createCommonButton({.parent = card,
                              .name = "raise",
                              .text = "Повысить",
@@ -156,7 +153,7 @@ void ReliefPopup::refresh()
     flowers->refresh(model.luck());
     for (const auto& [resource, line] : costs) {
         const auto cost = model.getNeedValue(resource);
-        line->setValue(!cost ? "—" : *cost == 0 ? "Бесплатно" : numlib::grouped(*cost));
+        line->setValue(!cost ? "—" : *cost == 0 ? "бесплатно" : numlib::grouped(*cost));
     }
 }
 

@@ -87,14 +87,7 @@ Handle<Group> createBandTitle(Handle<Group> parent, int min, int max)
 {
     if (min >= 1 && min <= 3)
         return gUI::createRankMedal(parent, min);
-    const auto heading = newGroup(parent);
-    layout::row({ui::newStrokeText({.parent = heading,
-                                    .text = std::string(russian::bandOfPlacesLead(min, max)),
-                                    .size = 28,
-                                    .color = gColor::golden}),
-                 gUI::createNumImg({.parent = heading, .text = numlib::spanned(min, max), .imgType = bandDigits})},
-                {.gap = 6});
-    return heading;
+    return gUI::createPlacesHeading(parent, min, max, 28, bandDigits);
 }
 
 void createBandsPage(Handle<Group> page, const RingViewModel& model)
