@@ -563,6 +563,8 @@ TEST_F(LayoutCheckTest, ASpotlightsFingerOverAnyTextItLetsBeReadHidesIt)
 TEST_F(LayoutCheckTest, ASpotlightsFingerOrLinesOverAnIconInItsLightHideIt)
 {
     play("start veteran\n");
+    // Over an empty stage, not over the mansion's icons and its residents' bubbles, which the light would show too.
+    ui::layers().scenes->setVisible(false);
     const auto statIcon = std::make_shared<Picture>("stat.png", Size{34, 34});
     const auto buttonIcon = std::make_shared<Picture>("button.png", Size{60, 60});
     const auto fingerPicture = std::make_shared<Picture>("finger.png", Size{70, 70});

@@ -38,7 +38,7 @@ namespace {
 
 // Offsets of the panorama.
 constexpr float startX = -850;
-constexpr float stewardsLessonX = -770, beautysLessonX = -740;
+constexpr float stewardsLessonX = -775, beautysLessonX = -740;
 /// From here on the messenger is in view and speaks for himself.
 constexpr float capitalInViewX = -400;
 
