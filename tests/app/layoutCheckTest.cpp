@@ -639,6 +639,8 @@ TEST_F(LayoutCheckTest, AToastOverAFieldThatHoldsWhatIsTypedHidesIt)
 TEST_F(LayoutCheckTest, ATextAllButTouchingAnotherOrAControlIsCrammed)
 {
     play("start veteran\n");
+    // Over an empty stage, not over the mansion's residents, on whom the texts would stand.
+    ui::layers().scenes->setVisible(false);
     enum class Beside { text, textBelow, button };
     const struct {
         std::string_view name;

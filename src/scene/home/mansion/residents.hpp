@@ -26,7 +26,7 @@ struct ResidentSpot {
     gUI::Tail tail = gUI::Tail::bottom;
     /// From the centre to the plate's, before scaling. One that would meet the event column, a face or another's
     /// body goes lower or under a side of the figure.
-    float plateBelow = 130;
+    float plateBelow = 120;
 };
 
 /// The heirs are small, and their plate stands higher, clear of the main quest's bar below them.
@@ -34,15 +34,15 @@ constexpr float heirsPlateBelow = 96;
 
 // clang-format off
 inline constexpr ResidentSpot residents[] = {
-    {Resident::steward, "collection", "Хуа Ан", {1295, 810}, 1.03f, "home.producingView", {}},
-    {Resident::butler, "inLaws", "Дворецкий", {800, 800}, 1, "home.qinJiaView", Gate::inLaws},
-    {Resident::teacher, "affairs", "Учитель", {1045, 840}, 1.01f, "home.affairsView", {}, {0, -100}},
-    {Resident::beauty, "wives", "Красавица", {1400, 800}, 1.04f, "home.wifeView", Gate::wives},
-    {Resident::laundress, "laundry", "Прачечная", {2170, 800}, 1, "home.huanYiFangView", Gate::laundry},
+    {Resident::steward, "collection", "Хуа Ан", {1295, 791}, 1.03f, "home.producingView", {}},
+    {Resident::butler, "inLaws", "Дворецкий", {800, 791}, 1, "home.qinJiaView", Gate::inLaws},
+    {Resident::teacher, "affairs", "Учитель", {1045, 791}, 1.01f, "home.affairsView", {}, {0, -100}},
+    {Resident::beauty, "wives", "Красавица", {1400, 791}, 1.04f, "home.wifeView", Gate::wives},
+    {Resident::laundress, "laundry", "Прачечная", {2170, 791}, 1, "home.huanYiFangView", Gate::laundry},
     {Resident::heir, "heirs", "Наследники", {1600, 900}, 1.05f, "home.childView", Gate::heirs, {0, -40}, gUI::Tail::bottom, heirsPlateBelow},
-    {Resident::matchmaker, "matchmaker", "Сваха", {1880, 800}, 1, "home.marriageView", Gate::matchmaker, {44, -14}, gUI::Tail::left},
+    {Resident::matchmaker, "matchmaker", "Сваха", {1880, 791}, 1, "home.marriageView", Gate::matchmaker, {44, -14}, gUI::Tail::left},
     {Resident::eunuchs, "edicts", "Императорские евнухи", {300, 875}, 1.15f, countrySceneName, {}, {0, -124}},
-    {Resident::messenger, "capital", "Гонец", {590, 795}, 1, "home.battlefieldView", Gate::capital, {-32, -104}, gUI::Tail::bottomRight},
+    {Resident::messenger, "capital", "Гонец", {590, 791}, 1, "home.battlefieldView", Gate::capital, {-32, -104}, gUI::Tail::bottomRight},
 };
 // clang-format on
 
