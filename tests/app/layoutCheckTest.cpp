@@ -415,6 +415,59 @@ TEST_F(LayoutCheckTest, ASpotlightsLinesOverAPaintedFaceHideIt)
     }
 }
 
+// A spotlight's lines over a figure's painted body hide the figure, though its face shows, where the dimming still
+// lets it be seen and they cover more than a small share of the body or of the lines: the body is what the picture
+// paints below the face, whether it is cut out or painted on a scene. Over its clear pixels beside the body, over the
+// scene painted beside a figure, over a figure drawn as small as an icon, or over a backdrop's painted crowd, they
+// hide no figure.
+TEST_F(LayoutCheckTest, ASpotlightsLinesOverAFiguresBodyHideIt)
+{
+    play("start veteran\n");
+    // A figure cut out, 200 by 400, whose body is a column from 100 to 180 across, its face at the top.
+    Bitmap pixels{.width = 200, .height = 400, .pixels = std::vector<std::uint8_t>(200 * 400 * 4, 0)};
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 100; x < 180; ++x)
+            std::fill_n(&pixels.pixels[(static_cast<std::size_t>(y) * pixels.width + x) * 4], 4, 255);
+    const auto cutOut = std::make_shared<Picture>(pixels, Picture::Painted{.faces = {{100, 0, 180, 80}}});
+    // A scene, opaque throughout, with a figure painted in its middle.
+    const auto scene =
+        std::make_shared<Picture>("scene.png", Size{600, 300}, Picture::Painted{.faces = {{270, 0, 330, 60}}});
+    const struct {
+        std::string_view name;
+        std::shared_ptr<Picture> picture;
+        float dim, scale;
+        /// The figure cut out stands about 275 to 475 across and 300 to 700 down, its body from 375 to 455 across;
+        /// the scene 75 to 675 across and 350 to 650 down, its figure's face from 345 to 405 across.
+        Rect lines;
+        bool isFault;
+    } cases[] = {
+        {"over the body", cutOut, 0.5f, 1, {125, 560, 625, 650}, true},
+        {"over the body's edge", cutOut, 0.5f, 1, {125, 600, 400, 690}, true},
+        {"over the body dimmed too deeply to see", cutOut, 0.8f, 1, {125, 560, 625, 650}, false},
+        {"over the clear pixels beside the body", cutOut, 0.5f, 1, {125, 560, 370, 650}, false},
+        {"over a figure drawn as small as an icon", cutOut, 0.5f, 0.4f, {125, 480, 625, 520}, false},
+        {"over a backdrop's painted crowd", cutOut, 0.5f, 3.3f, {125, 560, 625, 650}, false},
+        {"over the body of a figure painted on a scene", scene, 0.5f, 1, {250, 560, 500, 650}, true},
+        {"over the scene beside the figure", scene, 0.5f, 1, {80, 560, 270, 650}, false},
+    };
+    for (const auto& [name, picture, dim, scale, lines, isFault] : cases) {
+        const auto sheet = ui::layers().popups->add<Group>();
+        const auto shown = sheet->add<Group>()->add<Image>(Frame::whole(picture));
+        shown->setPosition({375, 500});
+        shown->setScale(scale);
+        gUI::createCanTouchArea(sheet, {300, 1000, 450, 1100})->setAlpha(dim);
+        ui::newSprite9Image({.parent = sheet,
+                             .name = "lines",
+                             .path = "assets/image/widget/panel.png",
+                             .width = lines.width(),
+                             .height = lines.height(),
+                             .x = lines.center().x,
+                             .y = lines.center().y});
+        EXPECT_EQ(reports("lies over the body of the figure"), isFault) << name;
+        sheet->removeSelf();
+    }
+}
+
 // A spotlight's lines or finger over a red dot, or over the icon that tells what a figure counts, hide what is new and
 // what the figure is, where the dimming still lets them be seen; beside them, over them dimmed too deeply to see, or
 // the finger on the dot of the control that it taps, hide nothing.
@@ -510,6 +563,8 @@ TEST_F(LayoutCheckTest, ASpotlightsFingerOverAnyTextItLetsBeReadHidesIt)
 TEST_F(LayoutCheckTest, ASpotlightsFingerOrLinesOverAnIconInItsLightHideIt)
 {
     play("start veteran\n");
+    // Over an empty stage, not over the mansion's icons and its residents' bubbles, which the light would show too.
+    ui::layers().scenes->setVisible(false);
     const auto statIcon = std::make_shared<Picture>("stat.png", Size{34, 34});
     const auto buttonIcon = std::make_shared<Picture>("button.png", Size{60, 60});
     const auto fingerPicture = std::make_shared<Picture>("finger.png", Size{70, 70});
@@ -584,6 +639,8 @@ TEST_F(LayoutCheckTest, AToastOverAFieldThatHoldsWhatIsTypedHidesIt)
 TEST_F(LayoutCheckTest, ATextAllButTouchingAnotherOrAControlIsCrammed)
 {
     play("start veteran\n");
+    // Over an empty stage, not over the mansion's residents, on whom the texts would stand.
+    ui::layers().scenes->setVisible(false);
     enum class Beside { text, textBelow, button };
     const struct {
         std::string_view name;

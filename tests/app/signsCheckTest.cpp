@@ -56,7 +56,8 @@ protected:
     }
 };
 
-// Each way a sign strays is named, and a courtyard laid out as it should be gives no line at all.
+// Each way a sign strays, or a head is hidden, is named, and a courtyard laid out as it should be gives no line at all:
+// an arrow at the stage's edge, which a figure passes as the picture scrolls, hides no head.
 TEST_F(SignsCheckTest, NamesEachWayAPlateOrABubbleStraysFromItsFigure)
 {
     const struct {
@@ -92,6 +93,20 @@ TEST_F(SignsCheckTest, NamesEachWayAPlateOrABubbleStraysFromItsFigure)
          gUI::Tail::bottom,
          [](Courtyard& yard) { yard.left->movePlate({300, -100}); },
          "plate of #elder lies across #younger"},
+        {"a head under a bar",
+         {0, -110},
+         gUI::Tail::bottom,
+         [](Courtyard& yard) { newImage(yard.sheet, "assets/image/hud/namePlate.png", 200, 500)->setName("bar"); },
+         "#elder stands with his head under #bar"},
+        {"a head under an arrow at the stage's edge",
+         {0, -110},
+         gUI::Tail::bottom,
+         [](Courtyard& yard) {
+             const Handle<Group> arrow = yard.left->ancestor<hud::Panorama>()->leftArrow;
+             arrow->setVisible(true);
+             arrow->setPosition(200, 535);
+         },
+         ""},
         {"news unsaid",
          {0, -110},
          gUI::Tail::bottom,

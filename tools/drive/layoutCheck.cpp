@@ -65,6 +65,8 @@ constexpr float hiddenLitIconShare = 0.2f;
 constexpr float hiddenFaceShare = 0.2f;
 /// A spotlight's finger or lines over this share of a red dot, or of the icon that tells what a figure counts, hide it.
 constexpr float hiddenSignalShare = 0.2f;
+/// A figure's body is looked at under a tip at points this far apart.
+constexpr float bodySampleStep = 4;
 /// No larger than this, a picture in a spotlight's light is an icon of what the step speaks of, as a stat's book.
 constexpr float largestLitIcon = 128;
 /// Under a mask that lets this much through, a text can still be read, and what a popup sets over it muddles it.
@@ -169,6 +171,9 @@ struct Piece {
     std::vector<Draw> draws;
     /// For a picture, the faces painted into it, with their hair and hats, on the stage as far as it shows them.
     std::vector<Rect> faces;
+    /// For a picture, the bodies of the figures that it shows below their faces, on the stage as far as it shows them:
+    /// its opaque pixels there are theirs.
+    std::vector<Rect> bodies;
     /// What it shows and where it belongs, to know it again once its screen has built it anew.
     std::string key;
     /// For a text that flies sideways: the band of the stage that it crosses on its way.
@@ -466,6 +471,10 @@ private:
     /// A face painted into a picture, with its hair and hat, that a spotlight's finger or lines hide where its dimming
     /// still lets it be seen: the figure that the step speaks of, or one beside it, loses its head.
     void checkFaces(const Piece& picture, std::size_t index, std::vector<std::string>& out);
+    /// A tip, the lines of a spotlight or a prompt, over a figure's painted body where its dimming still lets it be
+    /// seen: over more than a small share of the tip's area, or of the figure's, the figure is hidden, though its face
+    /// shows.
+    void checkBody(const Piece& figure, std::size_t index, std::vector<std::string>& out);
     /// A red dot, or the icon that tells what a figure beside it counts, as the coins' in the top bar, that a
     /// spotlight's finger or lines hide where its dimming still lets it be seen: the player no longer sees what is new,
     /// or what the figure is.
@@ -772,6 +781,10 @@ void Sheet::read()
             for (const Rect& face : guide::facesShownBy(*image))
                 if (const Rect shown = shownOnStage(face); !shown.isEmpty())
                     piece.faces.push_back(shown);
+        if (const auto* image = dynamic_cast<const Image*>(&object))
+            for (const Rect& body : guide::bodiesShownBy(*image))
+                if (const Rect shown = object.clippedToContainers(body).intersected(stageRect); !shown.isEmpty())
+                    piece.bodies.push_back(shown);
         pieces.push_back(std::move(piece));
         if (const auto* image = dynamic_cast<const Image*>(&object))
             for (const Rect& label : image->paintedLabels())
@@ -1011,6 +1024,39 @@ void Sheet::checkFaces(const Piece& picture, std::size_t index, std::vector<std:
         if (const Piece* mark = markHiding(picture, index, samplesOf(face), face, hiddenFaceShare))
             out.push_back(
                 fmt::format("{} hides the face painted into {}", describe(*mark->object), describe(*picture.object)));
+}
+
+void Sheet::checkBody(const Piece& figure, std::size_t index, std::vector<std::string>& out)
+{
+    if (figure.alpha < coveringOpacity)
+        return;
+    const auto area = [](Rect rect) { return rect.width() * rect.height(); };
+    // The share of `rect` at whose points `isInked` holds, in square units.
+    const auto inkedArea = [&](Rect rect, const auto& isInked) {
+        const auto samples = samplesEvery(rect, bodySampleStep);
+        return static_cast<float>(std::ranges::count_if(samples, isInked)) / static_cast<float>(samples.size()) *
+               area(rect);
+    };
+    for (const Rect& band : figure.bodies) {
+        std::optional<float> body;
+        for (std::size_t other = index + 1; other < pieces.size(); ++other) {
+            const Piece& tip = pieces[other];
+            if (tip.kind != Kind::plate || !isMarkOver(figure, tip) || tip.object->name() == "spotlight" ||
+                !tip.bounds.overlaps(band) || isDeclaredOver(*tip.object, *figure.object))
+                continue;
+            const float hidden = inkedArea(tip.bounds.intersected(band), [&](Point at) {
+                return opacityAt(figure, at) >= coveringOpacity && opacityAt(tip, at) >= coveringOpacity &&
+                       !isHiddenAt(at, index, other);
+            });
+            if (hidden == 0)
+                continue;
+            if (!body)
+                body = inkedArea(band, [&](Point at) { return opacityAt(figure, at) >= coveringOpacity; });
+            if (hidden > guide::hiddenBodyShare * std::min(area(tip.bounds), *body))
+                out.push_back(fmt::format("{} lies over the body of the figure {}, {:.0f} of its {:.0f} square units",
+                                          describe(*tip.object), describe(*figure.object), hidden, *body));
+        }
+    }
 }
 
 /// A red dot, or the icon that an amount's plate shows beside its figure.
@@ -1609,6 +1655,7 @@ std::vector<std::string> Sheet::faults()
         }
         checkListSides(pieces[index], out);
         checkFaces(pieces[index], index, out);
+        checkBody(pieces[index], index, out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::plate)
             checkFloating(pieces[index], index, out);
         if (pieces[index].kind == Kind::text || pieces[index].kind == Kind::label)

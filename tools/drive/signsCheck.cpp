@@ -31,6 +31,8 @@ bool meets(const Rect& one, const Rect& other)
 struct Cover {
     std::string name;
     Rect area;
+    /// One of the panorama's arrows, at an edge of the stage.
+    bool isArrow = false;
 };
 
 std::vector<Cover> coversOf(const hud::Panorama& panorama)
@@ -38,7 +40,7 @@ std::vector<Cover> coversOf(const hud::Panorama& panorama)
     std::vector<Cover> covers;
     for (const auto& arrow : {panorama.leftArrow, panorama.rightArrow})
         if (arrow && arrow->isShown())
-            covers.push_back({arrow->name(), arrow->contentBounds()});
+            covers.push_back({arrow->name(), arrow->contentBounds(), true});
     const Handle<Group> screen = panorama.parent();
     if (!screen)
         return covers;
@@ -186,6 +188,14 @@ void judge(hud::Panorama& panorama, std::vector<std::string>& faults)
         const std::string name = spot->name();
         // A building's plate stands where its picture leaves room, above it or beside it.
         const bool isPerson = spot->isPerson();
+        // One who stands in view with his head under an icon or a bar is no longer seen for who he is. The arrows
+        // stand at the stage's edges, which he passes as the picture scrolls, as he passes out of view.
+        if (const auto head = spot->headOnStage(); isPerson && head && figure.united(stageRect) == stageRect)
+            for (const Cover& cover : covers)
+                if (!cover.isArrow && meets(cover.area, *head)) {
+                    faults.push_back(fmt::format("#{} stands with his head under #{}", name, cover.name));
+                    break;
+                }
 
         if (const auto plate = spot->shownPlate()) {
             if (const Cover* cover = coverOver({*plate}))

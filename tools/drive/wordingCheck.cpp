@@ -1669,6 +1669,14 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"энтузиазма", "боевой дух"},
     {"энтузиазму", "боевой дух"},
     {"энтузиазмом", "боевой дух"},
+    // What a member has given his alliance, which its shop takes: on its screens, its awards and its icon alike.
+    {"вклад в союз", "личный вклад"},
+    {"вклада в союз", "личный вклад"},
+    {"вкладу в союз", "личный вклад"},
+    {"вкладом в союз", "личный вклад"},
+    {"вкладе в союз", "личный вклад"},
+    {"союзный вклад", "личный вклад"},
+    {"союзного вклада", "личный вклад"},
 };
 
 /// "Не больше 40 знаков": a length is counted in «символов», "40 символов"; a sign of the game's stays a «знак» ("5

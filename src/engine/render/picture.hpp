@@ -31,8 +31,10 @@ public:
     }
     Picture(Path file, Size size) : Picture(std::move(file), size, Painted{}) {}
     /// A glyph or a frame of a video.
-    explicit Picture(Bitmap pixels)
-        : extent{static_cast<float>(pixels.width), static_cast<float>(pixels.height)}, memory(std::move(pixels))
+    explicit Picture(Bitmap pixels, Painted painted = {})
+        : extent{static_cast<float>(pixels.width), static_cast<float>(pixels.height)},
+          memory(std::move(pixels)),
+          painted(std::move(painted))
     {
     }
 

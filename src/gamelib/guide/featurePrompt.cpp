@@ -14,9 +14,11 @@
 
 namespace {
 
-/// The lines' widths: the usual one, one that leaves room beside them for a map's arrows, and one for the room beside a
-/// low figure.
-constexpr std::array textWidths{650.f, 420.f, 220.f};
+/// The lines' widths: the usual one, one that leaves room beside them for a map's arrows, one that keeps the heading on
+/// a line of its own beside a figure, and one for the room beside a low figure.
+constexpr std::array textWidths{650.f, 420.f, 250.f, 220.f};
+/// Between the lines and their plate's sides, and its top and foot.
+constexpr float sideMargin = 16, endMargin = 20;
 /// The hubs' chat line and menu bar lie below this; the lines keep above them.
 constexpr float lowestBottom = stageSize.height - 230;
 
@@ -86,10 +88,10 @@ Handle<Group> showFeaturePrompt(Handle<Group> hub, Handle<hud::Hotspot> hotspot,
         *words = newGroup(plate);
         const auto line = [&](const std::string& said, Color color) {
             return ui::newStrokeText(
-                {.parent = *words, .text = said, .size = 26, .color = color, .align = Align::left, .width = width});
+                {.parent = *words, .text = said, .size = 24, .color = color, .align = Align::left, .width = width});
         };
         const Rect lines = layout::column({line(title, gColor::yellow), line(text, gColor::white)}, {.gap = 5});
-        const Size size = lines.inset(-20).size();
+        const Size size{lines.width() + 2 * sideMargin, lines.height() + 2 * endMargin};
         plate->setSize(size);
         return size;
     };

@@ -38,7 +38,7 @@ namespace {
 
 // Offsets of the panorama.
 constexpr float startX = -850;
-constexpr float stewardsLessonX = -690, beautysLessonX = -775;
+constexpr float stewardsLessonX = -775, beautysLessonX = -740;
 /// From here on the messenger is in view and speaks for himself.
 constexpr float capitalInViewX = -400;
 
@@ -46,8 +46,8 @@ constexpr float questBarY = 1100;
 /// The panorama's arrows stand at this height, or this far below the lowest icon of the event column that they would
 /// meet there.
 constexpr float arrowY = stageCenter.y - 240, arrowClearance = 10;
-/// Where a bubble's words wrap; the butler's stand beside him, and are narrower.
-constexpr float bubbleWrap = 160, butlersWrap = 120;
+/// Where a bubble's words wrap.
+constexpr float bubbleWrap = 160;
 /// Between the event column's icons and a resident's plate or bubble.
 constexpr float columnClearance = 2;
 constexpr int noticeClosedPoint = 4, cityMapPoint = 10;
@@ -136,7 +136,7 @@ void HomeView::addResident(const ResidentSpot& spot)
                                                .plateAt = {0, spot.plateBelow * spot.scale},
                                                .bubbleAt = spot.bubbleAt,
                                                .bubbleTail = spot.tail,
-                                               .bubbleWidth = spot.who == Resident::butler ? butlersWrap : bubbleWrap,
+                                               .bubbleWidth = bubbleWrap,
                                                .isPerson = true,
                                                .sound = spot.who == Resident::matchmaker ? "" : "button",
                                                .x = spot.at.x,
@@ -172,12 +172,14 @@ void HomeView::addHud()
         gReq::reqSubmitPoint(cityMapPoint);
     });
 
-    // The column stands over the courts: a resident's plate and bubble give way to its icons, with room to spare. A
-    // bubble under its speaker stays above the quest bar and all below it; the bar goes once every quest is done.
+    // The column stands over the courts: the residents stand below it, and a resident's plate and bubble give way to
+    // its icons, with room to spare. A bubble under its speaker stays above the quest bar and all below it; the bar
+    // goes once every quest is done.
     const auto questBar = gUI::mainMission(this, {gates::isUnlockPanelOffered() ? 104.f : 12.f, questBarY});
     const auto column = gUI::createActiveButton(this);
     questBar->toFront();
     const auto clearSigns = [this, column, questBar] {
+        standBelow(column->iconAreas());
         std::vector<Rect> areas = column->iconAreas();
         for (Rect& area : areas)
             area = area.inset(-columnClearance);
@@ -214,6 +216,20 @@ void HomeView::placeArrowsBelow(std::vector<Rect> icons)
         }
     }
     panorama->setArrowY(y);
+}
+
+void HomeView::standBelow(const std::vector<Rect>& icons)
+{
+    // The column stands over the whole width of the courts, which scroll under it.
+    float lowest = stageRect.top;
+    for (const Rect& icon : icons)
+        lowest = std::max(lowest, icon.bottom + columnClearance);
+    for (const ResidentSpot& spot : residents)
+        if (const auto found = hotspots.find(spot.who); found != hotspots.end() && found->second) {
+            const Handle<hud::Hotspot>& hotspot = found->second;
+            hotspot->setY(spot.at.y);
+            hotspot->setY(spot.at.y + std::max(0.f, lowest - hotspot->areaOnStage().top));
+        }
 }
 
 std::vector<Rect> HomeView::residentAreas() const

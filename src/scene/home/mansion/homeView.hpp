@@ -20,6 +20,8 @@ private:
     /// Below the icons of the event column that they would meet.
     void placeArrowsBelow(std::vector<Rect> icons);
     void addResident(const ResidentSpot& spot);
+    /// Each resident steps forward from his place as far as his head must to stand below the icons.
+    void standBelow(const std::vector<Rect>& icons);
     void addHud();
     void addUnlockIcon();
     /// Where the residents in sight stand on the stage.

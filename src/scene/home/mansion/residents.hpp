@@ -14,7 +14,8 @@ struct ResidentSpot {
     Resident who;
     std::string_view name;
     std::string_view text;
-    /// Of the figure's centre, in the panorama.
+    /// Of the figure's centre, in the panorama: on the ground in front of the halls, his head below the event column's
+    /// four rows, and clear of the ponds. Under a fifth row he steps forward.
     Point at;
     float scale;
     std::string_view scene;
@@ -25,7 +26,7 @@ struct ResidentSpot {
     gUI::Tail tail = gUI::Tail::bottom;
     /// From the centre to the plate's, before scaling. One that would meet the event column, a face or another's
     /// body goes lower or under a side of the figure.
-    float plateBelow = 130;
+    float plateBelow = 120;
 };
 
 /// The heirs are small, and their plate stands higher, clear of the main quest's bar below them.
@@ -33,15 +34,15 @@ constexpr float heirsPlateBelow = 96;
 
 // clang-format off
 inline constexpr ResidentSpot residents[] = {
-    {Resident::steward, "collection", "Хуа Ан", {1210, 810}, 1.03f, "home.producingView", {}},
-    {Resident::butler, "inLaws", "Дворецкий", {810, 678}, 1, "home.qinJiaView", Gate::inLaws, {-28, -70}, gUI::Tail::right},
-    {Resident::teacher, "affairs", "Учитель", {970, 713}, 1.01f, "home.affairsView", {}},
-    {Resident::beauty, "wives", "Красавица", {1435, 736}, 1.04f, "home.wifeView", Gate::wives},
-    {Resident::laundress, "laundry", "Прачечная", {1878, 555}, 1, "home.huanYiFangView", Gate::laundry},
-    {Resident::heir, "heirs", "Наследники", {1560, 900}, 1.05f, "home.childView", Gate::heirs, {0, -40}, gUI::Tail::bottom, heirsPlateBelow},
-    {Resident::matchmaker, "matchmaker", "Сваха", {1835, 800}, 1, "home.marriageView", Gate::matchmaker, {44, -14}, gUI::Tail::left},
+    {Resident::steward, "collection", "Хуа Ан", {1295, 791}, 1.03f, "home.producingView", {}},
+    {Resident::butler, "inLaws", "Дворецкий", {800, 791}, 1, "home.qinJiaView", Gate::inLaws},
+    {Resident::teacher, "affairs", "Учитель", {1045, 791}, 1.01f, "home.affairsView", {}, {0, -100}},
+    {Resident::beauty, "wives", "Красавица", {1400, 791}, 1.04f, "home.wifeView", Gate::wives},
+    {Resident::laundress, "laundry", "Прачечная", {2170, 791}, 1, "home.huanYiFangView", Gate::laundry},
+    {Resident::heir, "heirs", "Наследники", {1600, 900}, 1.05f, "home.childView", Gate::heirs, {0, -40}, gUI::Tail::bottom, heirsPlateBelow},
+    {Resident::matchmaker, "matchmaker", "Сваха", {1880, 791}, 1, "home.marriageView", Gate::matchmaker, {44, -14}, gUI::Tail::left},
     {Resident::eunuchs, "edicts", "Императорские евнухи", {300, 875}, 1.15f, countrySceneName, {}, {0, -124}},
-    {Resident::messenger, "capital", "Гонец", {580, 780}, 1, "home.battlefieldView", Gate::capital, {-32, -104}, gUI::Tail::bottomRight},
+    {Resident::messenger, "capital", "Гонец", {590, 791}, 1, "home.battlefieldView", Gate::capital, {-32, -104}, gUI::Tail::bottomRight},
 };
 // clang-format on
 
