@@ -3,6 +3,49 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+/// One heap for every thread. The threads that decode pictures each had one of their own, and each kept up to the
+/// free memory above of the pixels it had freed: some 400 MB resident after every screen had opened twice.
+constexpr int heaps = 1;
+/// How long the keeper waits between two looks at the heap.
+constexpr auto keeperPause = std::chrono::milliseconds(100);
+
+/// Gives back the free memory at the heap's top beyond what is kept, on a thread of its own. The allocator gave it
+/// back inside the free that left it there, on whichever thread freed: most often the client's, in the driver's free of
+/// the vertices of a draw, where 64 MB of pages took a frame 7 to 19 ms.
+class HeapKeeper {
+public:
+    void ask() { isAsked.store(true, std::memory_order_relaxed); }
+
+private:
+    void keep(const std::stop_token& stop)
+    {
+        std::mutex mutex;
+        std::condition_variable_any pause;
+        std::unique_lock lock(mutex);
+        while (!pause.wait_for(lock, stop, keeperPause, [] { return false; }) && !stop.stop_requested())
+            if (isAsked.exchange(false, std::memory_order_relaxed) && mallinfo2().keepcost > heapKeptFreeBytes)
+                malloc_trim(heapKeptFreeBytes);
+    }
+
+    std::atomic<bool> isAsked = false;
+    std::jthread thread{[this](const std::stop_token& stop) { keep(stop); }};
+};
+
+HeapKeeper& keeper()
+{
+    static HeapKeeper only;
+    return only;
+}
+
+} // namespace
 
 std::size_t heapBytesInUse()
 {
@@ -17,4 +60,18 @@ void giveBackFreed(std::size_t bytes)
         return;
     freed = 0;
     malloc_trim(heapKeptFreeBytes);
+}
+
+void setHeapRules()
+{
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(heapMappedFromBytes));
+    // No free gives pages back by itself: the keeper does.
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_ARENA_MAX, heaps);
+    keeper();
+}
+
+void askToTrimHeap()
+{
+    keeper().ask();
 }

@@ -6,6 +6,7 @@
 #include "engine/render/imageFile.hpp"
 #include "engine/render/treePainter.hpp"
 #include "engine/text/text.hpp"
+#include "util/memoryUse.hpp"
 
 #include <GLES3/gl3.h>
 
@@ -201,6 +202,7 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
         gl.textures.placeAhead(wanted);
         ahead.erase(ahead.begin(), now);
     }
+    askToTrimHeap();
 }
 
 void Renderer::prepareAhead(std::span<const std::string> paths)
