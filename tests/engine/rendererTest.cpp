@@ -498,3 +498,38 @@ TEST_F(Drawing, ShadersThatCompileButDoNotLinkAreReportedWithTheDriversLog)
         EXPECT_GT(std::string(error.what()).size(), std::string("shaders do not link: ").size());
     }
 }
+
+TEST_F(Drawing, OnceTheFirstQuietFramesHavePreparedTheDriverNoStateCompilesAProgramInAFrame)
+{
+    const auto frame = [] {
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    };
+    newRect(root, {0, 0, 10, 10}, red);
+    // Each quiet frame prepares one state at the least.
+    for (std::size_t quiet = renderer().driverStatesToPrepare(); quiet > 0 && renderer().driverStatesToPrepare() > 0;
+         --quiet)
+        frame();
+    ASSERT_EQ(renderer().driverStatesToPrepare(), 0u);
+
+    // Every look that takes a state of its own, on a picture of the atlas and on one of its own, masked by either kind.
+    const Rect box{-40, -40, 40, 40};
+    const auto drawn = [&](float x, float y, const std::shared_ptr<Picture>& picture) {
+        const auto cell = newGroup(root, x, y);
+        newRect(cell, box, red);
+        cell->add<Image>(Frame::whole(picture));
+        return cell;
+    };
+    const std::shared_ptr<Picture> masks[] = {whitePicture(20), whitePicture(32)};
+    for (int look = 0; look < 8; ++look)
+        for (const auto& mask : masks) {
+            const auto cell = drawn(100.f + 80 * look, 200.f + 100 * static_cast<float>(&mask - masks),
+                                    look % 2 ? redPicture(300) : redPicture(16));
+            cell->setGray((look & 1) != 0);
+            cell->setBlur((look & 2) != 0 ? 3 : 0);
+            if ((look & 4) != 0)
+                cell->setMask({mask});
+        }
+    frame();
+    EXPECT_GT(renderer().stats().drawCalls, 8);
+    EXPECT_EQ(renderer().stats().programsLinked, 0);
+}

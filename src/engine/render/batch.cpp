@@ -115,6 +115,7 @@ const Batch::Program& Batch::useProgram()
     const auto preamble =
         fmt::format("#version 300 es\n#define GRAY {}\n#define BLUR {}\n#define MASK {}\n", gray, blur, mask);
     const GLuint id = linkProgram(preamble, vertexSource, fragmentSource);
+    ++programsLinked;
     glUseProgram(id);
     glUniform1i(glGetUniformLocation(id, "mask"), 1);
     return chosen = {id, glGetUniformLocation(id, "toClip"), glGetUniformLocation(id, "toMask"),
@@ -125,7 +126,7 @@ void Batch::begin(int pixelWidth, int pixelHeight, bool isTopDown)
 {
     target = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     topDown = isTopDown;
-    drawCalls = quads = 0;
+    drawCalls = quads = programsLinked = 0;
     glViewport(0, 0, pixelWidth, pixelHeight);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -171,4 +172,38 @@ void Batch::flush()
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * pending), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls;
     quads += static_cast<int>(std::exchange(pending, 0));
+}
+
+std::size_t Batch::statesToPrepare(std::size_t textures, std::size_t masks)
+{
+    return programCount / 2 * textures * (1 + masks);
+}
+
+void Batch::prepareState(std::size_t index, std::span<const unsigned> textures, std::span<const unsigned> masks)
+{
+    flush();
+    // Plain, masked, grey, grey and masked, then the blurred ones.
+    constexpr std::array<int, programCount> order{0, 4, 1, 5, 2, 6, 3, 7};
+    std::size_t program = 0;
+    for (; index >= textures.size() * (order[program] & 4 ? masks.size() : 1); ++program)
+        index -= textures.size() * (order[program] & 4 ? masks.size() : 1);
+    const int chosen = order[program];
+    const BatchState kept = state;
+    const unsigned keptTexture = texture;
+    // Counted as the frame's own, they would hide the states that the frame showed first.
+    const int linked = programsLinked;
+    state = {.clip = Rect::at({}, target),
+             .isGray = (chosen & 1) != 0,
+             .blur = (chosen & 2) != 0 ? 1.f : 0,
+             .maskTexture = (chosen & 4) != 0 ? masks[index / textures.size()] : 0};
+    texture = textures[index % textures.size()];
+    // A pixel outside the viewport: the driver compiles for the state before it clips the quad away.
+    Vertex* quad = vertices.data();
+    for (const Point corner : {Point{-2, -2}, Point{-1, -2}, Point{-1, -1}, Point{-2, -1}})
+        *quad++ = {corner, {}, 0};
+    pending = 1;
+    flush();
+    state = kept;
+    texture = keptTexture;
+    programsLinked = linked;
 }

@@ -5,6 +5,7 @@
 #include "engine/render/driverClock.hpp"
 
 #include <array>
+#include <span>
 #include <vector>
 
 struct Vertex {
@@ -49,9 +50,18 @@ public:
         return vertices.data() + 4 * pending++;
     }
     void flush();
+    /// How many states `prepareState` tells apart for that many textures and masks: each program with each texture, and
+    /// each program that masks with each mask as well.
+    static std::size_t statesToPrepare(std::size_t textures, std::size_t masks);
+    /// Draws outside the target once with the program, texture and mask of the state of that number, the commonest
+    /// first: a software driver compiles the code of each such state at its first draw. Pending quads are drawn first.
+    void prepareState(std::size_t index, std::span<const unsigned> textures, std::span<const unsigned> masks);
 
     int drawCalls = 0;
     int quads = 0;
+    /// Programs compiled and linked since `begin`, each on the first draw of its state: none once the states are
+    /// prepared.
+    int programsLinked = 0;
     DriverClock driver;
 
 private:
@@ -74,8 +84,9 @@ private:
     Size target;
     bool topDown = false;
 
-    /// One for each combination of grey, blur and mask, compiled when first needed.
-    std::array<Program, 8> programs;
+    /// One for each combination of grey, blur and mask, compiled when first needed or prepared.
+    static constexpr std::size_t programCount = 8;
+    std::array<Program, programCount> programs;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
 };

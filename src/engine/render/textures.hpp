@@ -72,6 +72,9 @@ public:
     bool isOwnTexture(const Picture& picture) const { return !isForAtlas(picture, Rect::at({}, picture.size())); }
     /// An opaque white texel, for plain fills.
     const TextureRegion& white() { return regionOf(whitePicture, {}); }
+    /// A texture of that size, its storage made by the driver, which fills it with zeros, and smaller copies if it
+    /// is large enough for them and `hasMipmaps`. Bound.
+    unsigned newTexture(int width, int height, bool hasMipmaps);
 
     /// Decodes, on all cores at once, those of the files that the frame about to be drawn would decode one by one.
     void prepare(std::span<const Picture* const> wanted);
@@ -134,8 +137,6 @@ private:
         int row = 0;
     };
 
-    /// A texture of that size, its storage made by the driver, which fills it with zeros.
-    unsigned newTexture(int width, int height, bool hasMipmaps);
     /// One of that shape, bound: a spare one if there is, or a new one.
     unsigned textureOf(const TextureShape& shape);
     /// Keeps the texture, whose picture has gone, for the next of its shape, within the spares' budget.
