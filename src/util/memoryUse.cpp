@@ -1,10 +1,13 @@
 #include "util/memoryUse.hpp"
 
 #include <malloc.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -17,9 +20,21 @@ constexpr int heaps = 1;
 /// How long the keeper waits between two looks at the heap.
 constexpr auto keeperPause = std::chrono::milliseconds(100);
 
-/// Gives back the free memory at the heap's top beyond what is kept, on a thread of its own. The allocator gave it
+/// This process's resident memory, which the system reads off its own counts.
+std::size_t residentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0;
+    std::size_t pages = 0;
+    statm >> size >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// Gives back, on a thread of its own, the free memory at the heap's top beyond what is kept. The allocator gave it
 /// back inside the free that left it there, on whichever thread freed: most often the client's, in the driver's free of
-/// the vertices of a draw, where 64 MB of pages took a frame 7 to 19 ms.
+/// the vertices of a draw, where 64 MB of pages took a frame 7 to 19 ms. The free memory at the top is not read, since
+/// reading it walks every free block with the heap held (25 ms for 100,000 of them): once the resident memory has grown
+/// by as much as is kept since it last gave back, the keeper gives back again.
 class HeapKeeper {
 public:
     void ask() { isAsked.store(true, std::memory_order_relaxed); }
@@ -30,9 +45,17 @@ private:
         std::mutex mutex;
         std::condition_variable_any pause;
         std::unique_lock lock(mutex);
-        while (!pause.wait_for(lock, stop, keeperPause, [] { return false; }) && !stop.stop_requested())
-            if (isAsked.exchange(false, std::memory_order_relaxed) && mallinfo2().keepcost > heapKeptFreeBytes)
+        std::size_t givenBackAt = residentBytes();
+        while (!pause.wait_for(lock, stop, keeperPause, [] { return false; }) && !stop.stop_requested()) {
+            if (!isAsked.exchange(false, std::memory_order_relaxed))
+                continue;
+            const std::size_t resident = residentBytes();
+            givenBackAt = std::min(givenBackAt, resident);
+            if (resident - givenBackAt > heapKeptFreeBytes) {
                 malloc_trim(heapKeptFreeBytes);
+                givenBackAt = residentBytes();
+            }
+        }
     }
 
     std::atomic<bool> isAsked = false;

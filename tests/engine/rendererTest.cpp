@@ -499,37 +499,26 @@ TEST_F(Drawing, ShadersThatCompileButDoNotLinkAreReportedWithTheDriversLog)
     }
 }
 
-TEST_F(Drawing, OnceTheFirstQuietFramesHavePreparedTheDriverNoStateCompilesAProgramInAFrame)
+TEST_F(Drawing, NoFrameCompilesAProgramForTheStatesThatScreensDrawIn)
 {
     const auto frame = [] {
         renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
     };
     newRect(root, {0, 0, 10, 10}, red);
-    // Each quiet frame prepares one state at the least.
-    for (std::size_t quiet = renderer().driverStatesToPrepare(); quiet > 0 && renderer().driverStatesToPrepare() > 0;
-         --quiet)
-        frame();
-    ASSERT_EQ(renderer().driverStatesToPrepare(), 0u);
+    frame();
 
-    // Every look that takes a state of its own, on a picture of the atlas and on one of its own, masked by either kind.
-    const Rect box{-40, -40, 40, 40};
-    const auto drawn = [&](float x, float y, const std::shared_ptr<Picture>& picture) {
-        const auto cell = newGroup(root, x, y);
-        newRect(cell, box, red);
-        cell->add<Image>(Frame::whole(picture));
-        return cell;
-    };
+    // Plain, grey, blurred and masked by either kind of mask, on a picture of the atlas and on one of its own.
     const std::shared_ptr<Picture> masks[] = {whitePicture(20), whitePicture(32)};
-    for (int look = 0; look < 8; ++look)
-        for (const auto& mask : masks) {
-            const auto cell = drawn(100.f + 80 * look, 200.f + 100 * static_cast<float>(&mask - masks),
-                                    look % 2 ? redPicture(300) : redPicture(16));
-            cell->setGray((look & 1) != 0);
-            cell->setBlur((look & 2) != 0 ? 3 : 0);
-            if ((look & 4) != 0)
-                cell->setMask({mask});
+    for (int look = 0; look < 5; ++look)
+        for (const int side : {16, 300}) {
+            const auto cell = newGroup(root, 100.f + 150 * static_cast<float>(look), side == 16 ? 200.f : 600.f);
+            cell->add<Image>(Frame::whole(redPicture(side)));
+            cell->setGray(look == 1);
+            cell->setBlur(look == 2 ? 3 : 0);
+            if (look > 2)
+                cell->setMask({masks[look - 3]});
         }
     frame();
-    EXPECT_GT(renderer().stats().drawCalls, 8);
+    EXPECT_GE(renderer().stats().drawCalls, 6);
     EXPECT_EQ(renderer().stats().programsLinked, 0);
 }

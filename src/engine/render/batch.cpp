@@ -174,29 +174,11 @@ void Batch::flush()
     quads += static_cast<int>(std::exchange(pending, 0));
 }
 
-std::size_t Batch::statesToPrepare(std::size_t textures, std::size_t masks)
-{
-    return programCount / 2 * textures * (1 + masks);
-}
-
-void Batch::prepareState(std::size_t index, std::span<const unsigned> textures, std::span<const unsigned> masks)
+void Batch::prepare(const BatchState& next, unsigned quadTexture)
 {
     flush();
-    // Plain, masked, grey, grey and masked, then the blurred ones.
-    constexpr std::array<int, programCount> order{0, 4, 1, 5, 2, 6, 3, 7};
-    std::size_t program = 0;
-    for (; index >= textures.size() * (order[program] & 4 ? masks.size() : 1); ++program)
-        index -= textures.size() * (order[program] & 4 ? masks.size() : 1);
-    const int chosen = order[program];
-    const BatchState kept = state;
-    const unsigned keptTexture = texture;
-    // Counted as the frame's own, they would hide the states that the frame showed first.
-    const int linked = programsLinked;
-    state = {.clip = Rect::at({}, target),
-             .isGray = (chosen & 1) != 0,
-             .blur = (chosen & 2) != 0 ? 1.f : 0,
-             .maskTexture = (chosen & 4) != 0 ? masks[index / textures.size()] : 0};
-    texture = textures[index % textures.size()];
+    const BatchState kept = std::exchange(state, next);
+    const unsigned keptTexture = std::exchange(texture, quadTexture);
     // A pixel outside the viewport: the driver compiles for the state before it clips the quad away.
     Vertex* quad = vertices.data();
     for (const Point corner : {Point{-2, -2}, Point{-1, -2}, Point{-1, -1}, Point{-2, -1}})
@@ -205,5 +187,4 @@ void Batch::prepareState(std::size_t index, std::span<const unsigned> textures, 
     flush();
     state = kept;
     texture = keptTexture;
-    programsLinked = linked;
 }

@@ -5,7 +5,6 @@
 #include "engine/render/driverClock.hpp"
 
 #include <array>
-#include <span>
 #include <vector>
 
 struct Vertex {
@@ -50,12 +49,9 @@ public:
         return vertices.data() + 4 * pending++;
     }
     void flush();
-    /// How many states `prepareState` tells apart for that many textures and masks: each program with each texture, and
-    /// each program that masks with each mask as well.
-    static std::size_t statesToPrepare(std::size_t textures, std::size_t masks);
-    /// Draws outside the target once with the program, texture and mask of the state of that number, the commonest
-    /// first: a software driver compiles the code of each such state at its first draw. Pending quads are drawn first.
-    void prepareState(std::size_t index, std::span<const unsigned> textures, std::span<const unsigned> masks);
+    /// Draws a quad outside the target in that state, with that texture: a software driver compiles the code of each
+    /// program and kind of texture at its first draw. Pending quads are drawn first.
+    void prepare(const BatchState& next, unsigned quadTexture);
 
     int drawCalls = 0;
     int quads = 0;
@@ -85,8 +81,7 @@ private:
     bool topDown = false;
 
     /// One for each combination of grey, blur and mask, compiled when first needed or prepared.
-    static constexpr std::size_t programCount = 8;
-    std::array<Program, programCount> programs;
+    std::array<Program, 8> programs;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
 };

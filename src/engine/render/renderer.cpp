@@ -130,15 +130,31 @@ Matrix letterbox(Size window)
 
 namespace {
 
-/// What the frame's thread may have spent, from the frame's beginning, for it to prepare another of the driver's
-/// states.
-constexpr std::chrono::milliseconds preparingAllowance{3};
-/// The driver tells textures apart by their number of levels and by whether each side is a power of two. The atlas
-/// has one level and sides of powers of two; a picture's own texture, the sides of the picture and smaller copies if it
-/// comes from a file, none if it was made in memory; a mask, a file's.
-constexpr std::array<TextureShape, 7> ownKinds{
-    {{9, 9, true}, {16, 16, true}, {16, 9, true}, {9, 16, true}, {9, 9, false}, {16, 9, false}, {9, 16, false}}};
-constexpr std::size_t maskKinds = 4;
+/// Draws once, before the first frame, each state that the screens draw in, with each kind of texture that they draw
+/// from: the desktop's software driver compiled the code of each program and kind of texture at its first draw, 1 to
+/// 3 ms with its cache of compiled code and 40 to 260 ms without, in the frame of the first screen that showed it. It
+/// tells textures apart by their number of levels and by whether each side is a power of two: the atlas has one level
+/// and sides of powers of two, a file's own texture smaller copies and the picture's sides, and the masks are files,
+/// one of them of powers of two. Other kinds, and grey or blur under a mask, which no screen shows, are left to their
+/// first draw: each is another such compilation at load.
+void prepareDriver(Batch& batch, Textures& textures)
+{
+    const DriverClock::Span span(batch.driver);
+    const unsigned atlas = textures.white().texture;
+    const unsigned own = textures.newTexture(9, 9, true);
+    const unsigned ownSquare = textures.newTexture(16, 16, true);
+    const Rect clip = Rect::at({}, {1, 1});
+    batch.begin(1, 1, false);
+    for (const unsigned texture : {atlas, own}) {
+        batch.prepare({.clip = clip}, texture);
+        batch.prepare({.clip = clip, .isGray = true}, texture);
+        batch.prepare({.clip = clip, .blur = 1}, texture);
+        for (const unsigned mask : {own, ownSquare})
+            batch.prepare({.clip = clip, .maskTexture = mask}, texture);
+    }
+    const std::array made{own, ownSquare};
+    glDeleteTextures(made.size(), made.data());
+}
 
 } // namespace
 
@@ -148,40 +164,8 @@ struct Renderer::Impl {
     Batch batch;
     Textures textures{[this] { batch.flush(); }, batch.driver};
     int picturesDecodedInView = 0;
-    /// One texture of each kind, the atlas first, while states are still to be drawn with them.
-    std::vector<unsigned> kinds;
-    std::size_t statesPrepared = 0;
 
-    std::size_t statesToPrepare() const
-    {
-        return Batch::statesToPrepare(1 + ownKinds.size(), maskKinds) - statesPrepared;
-    }
-
-    /// The driver compiled the code of each state at its first draw, 1 to 3 ms with its cache of compiled code and 40
-    /// to 260 ms without, in the frame of the first screen that showed it: the states are drawn once, outside the
-    /// view, at the end of the first frames that decode and upload nothing, while their thread has spent less than the
-    /// allowance since `frameBegun`.
-    void prepareDriver(std::chrono::nanoseconds frameBegun)
-    {
-        if (statesToPrepare() == 0 || textures.decodedFiles > 0 || textures.bytesUploadedApart > 0)
-            return;
-        if (kinds.empty()) {
-            const DriverClock::Span span(batch.driver);
-            kinds.push_back(textures.white().texture);
-            for (const TextureShape& kind : ownKinds)
-                kinds.push_back(textures.newTexture(kind.width, kind.height, kind.hasSmallerCopies));
-        }
-        // The atlas is made anew as it grows.
-        kinds.front() = textures.white().texture;
-        const std::span<const unsigned> masks = std::span(kinds).subspan(1, maskKinds);
-        while (statesToPrepare() > 0 && DriverClock::now() - frameBegun < preparingAllowance)
-            batch.prepareState(statesPrepared++, kinds, masks);
-        if (statesToPrepare() == 0) {
-            const DriverClock::Span span(batch.driver);
-            glDeleteTextures(static_cast<GLsizei>(kinds.size() - 1), kinds.data() + 1);
-            kinds.clear();
-        }
-    }
+    Impl() { prepareDriver(batch, textures); }
 
     void draw(const DisplayObject& object, const Matrix& parentToPixels, Rect clip, float scale)
     {
@@ -203,7 +187,6 @@ Renderer::Impl& Renderer::graphics()
 
 void Renderer::drawStage(int pixelWidth, int pixelHeight)
 {
-    const auto begun = DriverClock::now();
     Impl& gl = graphics();
     const Size window{static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     const Matrix placement = letterbox(window);
@@ -251,7 +234,6 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
         gl.textures.placeAhead(wanted);
         ahead.erase(ahead.begin(), now);
     }
-    gl.prepareDriver(begun);
     askToTrimHeap();
 }
 
@@ -323,11 +305,6 @@ Bitmap Renderer::capture(const DisplayObject& object, Rect area, Color backgroun
 bool Renderer::save(const DisplayObject& object, Rect area, const Path& file)
 {
     return imageFile::save(capture(object, area), file);
-}
-
-std::size_t Renderer::driverStatesToPrepare() const
-{
-    return impl ? impl->statesToPrepare() : Batch::statesToPrepare(1 + ownKinds.size(), maskKinds);
 }
 
 bool Renderer::isOnCard(std::string_view path)

@@ -31,7 +31,7 @@ struct RenderStats {
     /// Bytes of the pictures decoded apart that the frame's share of their uploads put on the card, with the storage
     /// that it made for them.
     std::size_t bytesUploadedApart = 0;
-    /// Programs that the frame compiled and linked, for states first drawn in it: none once the driver is prepared.
+    /// Programs that the frame compiled and linked, for states first drawn in it: none for the states prepared at load.
     int programsLinked = 0;
     /// This thread's processor time inside the driver's uploads, draws and clears; the rest of a frame is the client's.
     std::chrono::nanoseconds driverTime{};
@@ -72,9 +72,6 @@ public:
     /// decoded from now on, on a thread of its own, and placed a few rows a frame.
     void keep(const std::shared_ptr<const Picture>& picture);
 
-    /// Of the states that the driver compiles code for at their first draw, how many the frames that decode and upload
-    /// nothing are still to draw once, outside the view, a few a frame.
-    std::size_t driverStatesToPrepare() const;
     /// Whether drawing the picture of that file would decode nothing.
     bool isOnCard(std::string_view path);
     /// Of the last frame drawn.
