@@ -1,7 +1,6 @@
 #include "util/memoryUse.hpp"
 
 #include <malloc.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,21 +19,13 @@ constexpr int heaps = 1;
 /// How long the keeper waits between two looks at the heap.
 constexpr auto keeperPause = std::chrono::milliseconds(100);
 
-/// This process's resident memory, which the system reads off its own counts.
-std::size_t residentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    std::size_t size = 0;
-    std::size_t pages = 0;
-    statm >> size >> pages;
-    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
+/// A block that the heap takes from its bins or its top, and whose free makes the allocator weigh a trim.
+constexpr std::size_t trimmingBlockBytes = 256 << 10;
 
-/// Gives back, on a thread of its own, the free memory at the heap's top beyond what is kept. The allocator gave it
-/// back inside the free that left it there, on whichever thread freed: most often the client's, in the driver's free of
-/// the vertices of a draw, where 64 MB of pages took a frame 7 to 19 ms. The free memory at the top is not read, since
-/// reading it walks every free block with the heap held (25 ms for 100,000 of them): once the resident memory has grown
-/// by as much as is kept since it last gave back, the keeper gives back again.
+/// Gives back, on a thread of its own, the free memory at the heap's top once it is more than is kept, as the allocator
+/// did inside the free that left it there, on whichever thread freed: most often the client's, in the driver's free of
+/// the vertices of a draw, where 64 MB of pages took a frame 7 to 19 ms. Reading the top walks the heap's free blocks
+/// with the heap held, a few hundred of them in 0.05 to 0.3 ms.
 class HeapKeeper {
 public:
     void ask() { isAsked.store(true, std::memory_order_relaxed); }
@@ -45,17 +36,21 @@ private:
         std::mutex mutex;
         std::condition_variable_any pause;
         std::unique_lock lock(mutex);
-        std::size_t givenBackAt = residentBytes();
-        while (!pause.wait_for(lock, stop, keeperPause, [] { return false; }) && !stop.stop_requested()) {
-            if (!isAsked.exchange(false, std::memory_order_relaxed))
-                continue;
-            const std::size_t resident = residentBytes();
-            givenBackAt = std::min(givenBackAt, resident);
-            if (resident - givenBackAt > heapKeptFreeBytes) {
-                malloc_trim(heapKeptFreeBytes);
-                givenBackAt = residentBytes();
-            }
-        }
+        while (!pause.wait_for(lock, stop, keeperPause, [] { return false; }) && !stop.stop_requested())
+            if (isAsked.exchange(false, std::memory_order_relaxed) && mallinfo2().keepcost > heapKeptFreeBytes)
+                giveBackTop();
+    }
+
+    /// The allocator's own trim, which gives back the top alone: a trim of the whole heap would give back the free
+    /// blocks in its middle too, which the next frames fault in again. For the moment of one free on this thread, a
+    /// free may give the top back again.
+    static void giveBackTop()
+    {
+        mallopt(M_TRIM_THRESHOLD, static_cast<int>(heapKeptFreeBytes));
+        // Volatile, lest the compiler leave out a block that nothing uses.
+        void* volatile block = std::malloc(trimmingBlockBytes);
+        std::free(block);
+        mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     }
 
     std::atomic<bool> isAsked = false;

@@ -18,9 +18,9 @@ constexpr std::size_t heapKeptFreeBytes = 64 << 20;
 void giveBackFreed(std::size_t bytes);
 
 /// Sets the heap's rules for the process: one heap for every thread, blocks below `heapMappedFromBytes` taken from it,
-/// and no free that gives pages back by itself; the free memory beyond `heapKeptFreeBytes` is given back by a thread of
-/// its own, when asked.
+/// and no free that gives pages back by itself; the free memory at its top, once more than `heapKeptFreeBytes`, is
+/// given back by a thread of its own, when asked.
 void setHeapRules();
-/// Has that thread look, within a tenth of a second, whether the resident memory has grown by `heapKeptFreeBytes` since
-/// it last gave back, and give back again what the heap holds free beyond them if it has. Each frame asks.
+/// Has that thread look, within a tenth of a second, whether the heap's top holds more free memory than
+/// `heapKeptFreeBytes`, and give it back if it does. Each frame asks.
 void askToTrimHeap();
