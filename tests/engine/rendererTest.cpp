@@ -4,6 +4,7 @@
 #include "engine/render/shaderProgram.hpp"
 #include "engine/text/fonts.hpp"
 #include "engine/text/text.hpp"
+#include "engine/time/scheduler.hpp"
 #include "support/engineFixture.hpp"
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -159,7 +161,7 @@ TEST_F(Drawing, AKeptSheetIsDecodedApartDrawnInTheFirstFrameThatShowsItAndNeverE
     EXPECT_EQ(pixelAt({10, 10}), 0xff0000);
 }
 
-TEST_F(Drawing, PicturesAskedForAheadAreDecodedInTheFrameAfterTheNextAndNotAgainWhenShown)
+TEST_F(Drawing, PicturesAskedForAheadAreDecodedFromTheFrameAfterTheNextAndNotAgainWhenShown)
 {
     const std::function<void(const Path&)> asks[] = {
         [](const Path& file) { renderer().prepareAhead(std::array{file.string()}); },
@@ -184,7 +186,11 @@ TEST_F(Drawing, PicturesAskedForAheadAreDecodedInTheFrameAfterTheNextAndNotAgain
         asks[way](file);
         renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
         fill(Color::rgb(0x00ff00));
-        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        // The decoders have it from the frame after the next, and a frame that finds it done places it.
+        const auto given = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        do
+            renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        while (renderer().picturesAhead() > 0 && std::chrono::steady_clock::now() < given);
         fill(Color::rgb(0xffffff));
         const auto shown = newImage(root, file.string(), 200, 200);
         EXPECT_EQ(pixelAt({200, 200}), 0x00ff00) << way;
@@ -217,6 +223,108 @@ TEST_F(Drawing, ALargePictureBelowAListsFoldIsDecodedAheadAndNotByTheFrameThatSc
     EXPECT_EQ(pixelAt({375, 200}), 0xff0000);
 }
 
+// The frames that readied the next screen's pictures decoded eight files on threads of their own and waited for
+// them all: the login's frames at the mansion took up to 50 ms on the clock with 4 ms of their own.
+TEST_F(Drawing, NoFrameWaitsForThePicturesReadiedAheadAndOneThatShowsThemFirstDecodesEachOnce)
+{
+    constexpr int count = 12;
+    const auto draw = [] {
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        return renderer().stats();
+    };
+    const auto saved = [&](std::string_view set) {
+        std::vector<std::string> files;
+        for (int i = 0; i < count; ++i) {
+            // The last too large for the atlas, as a screen's backdrop.
+            const Size size = i + 1 < count ? Size{200, 200} : Size{900, 900};
+            const Path file = device.directories.temporary / fmt::format("{}{}.png", set, i);
+            const auto swatch = newRect(root, Rect::at({}, size), red);
+            EXPECT_TRUE(renderer().save(*swatch, Rect::at({}, size), file));
+            swatch.remove();
+            files.push_back(file.string());
+        }
+        return files;
+    };
+    const auto shown = [&](const std::vector<std::string>& files) {
+        std::vector<Handle<Image>> images;
+        for (int i = 0; i < count; ++i)
+            images.push_back(newImage(root, files[static_cast<std::size_t>(i)], 40.f * static_cast<float>(i), 0));
+        return images;
+    };
+    draw();
+
+    const std::vector<std::string> ahead = saved("waitless");
+    renderer().prepareAhead(ahead);
+    const auto given = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int frame = 0; renderer().picturesAhead() > 0 && std::chrono::steady_clock::now() < given; ++frame) {
+        const RenderStats drawn = draw();
+        EXPECT_EQ(drawn.decodeWait.count(), 0) << "frame " << frame;
+        EXPECT_EQ(drawn.picturesDecodedInView, 0) << "frame " << frame;
+    }
+    ASSERT_EQ(renderer().picturesAhead(), 0);
+    auto images = shown(ahead);
+    EXPECT_EQ(draw().picturesDecoded, 0);
+    EXPECT_EQ(pixelAt({40 * (count - 1) + 10, 10}), 0xff0000);
+    EXPECT_EQ(pixelAt({10, 10}), 0xff0000);
+    for (auto& image : images)
+        image.remove();
+
+    // Shown while some are still being decoded and others still to be: each is decoded once, by a decoder or by the
+    // frame, which waits for those that it shows alone.
+    const std::vector<std::string> late = saved("late");
+    renderer().prepareAhead(late);
+    int decoded = draw().picturesDecoded;
+    decoded += draw().picturesDecoded;
+    images = shown(late);
+    decoded += draw().picturesDecoded;
+    EXPECT_EQ(pixelAt({40 * (count - 1) + 10, 10}), 0xff0000);
+    EXPECT_EQ(pixelAt({10, 10}), 0xff0000);
+    for (int frame = 0; frame < 3; ++frame)
+        decoded += draw().picturesDecoded;
+    EXPECT_EQ(decoded, count);
+    EXPECT_EQ(renderer().picturesAhead(), 0);
+}
+
+// A player's fling through a list of cards whose small pictures lay below its fold: each was decoded by the frame that
+// scrolled it in, which waited for it. Those far below the fold stay undecoded while the list is at rest, so that the
+// atlas does not grow for what may never be seen.
+TEST_F(Drawing, AFlungListsFramesDecodeNothingThatTheyShowAndWhatLiesFarBelowItsFoldIsLeft)
+{
+    constexpr int cards = 40;
+    constexpr float cardHeight = 150;
+    constexpr float unitsAFrame = 80;
+    const auto list = newScrollView(root, {.area = {0, 100, 750, 600}});
+    list->setContentSize(Size{750, cards * cardHeight});
+    std::vector<std::string> files;
+    for (int i = 0; i < cards; ++i) {
+        const Path file = device.directories.temporary / fmt::format("card{}.png", i);
+        const auto swatch = newRect(root, {0, 0, 120, 120}, red);
+        ASSERT_TRUE(renderer().save(*swatch, {0, 0, 120, 120}, file));
+        swatch.remove();
+        files.push_back(file.string());
+        newImage(list->content(), file.string(), 375, cardHeight * (static_cast<float>(i) + 0.5f));
+    }
+    // At 60 frames a second, as the player sees them.
+    auto next = std::chrono::steady_clock::now();
+    const auto frame = [&] {
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        next += std::chrono::microseconds(static_cast<int>(1000 * frameMillis));
+        std::this_thread::sleep_until(next);
+        return renderer().stats();
+    };
+    for (int rest = 0; rest < 30; ++rest)
+        frame();
+    EXPECT_FALSE(renderer().isOnCard(files[cards / 2])) << "a card five windows below the fold";
+
+    while (list->distanceToEnd() > 0) {
+        list->setContentPosition(list->contentPosition() - Point{0, unitsAFrame});
+        const RenderStats drawn = frame();
+        EXPECT_EQ(drawn.picturesDecodedInView, 0) << "at " << -list->contentPosition().y;
+        EXPECT_EQ(drawn.decodeWait.count(), 0) << "at " << -list->contentPosition().y;
+    }
+    EXPECT_EQ(pixelAt({380, 550}), 0xff0000);
+}
+
 // A popup pops in from wholly transparent: the frame that built it found nothing of it to show, and the frame after it
 // decoded its pictures one at a time as it drew them.
 TEST_F(Drawing, PicturesThatComeIntoSightAreDecodedTogetherBeforeTheFrameDraws)
@@ -246,6 +354,24 @@ TEST_F(Drawing, PicturesThatComeIntoSightAreDecodedTogetherBeforeTheFrameDraws)
         EXPECT_EQ(renderer().stats().filesDecodedWhileDrawing, 0);
         group.remove();
     }
+}
+
+// A figure's mask, whose picture the frame's search for pictures passed over: the mansion's frames decoded it as they
+// drew, waiting for it.
+TEST_F(Drawing, AMasksPictureIsDecodedWithTheFramesOthersBeforeItDraws)
+{
+    const Path file = device.directories.temporary / "mask.png";
+    const auto swatch = newRect(root, {0, 0, 40, 40}, Color::rgb(0xffffff));
+    ASSERT_TRUE(renderer().save(*swatch, {0, 0, 40, 40}, file));
+    swatch.remove();
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+
+    newRect(newGroup(root, 400, 100), {-40, -40, 40, 40}, red)->setMask({pictures().get(file.string()), {30, 0}});
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    EXPECT_EQ(renderer().stats().picturesDecoded, 1);
+    EXPECT_EQ(renderer().stats().filesDecodedWhileDrawing, 0);
+    EXPECT_EQ(pixelAt({430, 100}), 0xff0000);
+    EXPECT_EQ(pixelAt({400, 100}), 0x0000ff);
 }
 
 TEST_F(Drawing, ALargePictureDecodedAtOnceIsOnlyPlacedByTheFrameThatFirstDrawsIt)

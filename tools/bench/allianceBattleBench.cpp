@@ -114,54 +114,16 @@ private:
     }
 };
 
-/// One frame of the replay: its times in this thread's own processor time, waits for other processes left out, and
-/// what the frame did.
-struct FrameNote {
-    std::size_t index = 0;
-    double seconds = 0;
-    /// Of `seconds`, what the graphics driver's calls took; on a phone that work is the driver's and its processor's.
-    double driverSeconds = 0;
-    /// The clock's step: tweens, timers and what their callbacks build.
-    double stepSeconds = 0;
-    /// From the wall clock's start of the frame, so that samples of a profiler can be sorted into frames.
-    double wallBegun = 0, wallEnded = 0;
-    int glyphsRasterised = 0;
-    /// Files decoded in the frame, and of them those decoded because the frame showed them.
-    int picturesDecoded = 0, picturesDecodedInView = 0;
-    std::ptrdiff_t textureBytes = 0;
-    int drawCalls = 0;
-    std::string heard;
-
-    /// The client's own time: the frame's less the driver's.
-    double ownSeconds() const { return seconds - driverSeconds; }
-};
-
-FrameNote timedReplayFrame(drive::Playthrough& game, BenchBattle& battle, std::size_t index)
+/// One frame of the replay, with what the pace reported in it.
+bench::FrameNote timedReplayFrame(drive::Playthrough& game, BenchBattle& battle, int index)
 {
-    FrameNote note{.index = index, .wallBegun = bench::wallSeconds()};
-    const int glyphs = fonts().rasterisedCount();
-    const auto bytes = static_cast<std::ptrdiff_t>(renderer().stats().textureBytes);
-    const double begun = bench::threadSeconds();
-    game.host().jump(frameMillis);
-    const double stepped = bench::threadSeconds();
-    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-    const double ended = bench::threadSeconds();
-    note.wallEnded = bench::wallSeconds();
-    const RenderStats drawn = renderer().stats();
-    note.seconds = ended - begun;
-    note.driverSeconds = std::chrono::duration<double>(drawn.driverTime).count();
-    note.stepSeconds = stepped - begun;
-    note.glyphsRasterised = fonts().rasterisedCount() - glyphs;
-    note.textureBytes = static_cast<std::ptrdiff_t>(drawn.textureBytes) - bytes;
-    note.drawCalls = drawn.drawCalls;
-    note.picturesDecoded = drawn.picturesDecoded;
-    note.picturesDecodedInView = drawn.picturesDecodedInView;
+    bench::FrameNote note = bench::notedFrame(game, index);
     note.heard = std::exchange(battle.heard, {});
     return note;
 }
 
 /// The middle frame by `time`.
-double median(const std::vector<FrameNote>& notes, auto time)
+double median(const std::vector<bench::FrameNote>& notes, auto time)
 {
     std::vector<double> sorted(notes.size());
     std::ranges::transform(notes, sorted.begin(), time);
@@ -170,37 +132,15 @@ double median(const std::vector<FrameNote>& notes, auto time)
     return *middle;
 }
 
-/// With VERMILION_SLOWEST_FRAMES=n in the environment, the n frames of the most own time are written to the error
-/// stream: which frame of the replay each is, its own time, whole time and the driver's, its step and drawing (the
-/// driver's share in it), and what happened in it.
-void reportSlowest(std::vector<FrameNote> notes)
-{
-    const char* wanted = std::getenv("VERMILION_SLOWEST_FRAMES");
-    const std::size_t count = std::min<std::size_t>(wanted ? std::strtoul(wanted, nullptr, 10) : 0, notes.size());
-    if (count == 0)
-        return;
-    std::ranges::partial_sort(notes, notes.begin() + static_cast<std::ptrdiff_t>(count), std::ranges::greater{},
-                              &FrameNote::ownSeconds);
-    fmt::print(stderr, "{:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>7} {:>9} {:>5}  {:>17} {:>17}  heard\n", "frame",
-               "own", "total", "driver", "step", "draw", "glyphs", "decoded", "texBytes", "calls", "wallBegun",
-               "wallEnded");
-    for (const FrameNote& note : std::span(notes).first(count))
-        fmt::print(stderr,
-                   "{:>6} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6.2f} {:>6} {:>3}/{:<3} {:>9} {:>5}  {:>17.6f} "
-                   "{:>17.6f}  {}\n",
-                   note.index, note.ownSeconds() * 1000, note.seconds * 1000, note.driverSeconds * 1000,
-                   note.stepSeconds * 1000, (note.seconds - note.stepSeconds) * 1000, note.glyphsRasterised,
-                   note.picturesDecodedInView, note.picturesDecoded, note.textureBytes, note.drawCalls, note.wallBegun,
-                   note.wallEnded, note.heard);
-}
-
 /// Every frame of a played replay over the veteran's alliance screen, from the one that opens it to the result plate;
 /// the rasteriser is off. Times are in processor time of the client's thread, and "own" leaves out what the renderer
-/// counts inside the graphics driver's calls. The time is the median frame's own; the counters give the busiest frame
-/// in own time (which frame it was, and the driver's time in it), the busiest in whole time and on the wall clock, the
-/// median's whole time, how many frames took over 1 ms of their own and over 2 ms in all, the draw calls of the
-/// fullest, the opening (from the answer over an alliance screen already drawn: the battle decided, the replay built
-/// and its first frame drawn) and how many frames it played. `reportSlowest` says what the busiest did.
+/// counts inside the graphics driver's calls. The time is the median frame's own; the counters give, beside those of
+/// every frame benchmark, which frame was the busiest in own time, the median's whole time, how many frames took over
+/// 1 ms of their own and over 2 ms in all, the opening (from the answer over an alliance screen already drawn: the
+/// battle decided, the replay built and its first frame drawn) and how many frames it played. `busiestMs`,
+/// `busiestTotalMs` and `busiestWallMs` are the busiest frame's own time, whole time and the longest on the clock, as
+/// the shared `busiestOwnMs`, `busiestCpuMs` and `longestMs` are. The slowest frames' report says what the pace
+/// reported in each.
 void replayFrame(benchmark::State& state)
 {
     const GlWindow window{GlWindow::Kind::offscreen};
@@ -212,10 +152,10 @@ void replayFrame(benchmark::State& state)
         bench::timedFrame(game);
     /// Far more than the largest battle plays, so that a replay that stalls still ends.
     constexpr std::size_t frameCap = 200'000;
-    std::vector<FrameNote> notes;
+    bench::FrameRun run;
     double opening = 0;
     for ([[maybe_unused]] const auto pass : state) {
-        notes.clear();
+        run = {};
         const auto begun = std::chrono::steady_clock::now();
         // Decided when the answer comes, as the screen does.
         BenchBattle battle;
@@ -225,29 +165,26 @@ void replayFrame(benchmark::State& state)
         renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
         opening = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
         battle.heard.clear();
-        while (!replay->find("field/plate") && notes.size() < frameCap)
-            notes.push_back(timedReplayFrame(game, battle, notes.size()));
+        while (!replay->find("field/plate") && run.notes.size() < frameCap)
+            run.count(timedReplayFrame(game, battle, static_cast<int>(run.notes.size())));
         replay.remove();
         bench::timedFrame(game);
-        state.SetIterationTime(median(notes, &FrameNote::ownSeconds));
+        state.SetIterationTime(median(run.notes, &bench::FrameNote::ownSeconds));
     }
-    const auto busiest = std::ranges::max_element(notes, {}, &FrameNote::ownSeconds);
-    const auto busiestWall =
-        std::ranges::max(notes, {}, [](const FrameNote& note) { return note.wallEnded - note.wallBegun; });
-    state.counters["drawCalls"] = std::ranges::max(notes, {}, &FrameNote::drawCalls).drawCalls;
+    const std::vector<bench::FrameNote>& notes = run.notes;
+    const auto busiest = std::ranges::max_element(notes, {}, &bench::FrameNote::ownSeconds);
     state.counters["busiestMs"] = busiest->ownSeconds() * 1000;
     state.counters["busiestFrame"] = static_cast<double>(busiest->index);
-    state.counters["busiestDriverMs"] = busiest->driverSeconds * 1000;
-    state.counters["busiestTotalMs"] = std::ranges::max(notes, {}, &FrameNote::seconds).seconds * 1000;
-    state.counters["busiestWallMs"] = (busiestWall.wallEnded - busiestWall.wallBegun) * 1000;
-    state.counters["medianTotalMs"] = median(notes, &FrameNote::seconds) * 1000;
+    state.counters["busiestTotalMs"] = run.busiest * 1000;
+    state.counters["busiestWallMs"] = run.longest * 1000;
+    state.counters["medianTotalMs"] = median(notes, &bench::FrameNote::threadSeconds) * 1000;
     state.counters["over1MsOwn"] = static_cast<double>(
-        std::ranges::count_if(notes, [](const FrameNote& note) { return note.ownSeconds() > 1e-3; }));
-    state.counters["over2Ms"] =
-        static_cast<double>(std::ranges::count_if(notes, [](const FrameNote& note) { return note.seconds > 2e-3; }));
+        std::ranges::count_if(notes, [](const bench::FrameNote& note) { return note.ownSeconds() > 1e-3; }));
+    state.counters["over2Ms"] = static_cast<double>(
+        std::ranges::count_if(notes, [](const bench::FrameNote& note) { return note.threadSeconds() > 2e-3; }));
     state.counters["openingMs"] = opening * 1000;
     state.counters["frames"] = static_cast<double>(notes.size());
-    reportSlowest(std::move(notes));
+    run.report(state, "allianceBattle/replayFrame");
 }
 
 } // namespace

@@ -50,34 +50,7 @@ double residentMegabytes()
     return static_cast<double>(resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE))) / (1 << 20);
 }
 
-/// What the kernel counts of this thread: the time that it ran, the time that it stood runnable waiting for a core, and
-/// how often it gave its core up to wait for something.
-struct Schedule {
-    double runMillis = 0;
-    double runDelayMillis = 0;
-    long waits = 0;
-
-    static Schedule now()
-    {
-        Schedule read;
-        std::ifstream schedstat("/proc/thread-self/schedstat");
-        double runNanos = 0;
-        double delayNanos = 0;
-        schedstat >> runNanos >> delayNanos;
-        read.runMillis = runNanos / 1e6;
-        read.runDelayMillis = delayNanos / 1e6;
-        constexpr std::string_view voluntary = "voluntary_ctxt_switches:";
-        std::ifstream status("/proc/thread-self/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with(voluntary))
-                read.waits = std::stol(line.substr(voluntary.size()));
-        return read;
-    }
-    Schedule operator-(const Schedule& before) const
-    {
-        return {runMillis - before.runMillis, runDelayMillis - before.runDelayMillis, waits - before.waits};
-    }
-};
+using bench::Schedule;
 
 struct Opening {
     std::string screen;

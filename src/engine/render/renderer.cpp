@@ -39,25 +39,49 @@ private:
     GLuint framebuffer = 0;
 };
 
-/// Whether one of the containers that clip the object away shows in the view, and the object lies within a view's
-/// width and height of it, so that a scroll may soon bring it in.
-bool isScrolledOut(const DisplayObject& object, const Rect& view)
+/// How far past a list's window the pictures that a scroll brings in soonest lie: half the window, and at least what
+/// a player's fling moves in the frames that the decoders take to ready them.
+constexpr float nearFoldShare = 0.5f;
+constexpr float nearFoldLeast = 320;
+
+/// How near the object lies to the fold of a container that clips it away and shows in the view: far, within a view's
+/// width and height of the view, so that a scroll may soon bring it in, and near, within a short way of the
+/// container's window, so that the scroll's next frames will.
+struct Fold {
+    bool isFar = false;
+    bool isNear = false;
+};
+
+Fold foldOf(const DisplayObject& object, const Rect& view)
 {
-    const Rect near{view.left - view.width(), view.top - view.height(), view.right + view.width(),
-                    view.bottom + view.height()};
-    if (object.contentBounds().intersected(near).isEmpty())
-        return false;
-    for (auto above = object.parent(); above; above = above->parent())
-        if (above->clipsChildren() && !above->clippedToContainers(above->contentBounds()).intersected(view).isEmpty())
-            return true;
-    return false;
+    const auto grown = [](const Rect& area, float across, float down) {
+        return Rect{area.left - across, area.top - down, area.right + across, area.bottom + down};
+    };
+    const Rect bounds = object.contentBounds();
+    if (bounds.intersected(grown(view, view.width(), view.height())).isEmpty())
+        return {};
+    for (auto above = object.parent(); above; above = above->parent()) {
+        if (!above->clipsChildren())
+            continue;
+        const Rect window = above->clippedToContainers(above->contentBounds()).intersected(view);
+        if (window.isEmpty())
+            continue;
+        const Rect near = grown(window, std::max(nearFoldLeast, nearFoldShare * window.width()),
+                                std::max(nearFoldLeast, nearFoldShare * window.height()));
+        return {true, !bounds.intersected(near).isEmpty()};
+    }
+    return {};
 }
 
 /// The pictures of the files and the texts' glyphs that the frame will draw, for them all to be on the card before
-/// it draws anything, and those of the objects that a scroll may bring in, to be readied in the frames after it.
+/// it draws anything, and those of the objects that a scroll may bring in, to be readied in the frames after it: the
+/// large far ahead, the small only near the fold.
 struct FramePictures {
     std::vector<const Picture*> inView;
+    /// Drawn from textures of their own.
+    std::vector<const Picture*> masks;
     std::vector<std::shared_ptr<const Picture>> scrolledOut;
+    std::vector<std::shared_ptr<const Picture>> nearFold;
 };
 
 /// On the stage, the part of a window of that size in which `placement` puts it.
@@ -79,11 +103,16 @@ FramePictures picturesInView(DisplayObject& root, const Matrix& placement, Size 
     const auto isInView = [&](const DisplayObject& object) { return ::isInView(object, view); };
     FramePictures found;
     forEachShown(root, [&](const DisplayObject& object) {
+        if (const Mask* mask = object.mask(); mask && mask->picture && isInView(object))
+            found.masks.push_back(mask->picture.get());
         if (auto picture = object.paintedPicture()) {
-            if (isInView(object))
+            if (isInView(object)) {
                 found.inView.push_back(picture.get());
-            else if (isScrolledOut(object, view))
+            } else if (const Fold fold = foldOf(object, view); fold.isNear) {
+                found.nearFold.push_back(std::move(picture));
+            } else if (fold.isFar) {
                 found.scrolledOut.push_back(std::move(picture));
+            }
         } else if (const auto* text = dynamic_cast<const Text*>(&object); text && isInView(*text)) {
             text->prepareGlyphs(placement * text->stageMatrix(), placement.a, found.inView);
         }
@@ -106,8 +135,9 @@ void prepareRenewedTexts(const Matrix& placement, Size window, std::vector<const
     });
 }
 
-/// Pictures prepared ahead in one frame: the rest wait for the next.
-constexpr std::ptrdiff_t aheadAFrame = 8;
+/// Pictures readied ahead that the decoders hold at once: the rest wait to be given to them, and a screen that has gone
+/// leaves no more than these to decode.
+constexpr std::size_t aheadAtOnce = 8;
 
 void clear(Color color, DriverClock& driver)
 {
@@ -164,6 +194,9 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     gl.textures.glyphsPlacedWhileDrawing = 0;
     gl.textures.backdropsDecodedInFrame = 0;
     gl.textures.bytesUploadedApart = 0;
+    gl.textures.decodeWait = {};
+    gl.textures.decodedInView = 0;
+    gl.textures.beginFrame();
     if (!pictures().takeDemand()) {
         // Kept from frame to frame, so that a frame that looks for nothing allocates nothing.
         static std::vector<const Picture*> glyphs;
@@ -175,10 +208,17 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
         // Every text in view is prepared here.
         Text::takeRenewed([](const Text& text) { return text.isShown(); });
         FramePictures found = picturesInView(*stage().root(), placement, window);
-        gl.textures.prepare(found.inView);
+        gl.textures.prepare(found.inView, found.masks);
         // A list's large pictures below its fold were decoded, one at a time, by the frame that scrolled them in. The
-        // small ones are decoded together by the frame that a scroll brings them into; readied ahead, they grew the
-        // atlas for what might never be seen.
+        // small ones are readied only near the fold, for a scroll's next frames: readied farther, they grew the atlas
+        // for what might never be seen, and left alone, the frame that a fling brought them into waited for them.
+        // Before what the screens asked for, which is wanted later.
+        std::vector<std::shared_ptr<const Picture>> soon;
+        for (auto& picture : found.nearFold)
+            if (!gl.textures.isOnCard(*picture) && std::ranges::find(ahead, picture) == ahead.end() &&
+                std::ranges::find(soon, picture) == soon.end())
+                soon.push_back(std::move(picture));
+        ahead.insert(ahead.begin(), soon.begin(), soon.end());
         for (auto& picture : found.scrolledOut)
             if (gl.textures.isOwnTexture(*picture) && !gl.textures.isOnCard(*picture) &&
                 std::ranges::find(ahead, picture) == ahead.end()) {
@@ -190,15 +230,15 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
     gl.batch.begin(pixelWidth, pixelHeight, false);
     // Border pictures may fill the bands; whatever else must stay on the stage is in a container.
     gl.draw(*stage().root(), placement, Rect::at({}, window), placement.a);
-    gl.picturesDecodedInView = gl.textures.decodedFiles;
+    gl.picturesDecodedInView = gl.textures.decodedInView;
     // Behind the first frame, which they would hold up: their textures are made here, and no later frame makes them.
     for (const auto& picture : std::exchange(toKeep, {}))
         gl.textures.keep(*picture);
     if (!ahead.empty() && !std::exchange(isAheadWaiting, false)) {
-        const auto now = ahead.begin() + std::min(std::ssize(ahead), aheadAFrame);
-        std::vector<const Picture*> wanted(static_cast<std::size_t>(now - ahead.begin()));
-        std::ranges::transform(ahead.begin(), now, wanted.begin(), &std::shared_ptr<const Picture>::get);
-        gl.textures.placeAhead(wanted);
+        const std::size_t held = gl.textures.decodingAhead();
+        const auto now = ahead.begin() +
+                         static_cast<std::ptrdiff_t>(std::min(ahead.size(), aheadAtOnce - std::min(aheadAtOnce, held)));
+        gl.textures.placeAhead(std::span(ahead.begin(), now));
         ahead.erase(ahead.begin(), now);
     }
 }
@@ -291,6 +331,7 @@ RenderStats Renderer::stats() const
                               impl->picturesDecodedInView,
                               impl->textures.decodedWhileDrawing,
                               impl->textures.bytesUploadedApart,
+                              impl->textures.decodeWait,
                               impl->batch.driver.spent}
                 : RenderStats{};
 }

@@ -12,7 +12,7 @@ struct RenderStats {
     int drawCalls = 0;
     int quads = 0;
     std::size_t textureBytes = 0;
-    /// Files whose pixels were decoded, those readied for later frames included.
+    /// Files whose decoding the frame began, those given to the decoders for later frames included.
     int picturesDecoded = 0;
     /// Textures made of 8 MB or more, which a driver takes milliseconds to make.
     int largeTexturesMade = 0;
@@ -31,6 +31,8 @@ struct RenderStats {
     /// Bytes of the pictures decoded apart that the frame's share of their uploads put on the card, with the storage
     /// that it made for them.
     std::size_t bytesUploadedApart = 0;
+    /// The clock's time in which the frame's thread decoded files or waited for them to be decoded.
+    std::chrono::nanoseconds decodeWait{};
     /// This thread's processor time inside the driver's uploads, draws and clears; the rest of a frame is the client's.
     std::chrono::nanoseconds driverTime{};
 };
@@ -52,9 +54,10 @@ public:
     [[nodiscard]] bool save(const DisplayObject& object, Rect area, const Path& file);
 
     /// Pictures that a screen about to open will show at once, besides any asked for before. From the frame after the
-    /// next on, a few a frame are decoded on all cores and given their places on the card, so that neither the frame
-    /// that first draws the present screen nor the one that opens the next waits for them; one too large for the
-    /// atlas is decoded on a thread of its own and placed a few rows a frame.
+    /// next on, they are given a few at a time to the decoders, threads that the textures keep, and the frames that
+    /// find them done give them their places on the card, so that neither the frame that first draws the present
+    /// screen nor the one that opens the next waits for them; one too large for the atlas is placed a few rows a
+    /// frame. A frame that shows one still being decoded waits for it alone.
     void prepareAhead(std::span<const std::string> paths);
     /// The same for the pictures that a tree built out of sight shows, as the next screen will; it may go at once.
     void prepareAhead(DisplayObject& sample);

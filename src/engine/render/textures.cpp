@@ -190,6 +190,20 @@ Bitmap extruded(const Bitmap& inner)
     return outer;
 }
 
+/// A file that no longer decodes to the size that it promised is reported and shows nothing.
+template <class Decoded>
+Decoded checked(std::optional<Decoded> decoded, const Path& file, Size size, bool withReduced)
+{
+    const auto width = static_cast<int>(size.width);
+    const auto height = static_cast<int>(size.height);
+    if (decoded && decoded->pixels.width == width && decoded->pixels.height == height)
+        return std::move(*decoded);
+    reportFailure("Failed to decode image '" + file.string() + "'");
+    Bitmap blank{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+    auto reduced = withReduced ? reductionsOf(blank) : std::vector<Bitmap>{};
+    return {std::move(blank), std::move(reduced)};
+}
+
 TextureSlot& slotOf(const Picture& picture)
 {
     if (!picture.slot)
@@ -220,35 +234,96 @@ Textures::~Textures()
     glDeleteTextures(1, &atlas);
 }
 
-void Textures::prepare(std::span<const Picture* const> wanted)
+void Textures::beginFrame()
 {
-    std::vector<const Picture*> fresh;
-    std::vector<decltype(prepared)::iterator> jobs;
-    for (const Picture* picture : wanted) {
-        const TextureSlot& slot = slotOf(*picture);
-        if (slot.atlasGeneration == generation || slot.own.texture != 0 || slot.isInBackground)
-            continue;
-        fresh.push_back(picture);
-        if (picture->file().empty())
-            continue;
-        if (const auto [job, isNew] = prepared.try_emplace(picture); isNew)
-            jobs.push_back(job);
-    }
-    decodedFiles += static_cast<int>(jobs.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            const Picture& picture = *jobs[i]->first;
-            jobs[i]->second = decode(picture.file(), !isForAtlas(picture, Rect::at({}, picture.size())));
+    std::erase_if(aheadInAtlas, [&](const std::shared_ptr<const Picture>& picture) {
+        TextureSlot& slot = *picture->slot;
+        if (slot.ahead && !slot.ahead->isDone())
+            return false;
+        if (!slot.ahead)
+            return true;
+        auto pixels = decoders.take(*std::exchange(slot.ahead, nullptr)).pixels;
+        // Uploaded before anything is drawn from the atlas, since an upload after such a draw waits for it.
+        if (picture.use_count() > 1 && slot.atlasGeneration != generation && slot.own.texture == 0) {
+            prepared.insert_or_assign(picture.get(), std::move(pixels));
+            enterAtlas(*picture, false);
+            prepared.erase(picture.get());
         }
+        return true;
+    });
+}
+
+void Textures::prepare(std::span<const Picture* const> wanted, std::span<const Picture* const> alone)
+{
+    /// A file to decode, or one given to the decoders that the frame takes, and where its pixels go.
+    struct Task {
+        const Picture* picture = nullptr;
+        std::shared_ptr<Decoding> decoding;
+        Background* job = nullptr;
+        std::optional<Decoded> pixels;
+        bool isDecodedHere = true;
+        /// Drawn from a texture of its own, whatever its size.
+        bool isAlone = false;
     };
-    {
-        // Read once: the count comes from a file of the system, which a frame need not read again.
-        static const std::size_t cores = std::thread::hardware_concurrency();
-        std::vector<std::jthread> workers;
-        while (workers.size() + 1 < std::min(jobs.size(), cores))
-            workers.emplace_back(work);
-        work();
+    std::vector<const Picture*> fresh;
+    std::vector<Task> tasks;
+    for (const Picture* picture : wanted) {
+        TextureSlot& slot = slotOf(*picture);
+        if (slot.atlasGeneration == generation || slot.own.texture != 0)
+            continue;
+        if (slot.isInBackground) {
+            // One that the decoders have not done yet: the frame that draws it would wait for it alone.
+            const auto job = std::ranges::find(background, &slot, [](const auto& each) { return each->slot.get(); });
+            if (!(*job)->decoded && std::ranges::find(tasks, job->get(), &Task::job) == tasks.end())
+                tasks.push_back({.picture = picture, .decoding = (*job)->decoding, .job = job->get()});
+            continue;
+        }
+        fresh.push_back(picture);
+        if (picture->file().empty() || !prepared.try_emplace(picture).second)
+            continue;
+        tasks.push_back({.picture = picture, .decoding = std::exchange(slot.ahead, nullptr)});
+        decodedFiles += tasks.back().decoding ? 0 : 1;
+    }
+    for (const Picture* picture : alone)
+        if (!picture->file().empty() && slotOf(*picture).own.texture == 0 && !picture->slot->isInBackground &&
+            prepared.try_emplace(picture).second) {
+            tasks.push_back({.picture = picture, .isAlone = true});
+            ++decodedFiles;
+        }
+    if (!tasks.empty()) {
+        const auto begun = std::chrono::steady_clock::now();
+        std::atomic<std::size_t> next = 0;
+        const auto work = [&] {
+            for (std::size_t i = next++; i < tasks.size(); i = next++) {
+                Task& task = tasks[i];
+                if (task.decoding) {
+                    auto taken = decoders.take(*task.decoding);
+                    task.pixels = std::move(taken.pixels);
+                    task.isDecodedHere = taken.isDecodedHere;
+                } else {
+                    const Picture& picture = *task.picture;
+                    task.pixels =
+                        decode(picture.file(), task.isAlone || !isForAtlas(picture, Rect::at({}, picture.size())));
+                }
+            }
+        };
+        {
+            // Read once: the count comes from a file of the system, which a frame need not read again.
+            static const std::size_t cores = std::thread::hardware_concurrency();
+            std::vector<std::jthread> workers;
+            while (workers.size() + 1 < std::min(tasks.size(), cores))
+                workers.emplace_back(work);
+            work();
+        }
+        decodeWait += std::chrono::steady_clock::now() - begun;
+        for (Task& task : tasks) {
+            decodedInView += task.isDecodedHere ? 1 : 0;
+            if (task.job)
+                task.job->decoded = checked(std::move(task.pixels), task.job->file, task.job->size, true);
+            else
+                prepared[task.picture] = std::move(task.pixels);
+        }
+        std::erase_if(aheadInAtlas, [](const auto& picture) { return !picture->slot->ahead; });
     }
     // Uploaded before anything is drawn from the atlas, since an upload after such a draw waits for it.
     for (const Picture* picture : fresh)
@@ -265,34 +340,38 @@ std::optional<Textures::Decoded> Textures::decode(const Path& file, bool withRed
     return Decoded{std::move(*pixels), std::move(reduced)};
 }
 
-namespace {
-
-/// A file that no longer decodes to the size that it promised is reported and shows nothing.
-template <class Decoded>
-Decoded checked(std::optional<Decoded> decoded, const Path& file, Size size, bool withReduced)
+std::optional<Textures::Decoded> Textures::taken(Decoding& decoding, bool isDrawing)
 {
-    const auto width = static_cast<int>(size.width);
-    const auto height = static_cast<int>(size.height);
-    if (decoded && decoded->pixels.width == width && decoded->pixels.height == height)
-        return std::move(*decoded);
-    reportFailure("Failed to decode image '" + file.string() + "'");
-    Bitmap blank{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
-    auto reduced = withReduced ? reductionsOf(blank) : std::vector<Bitmap>{};
-    return {std::move(blank), std::move(reduced)};
+    if (decoding.isDone())
+        return decoders.take(decoding).pixels;
+    const auto begun = std::chrono::steady_clock::now();
+    auto taken = decoders.take(decoding);
+    decodeWait += std::chrono::steady_clock::now() - begun;
+    decodedInView += taken.isDecodedHere ? 1 : 0;
+    decodedWhileDrawing += taken.isDecodedHere && isDrawing ? 1 : 0;
+    return std::move(taken.pixels);
 }
-
-} // namespace
 
 Textures::Decoded Textures::pixelsOf(const Picture& picture)
 {
     if (picture.file().empty())
         return {picture.bitmap(), {}};
-    auto ready = prepared.extract(&picture);
-    decodedFiles += ready ? 0 : 1;
-    decodedWhileDrawing += ready ? 0 : 1;
-    const bool withReduced = ready && ready.mapped() && !ready.mapped()->reduced.empty();
-    return checked(ready ? std::move(ready.mapped()) : decode(picture.file(), false), picture.file(), picture.size(),
-                   withReduced);
+    if (auto ready = prepared.extract(&picture)) {
+        const bool withReduced = ready.mapped() && !ready.mapped()->reduced.empty();
+        return checked(std::move(ready.mapped()), picture.file(), picture.size(), withReduced);
+    }
+    if (TextureSlot& slot = slotOf(picture); slot.ahead) {
+        auto pixels = taken(*std::exchange(slot.ahead, nullptr), true);
+        std::erase_if(aheadInAtlas, [&](const auto& each) { return each.get() == &picture; });
+        return checked(std::move(pixels), picture.file(), picture.size(), false);
+    }
+    ++decodedFiles;
+    ++decodedInView;
+    ++decodedWhileDrawing;
+    const auto begun = std::chrono::steady_clock::now();
+    auto decoded = decode(picture.file(), false);
+    decodeWait += std::chrono::steady_clock::now() - begun;
+    return checked(std::move(decoded), picture.file(), picture.size(), false);
 }
 
 std::optional<Point> Textures::allocate(int width, int height)
@@ -313,16 +392,21 @@ std::optional<Point> Textures::allocate(int width, int height)
     return Point{static_cast<float>(std::exchange(shelf->used, shelf->used + width)), static_cast<float>(shelf->y)};
 }
 
-void Textures::placeAhead(std::span<const Picture* const> wanted)
+void Textures::placeAhead(std::span<const std::shared_ptr<const Picture>> wanted)
 {
-    // One of a texture of its own was decoded and uploaded inside the frame: eight figures of a list took 40 ms.
-    for (const Picture* picture : wanted)
-        if (const TextureSlot& slot = slotOf(*picture); !isForAtlas(*picture, Rect::at({}, picture->size())) &&
-                                                        !picture->file().empty() && slot.own.texture == 0 &&
-                                                        !slot.isInBackground)
-            decodeInBackground(*picture);
-    prepare(wanted);
-    prepared.clear();
+    for (const auto& picture : wanted) {
+        slotOf(*picture);
+        if (picture->file().empty() || isOnCard(*picture))
+            continue;
+        // One of a texture of its own was decoded and uploaded inside the frame: eight figures of a list took 40 ms.
+        if (!isForAtlas(*picture, Rect::at({}, picture->size()))) {
+            decodeInBackground(*picture, false);
+            continue;
+        }
+        picture->slot->ahead = decoders.start([file = picture->file()] { return decode(file, false); });
+        aheadInAtlas.push_back(picture);
+        ++decodedFiles;
+    }
 }
 
 bool Textures::isLarge(const Picture& picture)
@@ -451,7 +535,7 @@ void Textures::keep(const Picture& picture)
     TextureSlot& slot = slotOf(picture);
     slot.isKept = true;
     if (isLarge(picture) && !picture.file().empty() && slot.own.texture == 0 && !slot.isInBackground) {
-        decodeInBackground(picture);
+        decodeInBackground(picture, true);
         const DriverClock::Span span(driver);
         background.back()->texture = textureOf(shapeOf(picture, true));
     }
@@ -460,17 +544,18 @@ void Textures::keep(const Picture& picture)
 void Textures::decodeApart(const Picture& picture)
 {
     if (!picture.file().empty() && isOwnTexture(picture) && !isOnCard(picture))
-        decodeInBackground(picture);
+        decodeInBackground(picture, true);
 }
 
-void Textures::decodeInBackground(const Picture& picture)
+void Textures::decodeInBackground(const Picture& picture, bool isAlone)
 {
     slotOf(picture).isInBackground = true;
     auto job = std::make_unique<Background>();
     job->slot = picture.slot;
     job->file = picture.file();
     job->size = picture.size();
-    job->decoding = std::async(std::launch::async, [file = picture.file()] { return decode(file, true); });
+    auto work = [file = picture.file()] { return decode(file, true); };
+    job->decoding = isAlone ? decoders.startAlone(std::move(work)) : decoders.start(std::move(work));
     background.push_back(std::move(job));
     ++decodedFiles;
 }
@@ -489,9 +574,9 @@ void Textures::Allowance::spend(std::size_t spent)
 bool Textures::uploadSome(Background& job, std::optional<Allowance>& allowance)
 {
     if (!job.decoded) {
-        if (allowance && job.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        if (allowance && !job.decoding->isDone())
             return false;
-        job.decoded = checked(job.decoding.get(), job.file, job.size, true);
+        job.decoded = checked(taken(*job.decoding, !allowance), job.file, job.size, true);
     }
     const DriverClock::Span span(driver);
     const Bitmap& whole = job.decoded->pixels;

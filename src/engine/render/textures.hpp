@@ -1,11 +1,11 @@
 // Where pictures live on the graphics card: one shared atlas, and a texture each for the large ones.
 #pragma once
 
+#include "engine/render/decoders.hpp"
 #include "engine/render/driverClock.hpp"
 #include "engine/render/picture.hpp"
 
 #include <functional>
-#include <future>
 #include <map>
 #include <span>
 
@@ -40,6 +40,8 @@ struct TextureSlot {
     bool isKept = false;
     /// Decoded on a thread of its own, and placed on the card over the frames that follow.
     bool isInBackground = false;
+    /// For the atlas, readied ahead by the decoders: a frame that finds it done places it before it draws.
+    std::shared_ptr<Decoding> ahead;
 };
 
 class Textures {
@@ -62,23 +64,30 @@ public:
     }
     /// A texture that holds this picture alone, for a mask or a blur.
     const TextureRegion& ownRegionOf(const Picture& picture);
-    /// Whether drawing it would decode nothing: it is in the atlas, has a texture of its own or is being decoded apart.
+    /// Whether drawing it would decode nothing: it is in the atlas, has a texture of its own or is being decoded apart
+    /// or ahead.
     bool isOnCard(const Picture& picture) const
     {
         return picture.slot && (picture.slot->atlasGeneration == generation || picture.slot->own.texture != 0 ||
-                                picture.slot->isInBackground);
+                                picture.slot->isInBackground || picture.slot->ahead);
     }
     /// Whether the whole picture is too large for the atlas and takes a texture of its own.
     bool isOwnTexture(const Picture& picture) const { return !isForAtlas(picture, Rect::at({}, picture.size())); }
     /// An opaque white texel, for plain fills.
     const TextureRegion& white() { return regionOf(whitePicture, {}); }
 
-    /// Decodes, on all cores at once, those of the files that the frame about to be drawn would decode one by one.
-    void prepare(std::span<const Picture* const> wanted);
-    /// Decodes those that are not on the card yet, on all cores, and gives them their places ahead of the frame that
-    /// will show them. The atlas grows for them but is never emptied for them: what finds no room waits to be drawn.
-    /// One too large for the atlas is decoded on a thread of its own and placed a few rows a frame.
-    void placeAhead(std::span<const Picture* const> wanted);
+    /// Puts in the atlas, before the frame draws anything from it, what the decoders have done of the pictures readied
+    /// ahead for it. The atlas grows for them but is never emptied for them: what finds no room waits to be drawn.
+    void beginFrame();
+    /// Decodes, on all cores at once, those of the files that the frame about to be drawn would decode one by one; of
+    /// those readied ahead, what no decoder has begun is decoded with them, and what one has is waited for. Those
+    /// `alone`, such as masks, are drawn from textures of their own and take no room in the atlas.
+    void prepare(std::span<const Picture* const> wanted, std::span<const Picture* const> alone = {});
+    /// Gives those not on the card yet to the decoders, so that frames to come place them ahead of the one that will
+    /// show them, and none waits for them. One too large for the atlas is placed a few rows a frame.
+    void placeAhead(std::span<const std::shared_ptr<const Picture>> wanted);
+    /// Of those readied ahead, how many the decoders have still to begin or end.
+    std::size_t decodingAhead() const { return decoders.pending(); }
     /// Starts decoding the picture on a thread of its own, if it is too large for the atlas and not on the card yet;
     /// the frames that follow place it a few rows a frame, and one that draws it first waits for the rest.
     void decodeApart(const Picture& picture);
@@ -93,10 +102,12 @@ public:
     /// places some more of what was decoded apart.
     void endFrame();
     std::size_t bytes() const;
-    /// Those decoded apart and not yet wholly on the card.
-    std::size_t picturesInBackground() const { return background.size(); }
-    /// Files decoded since the count was last set to 0.
+    /// Those decoded apart or ahead and not yet wholly on the card.
+    std::size_t picturesInBackground() const { return background.size() + aheadInAtlas.size(); }
+    /// Files decoded, or given to the decoders, since the count was last set to 0.
     int decodedFiles = 0;
+    /// Files that the frame decoded on its thread, or with threads of its own, because it drew them.
+    int decodedInView = 0;
     /// Of those, the files that a draw found undecoded.
     int decodedWhileDrawing = 0;
     /// Textures of `largeTextureBytes` or more made since the count was last set to 0.
@@ -109,6 +120,8 @@ public:
     /// Bytes of the pictures decoded apart that the frames' uploads put on the card, with the storage made for them,
     /// since the count was last set to 0.
     std::size_t bytesUploadedApart = 0;
+    /// The clock's time spent decoding files or waiting for them, since it was last set to 0.
+    std::chrono::nanoseconds decodeWait{};
 
 private:
     struct Shelf {
@@ -117,17 +130,13 @@ private:
         int used = 0;
     };
 
-    /// The pixels of a file, and the smaller copies that a texture of its own samples from when it is shown smaller.
-    struct Decoded {
-        Bitmap pixels;
-        std::vector<Bitmap> reduced;
-    };
+    using Decoded = DecodedPixels;
     /// A picture decoded apart, and how far its levels have been uploaded.
     struct Background {
         std::shared_ptr<TextureSlot> slot;
         Path file;
         Size size;
-        std::future<std::optional<Decoded>> decoding;
+        std::shared_ptr<Decoding> decoding;
         std::optional<Decoded> decoded;
         unsigned texture = 0;
         std::size_t level = 0;
@@ -146,7 +155,10 @@ private:
     /// Too large for the atlas even as a sheet.
     static bool isLarge(const Picture& picture);
     const TextureRegion& place(const Picture& picture, const Rect& source);
-    void decodeInBackground(const Picture& picture);
+    /// By the decoders, or at once on a thread of its own.
+    void decodeInBackground(const Picture& picture, bool isAlone);
+    /// Its pixels, once the decoders are done with it or this thread has decoded it, counted as the frame's.
+    std::optional<Decoded> taken(Decoding& decoding, bool isDrawing);
     /// What a frame has left to upload of the pictures decoded apart, in bytes and in the thread's time.
     struct Allowance {
         std::size_t bytes = 0;
@@ -190,9 +202,13 @@ private:
     std::size_t ownedBytes = 0;
     std::map<const Picture*, std::optional<Decoded>> prepared;
     std::vector<std::unique_ptr<Background>> background;
+    /// For the atlas, given to the decoders and not yet placed.
+    std::vector<std::shared_ptr<const Picture>> aheadInAtlas;
     /// Textures whose pictures have gone, the longest spare first.
     std::vector<std::pair<TextureShape, unsigned>> spare;
     std::size_t spareBytes = 0;
     /// Of the textures' storage that the driver made, ever.
     std::size_t bytesMade = 0;
+    /// Last, so that they are stopped before the rest goes.
+    Decoders decoders;
 };
