@@ -93,14 +93,24 @@ std::string getHaloTableToStr(const HaloEffect& effect)
 {
     if (effect.kind != attributeBonusKind)
         return {};
+    // The stats and their gain, "политика, мощь +17,5": the line that shows it has a label of its own already.
+    const auto lowerName = [](Attribute attribute) -> std::string_view {
+        switch (attribute) {
+        case Attribute::force: return "мощь";
+        case Attribute::brains: return "интеллект";
+        case Attribute::political: return "политика";
+        case Attribute::charm: return "харизма";
+        }
+        return {};
+    };
     std::string text;
     if (effect.attributes.size() == allAttributes.size())
-        text = "Все характеристики";
+        text = "все характеристики";
     else
         for (const Attribute attribute : effect.attributes)
-            text = std::string(attributeName(attribute)) + (text.empty() ? "" : ", ") + text;
+            text = std::string(lowerName(attribute)) + (text.empty() ? "" : ", ") + text;
     if (effect.mode == flatMode || effect.mode == percentMode)
-        text += ": бонус " +
+        text += " +" +
                 (effect.mode == percentMode ? numlib::percentText(effect.amount) : numlib::decimalText(effect.amount));
     return text;
 }

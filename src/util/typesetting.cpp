@@ -52,7 +52,8 @@ bool isWord(std::u32string_view word, std::span<const std::string_view> list)
 
 bool isCountedNoun(std::u32string_view word)
 {
-    const std::string text = lowered(word);
+    // A noun of two words comes with its words held together: "золотых слитков" is read by its first.
+    const std::string text = lowered(word.substr(0, word.find(U'\u00a0')));
     return std::ranges::any_of(russian::countedNouns, [&](const russian::Noun& noun) {
         return std::ranges::any_of(std::array{noun.one, noun.few, noun.many},
                                    [&](std::string_view form) { return form.substr(0, form.find(' ')) == text; });

@@ -306,12 +306,19 @@ TEST_F(Drawing, AFlungListsFramesDecodeNothingThatTheyShowAndWhatLiesFarBelowIts
         files.push_back(file.string());
         newImage(list->content(), file.string(), 375, cardHeight * (static_cast<float>(i) + 0.5f));
     }
-    // At 60 frames a second, as the player sees them.
+    // At 60 frames a second, as the player sees them. The decoders, below the client's priority, may fall behind on a
+    // machine busy with other work; what is measured is whether the list asked for its pictures in time, so a frame
+    // lasts until they have done what they were given, if that takes longer.
+    constexpr auto patience = std::chrono::seconds(5);
     auto next = std::chrono::steady_clock::now();
     const auto frame = [&] {
         renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
         next += std::chrono::microseconds(static_cast<int>(1000 * frameMillis));
         std::this_thread::sleep_until(next);
+        for (const auto until = next + patience;
+             renderer().filesDecodingAhead() > 0 && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        next = std::max(next, std::chrono::steady_clock::now());
         return renderer().stats();
     };
     for (int rest = 0; rest < 30; ++rest)

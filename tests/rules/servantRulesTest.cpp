@@ -160,9 +160,9 @@ TEST_F(ServantRules, BooksAndSkillsCostExperienceUpToTheirCaps)
 TEST(HaloRules, Descriptions)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"[1, [1], 2, 0, 5]", "Мощь: бонус 5\u00a0%"},
-        {"[1, [1, 3], 1, 0, 17.5]", "Политика, Мощь: бонус 17,5"},
-        {"[1, [1, 2, 3, 4], 1, 0, 100]", "Все характеристики: бонус 100"},
+        {"[1, [1], 2, 0, 5]", "мощь +5\u00a0%"},
+        {"[1, [1, 3], 1, 0, 17.5]", "политика, мощь +17,5"},
+        {"[1, [1, 2, 3, 4], 1, 0, 100]", "все характеристики +100"},
         {"[2, [1], 1, 0, 5]", ""},
     };
     for (const auto& [effect, text] : cases)

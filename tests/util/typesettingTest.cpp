@@ -27,6 +27,9 @@ TEST(Typesetting, KeepsShortWordsWithTheNextAndFiguresWithTheirUnits)
         {U"500", U"ед.", true},
         {U"1\u00a0000", U"ед.", true},
         {U"15", U"вышли", false},
+        // A counted noun of two words keeps with its figure, its words held together: "280 золотых слитков".
+        {U"280", U"золотых\u00a0слитков,", true},
+        {U"3", U"золотых", true},
         {U"2024.", U"год", false},
         {U"слово", U"—", true},
         {U"слово", U"–", true},

@@ -801,6 +801,56 @@ bool hasPiledColons(const std::u32string& characters)
     return false;
 }
 
+/// "Текущий эффект: Юань Фан: интеллект +5000", "Эффект: длится 7 дней, каждый день вы получаете: …": words after a
+/// label's colon that end in a colon of their own are a second label on the line. A list of values under labels
+/// ("Побед: 5, поражений: 3", "Моё место: Без рейтинга, сбор: 100") is no pile, nor are columns set apart by blanks,
+/// a colon within brackets or quotes, or one past a sentence's end.
+bool hasLabelsPiledOnALine(const std::u32string& characters)
+{
+    const auto isLabelColon = [&](std::size_t at) {
+        return at > 0 && characters[at] == U':' && at + 1 < characters.size() &&
+               (characters[at + 1] == U' ' || characters[at + 1] == U'\u00a0') && isCyrillic(characters[at - 1]);
+    };
+    constexpr std::u32string_view apart = U".,!?;()[]«»„“\"—\n";
+    std::optional<std::size_t> label;
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        if (characters[at] == U'\n')
+            label.reset();
+        if (!isLabelColon(at))
+            continue;
+        if (label) {
+            const std::u32string_view words =
+                std::u32string_view(characters).substr(*label + 2, at > *label + 2 ? at - *label - 2 : 0);
+            if (!words.empty() && isCyrillic(words.front()) &&
+                words.find_first_of(apart) == std::u32string_view::npos &&
+                words.find(U"  ") == std::u32string_view::npos)
+                return true;
+        }
+        label = at;
+    }
+    return false;
+}
+
+/// "Сервер: Сервер 1": a label names what its value is, and the value does not say its word again; "Сервер: 1".
+bool hasLabelRepeatedInItsValue(const std::u32string& characters)
+{
+    const std::u32string text = utf8::decoded(lowered(characters));
+    const auto isLetter = [](char32_t c) { return isCyrillic(c) || isLatin(c); };
+    for (std::size_t colon = text.find(U": "); colon != std::u32string::npos; colon = text.find(U": ", colon + 1)) {
+        std::size_t start = colon;
+        while (start > 0 && isLetter(text[start - 1]))
+            --start;
+        std::size_t end = colon + 2;
+        while (end < text.size() && isLetter(text[end]))
+            ++end;
+        const std::u32string_view label = std::u32string_view(text).substr(start, colon - start);
+        // The players' own words stand in as «Имя», a name beside a name.
+        if (!label.empty() && label != U"имя" && label == std::u32string_view(text).substr(colon + 2, end - colon - 2))
+            return true;
+    }
+    return false;
+}
+
 /// "Всего допросов: 1.", "Осталось попыток: 3.", "…игрока Лю Мин. Побед подряд: 5!": a label and its figure, a line
 /// or a phrase of their own, are no sentence and end with no full stop, nor exclaim.
 bool hasLabelWithAStop(const std::u32string& characters)
@@ -905,6 +955,8 @@ constexpr TextRule textRules[] = {
     {hasLabelWithAStop, "a label and its figure end with a full stop or «!», as no sentence does"},
     {hasLevelLabelInBrackets, "a level in brackets reads «(ур. 2)», not «(Уровень: 2)»"},
     {hasRankBeforeARankedOffice, "«ранг» is said twice where an office is named, «должность» names it"},
+    {hasLabelsPiledOnALine, "two labels stand on one line, a colon after a label's words"},
+    {hasLabelRepeatedInItsValue, "a label's word stands again at the head of its value"},
 };
 
 /// "x8", "Корзина плодов x2", "2х", "X100": a multiple takes the sign ×, which no letter of either alphabet stands
@@ -1528,6 +1580,8 @@ constexpr std::pair<std::string_view, std::string_view> otherNames[] = {
     {"карта года", "годовая карта"},
     {"карты года", "годовая карта"},
     {"ордер преследования", "ордер на розыск"},
+    // An outfit is a «облик», the look that a servant or a wife wears without one too.
+    {"классический образ", "классический облик"},
     // The trade's many posts at once, on its button, its window and its result's banner alike.
     {"мгновенные связи", "быстрые торги"},
     // The two currencies of every event: its ranking's points and its shop's coins.

@@ -276,6 +276,11 @@ std::size_t Renderer::picturesAhead() const
     return ahead.size() + (impl ? impl->textures.picturesInBackground() : 0);
 }
 
+std::size_t Renderer::filesDecodingAhead() const
+{
+    return impl ? impl->textures.decodingAhead() : 0;
+}
+
 void Renderer::reserve(const Picture& picture)
 {
     if (impl)

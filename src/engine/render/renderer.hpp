@@ -67,6 +67,8 @@ public:
     void decodeAtOnce(std::span<const std::shared_ptr<const Picture>> pictures);
     /// Of those, and of the pictures decoded apart, how many are still to be prepared.
     std::size_t picturesAhead() const;
+    /// Of the files given to the decoders, how many they have not yet done.
+    std::size_t filesDecodingAhead() const;
     /// Prepares no more of them, as when the screen that asked has gone.
     void forgetAhead() { ahead.clear(); }
     /// Keeps the picture on the card for as long as it lives, whatever the budget. One too large for the atlas is

@@ -147,7 +147,7 @@ Handle<Popup> allAreaRank(const ServerRankOptions& options)
     RankWindowOptions window{.name = "serverRanking",
                              .text = "Рейтинг серверов",
                              .columns = {{"Сервер"}, {"Прирост баллов"}},
-                             .foot = {{{"Сервер: ", gFunc::getPlatString(loginArea()), gColor::lightWhite}},
+                             .foot = {{{"Сервер: ", gFunc::getPlatQu(loginArea()), gColor::lightWhite}},
                                       {{"Рейтинг: ", numlib::grouped(ownPlace)}},
                                       {{"Прирост: ", numlib::grouped(options.scoreList[ownPlace - 1].score)}}}};
     for (const ServerScore& server : options.scoreList)
@@ -175,7 +175,7 @@ Handle<Popup> createRankView(Handle<Group> parent, int activeType, int areaType,
         .dim = 0.5f,
         .columns = playerColumns(textsOf(activeType).rankScore),
         .foot = {{{"Игрок: ", userModel().nickName, gColor::yellow},
-                  {"Сервер: ", gFunc::getPlatString(loginArea()), gColor::yellow}},
+                  {"Сервер: ", gFunc::getPlatQu(loginArea()), gColor::yellow}},
                  {{"Рейтинг: ", russian::placeOrUnranked(ranking.ownPlace)},
                   {fmt::format("{}: ", textsOf(activeType).rankScore), numlib::Y(ranking.ownScore)}}}};
     for (const PlayerScore& player : ranking.players)

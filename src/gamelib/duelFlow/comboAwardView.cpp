@@ -138,7 +138,8 @@ private:
     void showRibbon()
     {
         const AwardEntry& award = host.flow().tAward();
-        ribbon->setText(fmt::format("Получить {} +{}", getFormatName(award), numlib::grouped(award.amount)));
+        // The reward after a colon, where its name keeps the table's form: "Получено: Корзина плодов +1".
+        ribbon->setText(fmt::format("Получено: {} +{}", getFormatName(award), numlib::grouped(award.amount)));
         ribbon->setVisible(true);
     }
 

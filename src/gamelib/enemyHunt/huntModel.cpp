@@ -276,7 +276,7 @@ void HuntModel::reqRankList(int board, Callback<const eventPanels::BoardRanking&
                 const int own = crossServer::ownArea();
                 ranking.ownPlace = eventKit::Place::from(answer["myRank"].at(1)).text;
                 eventPanels::addServerLines(ranking, answer["rank"], own);
-                ranking.ownName = gFunc::getPlatString(own);
+                ranking.ownName = gFunc::getPlatQu(own);
             } else {
                 ranking.lines = eventPanels::playerLines(answer["rank"], self());
                 const Value& my = answer["myRank"];

@@ -68,8 +68,9 @@ int sumOf(const std::vector<HuntNpcRow>& rows, int from, int to)
     return sum;
 }
 
-/// "<name> побеждает [<enemy>]: баллы рейтинга +<points>, <items>", or "<name> открывает <chest> и получает: <items>";
-/// across servers the name carries its server.
+/// "<name> побеждает врага «<enemy>»: баллы рейтинга +<points>, <items>", or "<name> открывает находку «<chest>» и
+/// получает: <awards>", a chest's resources named too, since they may be all it gives; across servers the name carries
+/// its server.
 std::string noticeText(const HuntModel& model, const HuntNotice& notice)
 {
     const DemonNpcRow* npc = model.npc(notice.npcID);
@@ -80,8 +81,17 @@ std::string noticeText(const HuntModel& model, const HuntNotice& notice)
             items += (items.empty() ? "" : ", ") + russian::times(getPropName(entry.id), entry.amount);
     const Amount points = notice.awards.empty() ? 0 : notice.awards.front().amount;
     const std::string who = model.variant.group.isCross ? gFunc::withServer(notice.name, notice.server) : notice.name;
-    if (enemyHunts::isChest(notice.npcID))
-        return who + " открывает " + name + " и получает: " + items;
+    if (enemyHunts::isChest(notice.npcID)) {
+        std::string awards;
+        for (const AwardEntry& entry : notice.awards)
+            if (!gFunc::isNothing(entry))
+                awards +=
+                    (awards.empty() ? "" : ", ") + (entry.kind == AwardKind::resource
+                                                        ? getFormatName(entry) + " +" + numlib::grouped(entry.amount)
+                                                        : russian::times(getPropName(entry.id), entry.amount));
+        return awards.empty() ? fmt::format("{} открывает находку «{}»", who, name)
+                              : fmt::format("{} открывает находку «{}» и получает: {}", who, name, awards);
+    }
     return fmt::format("{} побеждает врага «{}»: баллы рейтинга +{}{}{}", who, name, numlib::grouped(points),
                        items.empty() ? "" : ", ", items);
 }

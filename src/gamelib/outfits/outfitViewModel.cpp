@@ -25,7 +25,7 @@ OutfitViewModel::OutfitViewModel(SkinType skinType, int goalID)
     const std::string name = kindOf(skinType).nameOf(goalID);
     looks.insert(
         looks.begin(),
-        {.skinType = skinType, .goalID = goalID, .skinName = name, .text = "Классический образ (" + name + ")"});
+        {.skinType = skinType, .goalID = goalID, .skinName = name, .text = "Классический облик (" + name + ")"});
 }
 
 const SkinBaseRow* OutfitViewModel::lookAt(int offset) const

@@ -120,7 +120,7 @@ void SkinCarousel::addButtons(const Ownership& owned)
     if (isWorn)
         row.push_back(ui::newText({.parent = buttons,
                                    .name = "worn",
-                                   .text = skinID == 0 ? "Надет классический образ" : "Уже надето",
+                                   .text = skinID == 0 ? "Надет классический облик" : "Уже надето",
                                    .size = 24,
                                    .color = gColor::green,
                                    .width = 260}));

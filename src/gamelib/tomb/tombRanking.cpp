@@ -69,7 +69,7 @@ eventKit::Ranking shownRanking(const TombModel& model, int board, const eventPan
         row.cells.push_back(numlib::grouped(line.score));
         shown.lines.push_back(std::move(row));
     }
-    const std::string ownServer = gFunc::getPlatString(crossServer::ownArea());
+    const std::string ownServer = gFunc::getPlatQu(crossServer::ownArea());
     const eventKit::OwnLine score{.heading = "Баллы", .value = numlib::grouped(ranking.ownScore), .name = "ownScore"};
     if (!variant.group.isCross) {
         shown.own = {{columnsOf(variant, board).front(), ranking.ownName}, {"Рейтинг", ranking.ownPlace}, score};

@@ -147,7 +147,8 @@ float addAllianceHead(Handle<Group> content, const AllianceMembers& alliance, co
                              .name = "allianceName",
                              .text = "Союз: " + alliance.name,
                              .color = gColor::yellow}),
-                ui::newText({.parent = content, .text = "Сервер: " + server}),
+                // The server names itself, "Сервер 2", with no label to say it twice.
+                ui::newText({.parent = content, .text = server}),
                 ui::newText({.parent = content,
                              .name = "survivors",
                              .texts = {{"Ещё в борьбе: "},

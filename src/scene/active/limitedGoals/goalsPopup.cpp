@@ -13,6 +13,8 @@
 #include "util/numlib.hpp"
 #include "util/russian.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace limitedGoals {
@@ -124,7 +126,8 @@ void GoalsPopup::addCard(Handle<Group> row, int index)
                                             .y = -cardHeight / 2 + 70,
                                             .anchor = anchor::topLeft});
     const bool isReached = goal.goal <= progress;
-    const numlib::Towards shown = numlib::towardsY(progress, goal.goal);
+    // A goal passed reads as reached: the later goals show how far beyond it the player has come.
+    const numlib::Towards shown = numlib::towardsY(std::min(progress, goal.goal), goal.goal);
     ui::newText(
         {.parent = card,
          .name = "condition",

@@ -113,9 +113,9 @@ void SpecialFundsView::addCard(Handle<Group> row, const SpecialFundRow& fund)
                 {.gap = 8, .anchor = anchor::left});
     layout::column(
         {ui::newText({.parent = card,
-                      .text = fmt::format("Эффект: длится {}, каждый день вы получаете: {}",
-                                          russian::counted(fund.foundDay, russian::days),
-                                          russian::times(getFormatName(daily), daily.amount)),
+                      // One colon to the line, its label's; the item after it keeps the table's form.
+                      .text = fmt::format("Эффект: {} в день на {}", russian::times(getFormatName(daily), daily.amount),
+                                          russian::counted(fund.foundDay, russian::days)),
                       .size = 21,
                       .align = Align::left,
                       .width = 420}),

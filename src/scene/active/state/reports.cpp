@@ -28,7 +28,7 @@ public:
         const std::string gained = numlib::grouped(end.wealth);
         std::vector<TextRun> first;
         if (end.refused > 0)
-            first = {{"Ваше величество, налоги по указу уплатили подданные: "},
+            first = {{"Ваше величество, подданных, уплативших налоги по указу: "},
                      {numlib::grouped(end.paid)},
                      {"\n"},
                      {"Богатство государства +" + gained, gColor::green}};
@@ -50,7 +50,7 @@ public:
             return;
         }
         y += ui::newText({.parent = content,
-                          .texts = {{"Не подчинились указу и не уплатили налоги подданные: "},
+                          .texts = {{"Подданных, не подчинившихся указу и не уплативших налоги: "},
                                     {numlib::grouped(end.refused), gColor::red},
                                     {"\nКак с ними поступить?"}},
                           .size = 22,
@@ -66,7 +66,7 @@ public:
                     "Отнять жалованье: ", "лишить государственного бонуса на " + hourChangeDay(settings.withholdHours),
                     y + 130);
         addDecision(Decision::exile,
-                    "Изгнать: ", "из государства, вернуться можно через " + hourChangeDay(settings.rejoinHours),
+                    "Изгнать из государства: ", "вернуться можно через " + hourChangeDay(settings.rejoinHours),
                     y + 260);
     }
 

@@ -37,7 +37,7 @@ RecordPopup::RecordPopup(WarViewModel& model, RecordParams params, int warType)
                  .anchor = anchor::left});
     ui::newText({.parent = content,
                  .name = "server",
-                 .text = "Сервер: " + gFunc::getPlatString(this->params.areaID),
+                 .text = "Сервер: " + gFunc::getPlatQu(this->params.areaID),
                  .size = 21,
                  .x = room.right - 10,
                  .y = room.top + 18,

@@ -393,7 +393,7 @@ WarRankingPopup::WarRankingPopup(WarViewModel& model, Handle<Group> layer, int k
     const std::string rank = kind == 1 ? model.myAlliancsecondeRank : model.myAllianceRankThefinal;
     const std::pair<std::string, std::string> own[] = {
         {takesPart ? "Название союза: " : "Ваш союз: ", takesPart ? model.isName : std::string("не участвует")},
-        {"Сервер: ", gFunc::getPlatString(crossServer::loginArea())},
+        {"Сервер: ", gFunc::getPlatQu(crossServer::loginArea())},
         {"Место союза: ",
          takesPart ? russian::placeOrUnranked(placeFrom(rank).value_or(0)) : std::string("не участвует")},
         {"Побед: ", takesPart ? numlib::grouped(wins) : std::string("не участвует")}};

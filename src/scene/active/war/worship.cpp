@@ -91,7 +91,7 @@ void WorshipPopup::refreshAlliancelist(Handle<Group> row, int index)
     const AllianceRow* level = table.find(alliance.lv);
     const std::pair<std::string, std::string> lines[] = {
         {"Глава союза: ", alliance.leader},
-        {"Сервер: ", gFunc::getPlatString(alliance.areaType)},
+        {"Сервер: ", gFunc::getPlatQu(alliance.areaType)},
         {"Общее влияние: ", numlib::Y(alliance.influence)},
         {"Участников: ", numlib::grouped(alliance.members) + "/" + numlib::grouped(level ? level->maxNum : 0)}};
     for (std::size_t line = 0; line < std::size(lines); ++line)

@@ -88,15 +88,19 @@ void createMonthCard(const PageContext& page)
                           .x = area.center().x,
                           .y = area.center().y});
     };
-    const auto offer = ui::newStrokeText({.parent = page.area,
-                                          .texts = {{"Сразу после покупки карта приносит золотые слитки: "},
-                                                    {numlib::grouped(card.gold), gColor::deepYellow}},
-                                          .size = 24,
-                                          .width = 620,
-                                          .x = stageCenter.x,
-                                          .y = 610});
+    // One sentence over the two lines: what the purchase brings, and what the card's task brings each day.
+    const Amount daily = dailyGoldOf(card);
+    const auto offer = ui::newStrokeText(
+        {.parent = page.area,
+         .texts = {{"Сразу после покупки карта приносит "},
+                   {numlib::grouped(card.gold), gColor::deepYellow},
+                   {" " + russian::agreeingAfterCount(card.gold, russian::goldIngots) + (daily > 0 ? "," : "")}},
+         .size = 24,
+         .width = 620,
+         .x = stageCenter.x,
+         .y = 610});
     Rect offerArea = offer->boundsInParent();
-    if (const Amount daily = dailyGoldOf(card); daily > 0)
+    if (daily > 0)
         offerArea = offerArea.united(layout::row(
             {ui::newStrokeText({.parent = page.area, .text = "и каждый день в заданиях", .size = 24}),
              gUI::createNumImg(

@@ -136,13 +136,16 @@ void CapitalLevel::refreshTop()
     // The timer goes with the group it runs on, so each refresh has a group of its own.
     const auto values = newGroup(topValues, 0, 0);
     model().getRecoverTime();
-    ui::newText(
-        {.parent = values,
-         .texts = {{"Моя резиденция: "}, {model().getName(Kind::residence, model().ownHouseLevel), gColor::deepYellow}},
-         .size = 22,
-         .x = 30,
-         .y = barY - 6,
-         .anchor = anchor::left});
+    // A value after its label, in small letters where the player holds none: «Моя резиденция: нет».
+    const bool holdsNone = model().ownHouseLevel < 0;
+    ui::newText({.parent = values,
+                 .texts = {{"Моя резиденция: "},
+                           {holdsNone ? std::string("нет") : model().getName(Kind::residence, model().ownHouseLevel),
+                            gColor::deepYellow}},
+                 .size = 22,
+                 .x = 30,
+                 .y = barY - 6,
+                 .anchor = anchor::left});
     const auto value = [this] {
         if (model().ownEnergy > 0)
             return fmt::format("{}/{}", numlib::grouped(model().ownEnergy),

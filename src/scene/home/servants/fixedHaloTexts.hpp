@@ -14,6 +14,7 @@ struct FixedHaloTexts {
 
     int imageID = 0;
     std::string_view title;
+    /// The stats that it raises, before the gain: "мощь и интеллект".
     std::string_view effect;
     /// Follows the number of members that the next level needs; a servant's own halo has none.
     std::string_view ofTheSet;

@@ -57,7 +57,7 @@ Trait describeFixed(const FixedHalo& halo, int servantID)
     const int topLevel = static_cast<int>(halo.ratios.size());
     const bool isAtTop = owned >= topLevel;
     const auto effectAt = [&](int level) {
-        return fmt::format("{} {}", texts.effect, numlib::percentText(halo.ratioAt(level) * 100));
+        return fmt::format("{} +{}", texts.effect, numlib::percentText(halo.ratioAt(level) * 100));
     };
     const FixedHalo* own = findFixedHalo(servantID, 0);
     return {.name = "fixedHalo",

@@ -18,9 +18,10 @@ constexpr int particlesOffset = 6;
 
 std::string effectOf(const ServantSkillRow& skill, int level)
 {
-    // A critical hit's damage is shown with the plain hit's hundred percent in it.
+    // A critical hit's damage is shown with the plain hit's hundred percent in it. The effect is named before its
+    // figure, "шанс критического удара 0,5 %", as a stat is.
     const double base = skill.skillID == ServantSkill::critAdd ? 100 : 0;
-    return numlib::percentText(getSkillValue(tables(), skill.skillID, level) * 100 + base) + " " + skill.effectTxt;
+    return skill.effectTxt + " " + numlib::percentText(getSkillValue(tables(), skill.skillID, level) * 100 + base);
 }
 
 } // namespace

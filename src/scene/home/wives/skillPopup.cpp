@@ -35,18 +35,18 @@ constexpr float headingY = -64;
 constexpr float linesTop = -26;
 constexpr float levelBarY = 84;
 
-/// By a skill's attribute set, from 1.
-constexpr std::string_view attributeLabels[] = {"мощь",
-                                                "интеллект",
-                                                "политика",
-                                                "харизма",
-                                                "все характеристики",
-                                                "мощь и интеллект",
-                                                "мощь и политика",
-                                                "мощь и харизма",
-                                                "интеллект и политика",
-                                                "интеллект и харизма",
-                                                "политика и харизма"};
+/// By a skill's attribute set, from 1: what the servant gains to, "+5000 к интеллекту".
+constexpr std::string_view attributeLabels[] = {"к мощи",
+                                                "к интеллекту",
+                                                "к политике",
+                                                "к харизме",
+                                                "ко всем характеристикам",
+                                                "к мощи и интеллекту",
+                                                "к мощи и политике",
+                                                "к мощи и харизме",
+                                                "к интеллекту и политике",
+                                                "к интеллекту и харизме",
+                                                "к политике и харизме"};
 
 /// Empty for an effect that is no bonus to a servant.
 std::string effectText(const WifeSkillEffect& effect, int level)
@@ -54,8 +54,10 @@ std::string effectText(const WifeSkillEffect& effect, int level)
     if (effect.kind != 1 || effect.attributeSet < 1 || effect.attributeSet > std::ssize(attributeLabels))
         return "";
     const double amount = effect.perLevel * level;
-    return fmt::format("{}: {} +{}", getServantName(effect.servantID), attributeLabels[effect.attributeSet - 1],
-                       effect.isPercent ? numlib::percentText(amount) : numlib::decimalText(amount));
+    // The servant is the subject of his gain, so that the line keeps to one colon, its label's.
+    return fmt::format("{} получает +{} {}", getServantName(effect.servantID),
+                       effect.isPercent ? numlib::percentText(amount) : numlib::decimalText(amount),
+                       attributeLabels[effect.attributeSet - 1]);
 }
 
 /// Names the skills that must be mastered first.

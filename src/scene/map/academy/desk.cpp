@@ -58,7 +58,8 @@ void Desk::addExperience()
     std::vector<TextRun> runs{{fmt::format("Опыт академии: {}", numlib::grouped(sitter->earned))}};
     const double bonus = getStudyBonus(serverData().tables(), sitter->look.honorID, isCreators());
     if (currentRule() == Rule::offices && bonus != 0)
-        runs.push_back({" ×" + numlib::percentText((bonus + 1) * 100), gColor::green});
+        // A multiple, as the creation's hint writes the creator's: "×1,3".
+        runs.push_back({" ×" + numlib::decimalText(bonus + 1), gColor::green});
     const float width = isCreators() ? labelWidth + 80 : labelWidth;
     const auto bubble = gUI::createPlate(
         {.parent = labels, .name = "earned", .kind = gUI::PlateKind::pill, .width = width, .height = 40, .y = bubbleY});

@@ -242,7 +242,7 @@ void RankPopup::showBattle()
             {.name = "ownAlliance", .text = "Мой союз: ", .value = place ? view.data().allianceInfo.base.name : none},
             {.name = "ownServer",
              .text = "Сервер: ",
-             .value = place ? serverLabel(runtimeData().areaType.value_or(0)) : none},
+             .value = place ? gFunc::getPlatQu(runtimeData().areaType.value_or(0)) : none},
             {.name = "ownPlace", .text = "Текущий рейтинг: ", .value = place ? numlib::grouped(*place) : none},
             {.name = "ownPoints", .text = "Баллы битвы союзов: ", .value = place ? numlib::grouped(points) : none}};
         layout::Objects lines;

@@ -7,6 +7,8 @@
 #include "rules/commands/achievements.hpp"
 #include "util/numlib.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace archive {
@@ -93,9 +95,10 @@ std::string rankName(Amount officeLevel)
     return player::getOfficeName(static_cast<int>(officeLevel));
 }
 
+/// A stage passed reads as reached, "5/5": the count goes on towards the later stages, which show it.
 std::string countAgainstGoal(Amount held, Amount needed)
 {
-    return fmt::format("{}/{}", numlib::grouped(held), numlib::grouped(needed));
+    return fmt::format("{}/{}", numlib::grouped(std::min(held, needed)), numlib::grouped(needed));
 }
 
 } // namespace

@@ -84,15 +84,14 @@ void MessagesPopup::addPastFeast(Handle<Group> row, const PastFeast& feast, int 
     gUI::createPlate({.parent = row, .kind = gUI::PlateKind::card, .width = width, .height = messageRow - 10});
     numberPlate(row, number, -width / 2 + 44);
     const float left = -width / 2 + 90, textWidth = width - 120;
-    ui::newText(
-        {.parent = row,
-         .text = fmt::format("{}. Гостей: {}, из них пытались сорвать банкет: {}.", model.getFeastTypeName(feast.kind),
-                             numlib::grouped(feast.guests), numlib::grouped(feast.saboteurs)),
-         .size = 20,
-         .width = textWidth,
-         .x = left,
-         .y = -66,
-         .anchor = anchor::topLeft});
+    ui::newText({.parent = row,
+                 .text = fmt::format("{}. Гостей: {}, вредителей: {}", model.getFeastTypeName(feast.kind),
+                                     numlib::grouped(feast.guests), numlib::grouped(feast.saboteurs)),
+                 .size = 20,
+                 .width = textWidth,
+                 .x = left,
+                 .y = -66,
+                 .anchor = anchor::topLeft});
     gUI::createValueLine({.parent = row,
                           .text = "Начало: ",
                           .value = timelib::formatStringTime(feast.time),

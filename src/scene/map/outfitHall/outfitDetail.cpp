@@ -96,7 +96,7 @@ public:
                               .y = -24});
         gUI::createValueLine({.parent = plate,
                               .text = "Сервер: ",
-                              .value = gFunc::getPlatString(runtimeData().areaType.value_or(0)),
+                              .value = gFunc::getPlatQu(runtimeData().areaType.value_or(0)),
                               .width = 280,
                               .x = inner.left + 330,
                               .y = -24});

@@ -7,6 +7,7 @@
 #include "model/userModel.hpp"
 #include "ui/checkBox.hpp"
 #include "ui/inputField.hpp"
+#include "ui/layout.hpp"
 #include "ui/text.hpp"
 #include "util/random.hpp"
 
@@ -93,21 +94,16 @@ Barrage::Barrage(PalaceViewModel& model, std::function<HolderShown()> holder, Ca
     setPosition({-stageCenter.x, -stageCenter.y});
     layer = newGroup(this);
     const float y = stageCenter.y + controlsY;
-    ui::newText({.parent = this,
-                 .text = "Комментарии: ",
-                 .color = gColor::deepYellow,
-                 .x = 40,
-                 .y = y,
-                 .anchor = anchor::left});
+    const auto label = ui::newText({.parent = this, .text = "Комментарии:", .color = gColor::deepYellow});
     showBox = ui::newCheckBox({.parent = this,
                                .name = "showComments",
                                .isChecked = !sceneData<PalaceMemo>().isShowDanmu,
-                               .x = 210,
-                               .y = y,
                                .onRelease = [this](bool isChecked) {
                                    sceneData<PalaceMemo>().isShowDanmu = !isChecked;
                                    refreshDanmu();
                                }});
+    // The box stands a blank's room after its label, whatever the label's length.
+    layout::row({label, showBox}, {.gap = 12, .x = 40, .y = y, .anchor = anchor::left});
     gUI::createCommonButton({.parent = this,
                              .name = "sendComment",
                              .text = "Комментарий",

@@ -122,7 +122,7 @@ void CrossRankPopup::showInfluence()
     const auto plate = addOwnPlate(content, "own", ownArea);
     if (const auto place = model.cross().ownPlace)
         addOwnLines(plate, {{"Игрок: ", userModel().nickName},
-                            {"Сервер: ", gFunc::getPlatString(ownServer())},
+                            {"Сервер: ", gFunc::getPlatQu(ownServer())},
                             {"Рейтинг: ", numlib::grouped(*place)},
                             {"Влияние: ", numlib::Y(player::getInfluence())}});
     else
@@ -143,7 +143,7 @@ void CrossRankPopup::showAlliances()
     const auto plate = addOwnPlate(content, "own", ownArea);
     if (const auto& own = model.cross().ownAlliance)
         addOwnLines(plate, {{"Мой союз: ", own->first},
-                            {"Сервер: ", gFunc::getPlatString(ownServer())},
+                            {"Сервер: ", gFunc::getPlatQu(ownServer())},
                             {"Рейтинг: ", numlib::grouped(own->second)}});
     else
         addCondition(plate, "Чтобы попасть в рейтинг, союз должен войти в десятку лучших на сервере");
@@ -173,7 +173,7 @@ void CrossRankPopup::addAllianceCard(Handle<Group> row, const CrossAllianceRow& 
         {"Участников: ",
          fmt::format("{}/{}", numlib::grouped(alliance.memberCount), level ? level->maxNum : 0),
          {left + 250 + middle, 2}},
-        {"Сервер: ", gFunc::getPlatString(alliance.areaType), {left + 250 + middle, 40}},
+        {"Сервер: ", gFunc::getPlatQu(alliance.areaType), {left + 250 + middle, 40}},
     };
     for (const auto& line : lines)
         gUI::createValueLine({.parent = card,
@@ -275,7 +275,7 @@ void CrossRankPopup::refreshServantRank(int entry)
     ownServant->removeChildren();
     if (const auto own = model.getMyServantRank())
         return addOwnLines(ownServant, {{"Игрок: ", userModel().nickName},
-                                        {"Сервер: ", gFunc::getPlatString(ownServer())},
+                                        {"Сервер: ", gFunc::getPlatQu(ownServer())},
                                         {"Рейтинг: ", numlib::grouped(own->place)},
                                         {"Характеристики: ", numlib::grouped(own->total)}});
     addCondition(ownServant, entry == 0 ? "Чтобы попасть в рейтинг, ваш сильнейший советник должен войти в сотню "

@@ -88,7 +88,7 @@ public:
             box->content, area, area.bottom - 80,
             {{"Игрок", userModel().nickName},
              {"Рейтинг", isWinner ? model.ownRank.place.text() : std::string(russian::unranked), true},
-             {"Сервер", gFunc::getPlatString(crossServer::loginArea())},
+             {"Сервер", gFunc::getPlatQu(crossServer::loginArea())},
              {"Характеристики", isWinner ? numlib::grouped(model.ownRank.value) : none, true}});
     }
 };
