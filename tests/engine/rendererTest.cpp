@@ -43,6 +43,23 @@ protected:
         const auto rgba = renderer().capture(*root, Rect::at(at, {1, 1}), Color::rgb(0x0000ff)).pixels;
         return rgba[0] << 16 | rgba[1] << 8 | rgba[2];
     }
+
+    /// A frame of a fling at 60 frames a second, as the player sees them, due at `next`. The decoders, below the
+    /// client's priority, may fall behind on a machine busy with other work; what is measured is whether the list
+    /// asked for its pictures in time, so a frame lasts until they have done what they were given, if that takes
+    /// longer.
+    static RenderStats flungFrame(std::chrono::steady_clock::time_point& next)
+    {
+        constexpr auto patience = std::chrono::seconds(5);
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        next += std::chrono::microseconds(static_cast<int>(1000 * frameMillis));
+        std::this_thread::sleep_until(next);
+        for (const auto until = next + patience;
+             renderer().filesDecodingAhead() > 0 && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        next = std::max(next, std::chrono::steady_clock::now());
+        return renderer().stats();
+    }
 };
 
 TEST_F(Drawing, LooksClipsAndMasksReachThePixels)
@@ -306,21 +323,8 @@ TEST_F(Drawing, AFlungListsFramesDecodeNothingThatTheyShowAndWhatLiesFarBelowIts
         files.push_back(file.string());
         newImage(list->content(), file.string(), 375, cardHeight * (static_cast<float>(i) + 0.5f));
     }
-    // At 60 frames a second, as the player sees them. The decoders, below the client's priority, may fall behind on a
-    // machine busy with other work; what is measured is whether the list asked for its pictures in time, so a frame
-    // lasts until they have done what they were given, if that takes longer.
-    constexpr auto patience = std::chrono::seconds(5);
     auto next = std::chrono::steady_clock::now();
-    const auto frame = [&] {
-        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-        next += std::chrono::microseconds(static_cast<int>(1000 * frameMillis));
-        std::this_thread::sleep_until(next);
-        for (const auto until = next + patience;
-             renderer().filesDecodingAhead() > 0 && std::chrono::steady_clock::now() < until;)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        next = std::max(next, std::chrono::steady_clock::now());
-        return renderer().stats();
-    };
+    const auto frame = [&] { return flungFrame(next); };
     for (int rest = 0; rest < 30; ++rest)
         frame();
     EXPECT_FALSE(renderer().isOnCard(files[cards / 2])) << "a card five windows below the fold";
@@ -362,12 +366,7 @@ TEST_F(Drawing, AFlungTablesFramesDecodeNothingThatTheyShowAndBuildNoRowBeforeIt
                                                },
                                            .picturesOf = [&](int index) { return std::vector{files[index]}; }});
     auto next = std::chrono::steady_clock::now();
-    const auto frame = [&] {
-        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-        next += std::chrono::microseconds(static_cast<int>(1000 * frameMillis));
-        std::this_thread::sleep_until(next);
-        return renderer().stats();
-    };
+    const auto frame = [&] { return flungFrame(next); };
     for (int rest = 0; rest < 30; ++rest)
         frame();
     EXPECT_FALSE(renderer().isOnCard(files[rows / 2])) << "a row five windows below the fold";
