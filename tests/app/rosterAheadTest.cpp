@@ -29,8 +29,11 @@ TEST_F(RosterAhead, TheHubsFramesDecodeWhatTheRosterFirstShows)
         EXPECT_EQ(renderer().picturesAhead(), 0) << hub;
         EXPECT_GT(decodedAhead, 20) << hub;
 
+        // What its first frame gives the decoders for the rows below the fold is for the scroll, and is not waited for.
         play("tap #bottomMenu/gBtn1\nsee #roster/list\n");
-        EXPECT_EQ(drawFrame(), 0) << hub;
+        drawFrame();
+        EXPECT_EQ(renderer().stats().picturesDecodedInView, 0) << hub;
+        EXPECT_EQ(renderer().stats().decodeWait.count(), 0) << hub;
     }
 }
 

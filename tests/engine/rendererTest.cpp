@@ -1,6 +1,8 @@
 #include "engine/display/image.hpp"
 #include "engine/display/shapes.hpp"
+#include "engine/effects/emitter.hpp"
 #include "engine/lists/scrollView.hpp"
+#include "engine/lists/tableView.hpp"
 #include "engine/render/shaderProgram.hpp"
 #include "engine/text/fonts.hpp"
 #include "engine/text/text.hpp"
@@ -40,6 +42,23 @@ protected:
     {
         const auto rgba = renderer().capture(*root, Rect::at(at, {1, 1}), Color::rgb(0x0000ff)).pixels;
         return rgba[0] << 16 | rgba[1] << 8 | rgba[2];
+    }
+
+    /// A frame of a fling at 60 frames a second, as the player sees them, due at `next`. The decoders, below the
+    /// client's priority, may fall behind on a machine busy with other work; what is measured is whether the list
+    /// asked for its pictures in time, so a frame lasts until they have done what they were given, if that takes
+    /// longer.
+    static RenderStats flungFrame(std::chrono::steady_clock::time_point& next)
+    {
+        constexpr auto patience = std::chrono::seconds(5);
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+        next += std::chrono::microseconds(static_cast<int>(1000 * frameMillis));
+        std::this_thread::sleep_until(next);
+        for (const auto until = next + patience;
+             renderer().filesDecodingAhead() > 0 && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        next = std::max(next, std::chrono::steady_clock::now());
+        return renderer().stats();
     }
 };
 
@@ -304,21 +323,8 @@ TEST_F(Drawing, AFlungListsFramesDecodeNothingThatTheyShowAndWhatLiesFarBelowIts
         files.push_back(file.string());
         newImage(list->content(), file.string(), 375, cardHeight * (static_cast<float>(i) + 0.5f));
     }
-    // At 60 frames a second, as the player sees them. The decoders, below the client's priority, may fall behind on a
-    // machine busy with other work; what is measured is whether the list asked for its pictures in time, so a frame
-    // lasts until they have done what they were given, if that takes longer.
-    constexpr auto patience = std::chrono::seconds(5);
     auto next = std::chrono::steady_clock::now();
-    const auto frame = [&] {
-        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-        next += std::chrono::microseconds(static_cast<int>(1000 * frameMillis));
-        std::this_thread::sleep_until(next);
-        for (const auto until = next + patience;
-             renderer().filesDecodingAhead() > 0 && std::chrono::steady_clock::now() < until;)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        next = std::max(next, std::chrono::steady_clock::now());
-        return renderer().stats();
-    };
+    const auto frame = [&] { return flungFrame(next); };
     for (int rest = 0; rest < 30; ++rest)
         frame();
     EXPECT_FALSE(renderer().isOnCard(files[cards / 2])) << "a card five windows below the fold";
@@ -330,6 +336,75 @@ TEST_F(Drawing, AFlungListsFramesDecodeNothingThatTheyShowAndWhatLiesFarBelowIts
         EXPECT_EQ(drawn.decodeWait.count(), 0) << "at " << -list->contentPosition().y;
     }
     EXPECT_EQ(pixelAt({380, 550}), 0xff0000);
+}
+
+// A table builds a row only when it shows, so the frame that a fling brought a row into decoded its pictures and waited
+// for them: nothing below its fold was built for the renderer to find. Its source names them, and those of the rows
+// near its window are readied while no row is built before it shows.
+TEST_F(Drawing, AFlungTablesFramesDecodeNothingThatTheyShowAndBuildNoRowBeforeItShows)
+{
+    constexpr int rows = 40;
+    constexpr float rowHeight = 150;
+    constexpr float unitsAFrame = 80;
+    std::vector<std::string> files;
+    for (int i = 0; i < rows; ++i) {
+        const Path file = device.directories.temporary / fmt::format("row{}.png", i);
+        const auto swatch = newRect(root, {0, 0, 120, 120}, red);
+        ASSERT_TRUE(renderer().save(*swatch, {0, 0, 120, 120}, file));
+        swatch.remove();
+        files.push_back(file.string());
+    }
+    const Rect area{0, 100, 750, 600};
+    int lastBuilt = -1;
+    const auto table = newTableView(root, {.area = area,
+                                           .rowCount = rows,
+                                           .rowHeight = rowHeight,
+                                           .buildRow =
+                                               [&](Handle<Group> row, int index) {
+                                                   lastBuilt = std::max(lastBuilt, index);
+                                                   newImage(row, files[index], 375, rowHeight / 2);
+                                               },
+                                           .picturesOf = [&](int index) { return std::vector{files[index]}; }});
+    auto next = std::chrono::steady_clock::now();
+    const auto frame = [&] { return flungFrame(next); };
+    for (int rest = 0; rest < 30; ++rest)
+        frame();
+    EXPECT_FALSE(renderer().isOnCard(files[rows / 2])) << "a row five windows below the fold";
+
+    while (table->distanceToEnd() > 0) {
+        table->setContentPosition(table->contentPosition() - Point{0, unitsAFrame});
+        const RenderStats drawn = frame();
+        const float shown = -table->contentPosition().y;
+        EXPECT_EQ(drawn.picturesDecodedInView, 0) << "at " << shown;
+        EXPECT_EQ(drawn.decodeWait.count(), 0) << "at " << shown;
+        EXPECT_LT(static_cast<float>(lastBuilt) * rowHeight, shown + area.height()) << "a row built before it shows";
+    }
+    EXPECT_EQ(pixelAt({380, 550}), 0xff0000);
+}
+
+// An emitter's picture was found by no search of the frame, for the emitter is a point: the frame that first drew its
+// particles decoded it as it drew, waiting for it.
+TEST_F(Drawing, AnEmittersPictureIsDecodedWithTheFramesOthersBeforeItDraws)
+{
+    const Path file = device.directories.temporary / "spark.png";
+    const auto swatch = newRect(root, {0, 0, 16, 16}, red);
+    ASSERT_TRUE(renderer().save(*swatch, {0, 0, 16, 16}, file));
+    swatch.remove();
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+
+    auto params = std::make_shared<EmitterParams>();
+    params->texture = pictures().get(file.string());
+    params->maxParticles = 20;
+    params->lifespan = {2, 0};
+    params->startSize = params->finishSize = {16, 0};
+    for (auto* color : {&params->startColor, &params->finishColor})
+        *color = {{{1, 0}, {1, 0}, {1, 0}, {1, 0}}};
+    root->add<Emitter>(params)->setPosition({400, 300});
+    advance(200);
+    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    EXPECT_EQ(renderer().stats().picturesDecoded, 1);
+    EXPECT_EQ(renderer().stats().filesDecodedWhileDrawing, 0);
+    EXPECT_EQ(pixelAt({400, 300}), 0xff0000);
 }
 
 // A popup pops in from wholly transparent: the frame that built it found nothing of it to show, and the frame after it

@@ -223,6 +223,7 @@ struct FrameRun {
         longestDecodeWait = std::max(longestDecodeWait, note.decodeWaitSeconds());
         longestRunnable = std::max(longestRunnable, note.runnableSeconds);
         mostDrawCalls = std::max(mostDrawCalls, note.drawn.drawCalls);
+        decodedInView += note.drawn.picturesDecodedInView;
         notes.push_back(note);
     }
     void report(benchmark::State& state, std::string_view run) const
@@ -234,6 +235,8 @@ struct FrameRun {
         state.counters["busiestDriverMs"] = busiestDriver * 1000;
         state.counters["longestDecodeWaitMs"] = longestDecodeWait * 1000;
         state.counters["longestRunnableMs"] = longestRunnable * 1000;
+        // A pass's files that its frames decoded because they showed them, whatever the machine's load.
+        state.counters["picturesDecodedInView"] = benchmark::Counter(decodedInView, benchmark::Counter::kAvgIterations);
         reportSlowest(run, notes);
     }
 
@@ -244,6 +247,7 @@ struct FrameRun {
     double longestDecodeWait = 0;
     double longestRunnable = 0;
     int mostDrawCalls = 0;
+    int decodedInView = 0;
     std::vector<FrameNote> notes;
 };
 

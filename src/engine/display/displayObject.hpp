@@ -161,6 +161,9 @@ public:
     virtual void paint(Painter&) const {}
     /// The file's picture that `paint` draws from, for the renderer to decode before the frame draws; null for none.
     virtual std::shared_ptr<const Picture> paintedPicture() const { return nullptr; }
+    /// The pictures of what it will soon show but has not built, as a table's rows just past its window, for the
+    /// renderer to ready before they show.
+    virtual void addPicturesSoonShown(std::vector<std::shared_ptr<const Picture>>&) const {}
     Group* asGroup();
     const Group* asGroup() const;
 

@@ -61,6 +61,8 @@ void Emitter::start()
         return;
     isEmitting = true;
     emittedFor = 0;
+    // For the next frame to find its picture, which an emitter made from parameters already read did not ask for.
+    pictures().lookAgain();
     if (motion.isActive())
         return;
     motion = eachFrame([this, before = scheduler().now()]() mutable {

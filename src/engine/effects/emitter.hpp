@@ -47,6 +47,7 @@ public:
     /// A point, so that particles never disturb a layout.
     Rect localBounds() const override { return {}; }
     void paint(Painter& painter) const override;
+    std::shared_ptr<const Picture> paintedPicture() const override { return params ? params->texture : nullptr; }
 
 private:
     struct Particle;

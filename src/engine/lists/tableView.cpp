@@ -1,5 +1,6 @@
 #include "engine/lists/tableView.hpp"
 
+#include "engine/render/picture.hpp"
 #include "util/diagnostics.hpp"
 
 TableView::TableView(TableOptions options)
@@ -12,7 +13,8 @@ TableView::TableView(TableOptions options)
                   .onPulledPastEnd = std::move(options.onPulledPastEnd)}),
       heightOf(std::move(options.heightOf)),
       fillRow(std::move(options.buildRow)),
-      sidePadding(options.padding.left + options.padding.right)
+      sidePadding(options.padding.left + options.padding.right),
+      picturesOf(std::move(options.picturesOf))
 {
     if (!heightOf)
         heightOf = [height = options.rowHeight](int) { return height; };
@@ -37,6 +39,7 @@ void TableView::refreshRow(int index)
         return rearrange(index, rowCount());
     if (const auto old = built.extract(index))
         old.mapped().remove();
+    soon.erase(index);
     windowChanged();
 }
 
@@ -62,6 +65,9 @@ void TableView::rearrange(int kept, int count, int prepended)
     // Rows are built anew even when they only move: their listeners know their indices.
     for (auto old = built.lower_bound(kept); old != built.end(); old = built.erase(old))
         old->second.remove();
+    soon.erase(soon.lower_bound(kept), soon.end());
+    if (prepended > 0)
+        soon.clear();
     tops.resize(kept + 1);
     for (int index = kept; index < count; ++index)
         tops.push_back(tops.back() + heightOf(index));
@@ -91,6 +97,39 @@ void TableView::windowChanged()
     for (int index = first; index < std::min(end, rowCount()) && isAlive(); ++index)
         if (!built.contains(index))
             buildRow(index);
+    if (isAlive())
+        lookAhead(first, end);
+}
+
+void TableView::lookAhead(int first, int end)
+{
+    if (!picturesOf)
+        return;
+    const Rect window = visibleArea();
+    const float reach = window.height() / 2;
+    const auto from =
+        static_cast<int>(std::upper_bound(tops.begin() + 1, tops.end(), window.top - reach) - tops.begin() - 1);
+    const auto to = std::min(
+        static_cast<int>(std::lower_bound(tops.begin(), tops.end(), window.bottom + reach) - tops.begin()), rowCount());
+    std::erase_if(soon, [&](const auto& entry) {
+        return entry.first < from || entry.first >= to || (entry.first >= first && entry.first < end);
+    });
+    for (int index = from; index < to; ++index) {
+        if ((index >= first && index < end) || soon.contains(index))
+            continue;
+        auto& named = soon[index];
+        reportingFailure([&] {
+            for (const std::string& file : picturesOf(index))
+                if (auto picture = pictures().find(file))
+                    named.push_back(std::move(picture));
+        });
+    }
+}
+
+void TableView::addPicturesSoonShown(std::vector<std::shared_ptr<const Picture>>& into) const
+{
+    for (const auto& [index, named] : soon)
+        into.insert(into.end(), named.begin(), named.end());
 }
 
 void TableView::buildRow(int index)

@@ -17,6 +17,9 @@ struct TableOptions {
     std::function<float(int index)> heightOf;
     /// Fills an empty row, whose origin is its top left corner, each time it comes into view. Indices start at 0.
     Callback<Handle<Group>, int> buildRow;
+    /// The files that a row shows, for those of the rows near the window to be decoded before a scroll brings them in;
+    /// the rows themselves are still built only when they show.
+    std::function<std::vector<std::string>(int index)> picturesOf;
 
     // As in ScrollOptions.
     Padding padding;
@@ -45,8 +48,12 @@ public:
     void prependRows(int count);
     void scrollToRow(int index, ItemScroll how = {.edge = ScrollEdge::start, .time = 0});
 
+    void addPicturesSoonShown(std::vector<std::shared_ptr<const Picture>>& into) const override;
+
 private:
     void windowChanged() override;
+    /// Names the pictures of the rows not built that lie within half a window of it.
+    void lookAhead(int first, int end);
     /// Measures and builds anew all of the `count` rows but the first `kept`.
     void rearrange(int kept, int count, int prepended = 0);
     void buildRow(int index);
@@ -58,6 +65,9 @@ private:
     /// Where each row begins, and where the last ends.
     std::vector<float> tops{0};
     std::map<int, Handle<Group>> built;
+    std::function<std::vector<std::string>(int)> picturesOf;
+    /// Of the rows near the window that are not built, by index.
+    std::map<int, std::vector<std::shared_ptr<const Picture>>> soon;
     bool isRearranging = false;
 };
 

@@ -93,7 +93,11 @@ Rect viewOf(const Matrix& placement, Size window)
 
 bool isInView(const DisplayObject& object, const Rect& view)
 {
-    return !object.clippedToContainers(object.contentBounds()).intersected(view).isEmpty();
+    const Rect bounds = object.clippedToContainers(object.contentBounds());
+    // A point, as an emitter is, that draws about itself: in view while it lies in the view and no container clips it.
+    if (bounds.width() == 0 && bounds.height() == 0)
+        return view.contains(bounds.center());
+    return !bounds.intersected(view).isEmpty();
 }
 
 /// `placement` puts the stage in a window of that size: what lies beyond it, as the border pictures do when the window
@@ -116,6 +120,13 @@ FramePictures picturesInView(DisplayObject& root, const Matrix& placement, Size 
             }
         } else if (const auto* text = dynamic_cast<const Text*>(&object); text && isInView(*text)) {
             text->prepareGlyphs(placement * text->stageMatrix(), placement.a, found.inView);
+        }
+        // What a table will show but has not built, for the scroll's next frames, as the pictures near a list's fold.
+        if (object.asGroup()) {
+            const std::size_t before = found.nearFold.size();
+            object.addPicturesSoonShown(found.nearFold);
+            if (found.nearFold.size() > before && !isInView(object))
+                found.nearFold.resize(before);
         }
     });
     return found;

@@ -29,6 +29,15 @@ Handle<Image> createOutfitPicture(Handle<Group> parent, int skinID, SkinPicture 
     return imageOrPlaceholder(parent, gUI::skinPicturePath(skinID, kind));
 }
 
+std::vector<std::string> outfitPictureFiles(int skinID, SkinPicture kind)
+{
+    const auto pattern = fmt::runtime(packagedOutfits.at(static_cast<std::size_t>(kind) - 1));
+    std::vector files{"assets/image/" + fmt::format(pattern, skinID)};
+    if (serverData().table<SkinBaseRow>().contains(skinID))
+        files.push_back(gUI::skinPicturePath(skinID, kind));
+    return files;
+}
+
 Handle<Image> imageOrPlaceholder(Handle<Group> parent, std::string_view path)
 {
     const auto image = tryImage(parent, path);

@@ -8,6 +8,9 @@ namespace figures {
 /// From the package, else from the outfit's downloaded pack, else the wearer's own picture, else the empty frame.
 Handle<Image> createOutfitPicture(Handle<Group> parent, int skinID, SkinPicture kind);
 
+/// The files that `createOutfitPicture` may show, in its order, for a list to ready them before it builds the picture.
+std::vector<std::string> outfitPictureFiles(int skinID, SkinPicture kind);
+
 /// The empty frame stands in for a missing file.
 Handle<Image> imageOrPlaceholder(Handle<Group> parent, std::string_view path);
 

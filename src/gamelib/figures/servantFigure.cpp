@@ -10,6 +10,7 @@ namespace figures::servant {
 namespace {
 
 constexpr Point levelPlace{-60, -113};
+constexpr std::string_view levelPlate = "assets/image/bg/bg288.png";
 constexpr float nameY = 99;
 
 std::string pathOf(std::string_view folder, int id)
@@ -49,7 +50,7 @@ Handle<Card> newCardImg(Handle<Group> parent, const Look& look)
 {
     const auto card = parent->add<Card>();
     addPortrait(card, look);
-    card->imgLvBg = newImage(card, "assets/image/bg/bg288.png", levelPlace.x, levelPlace.y);
+    card->imgLvBg = newImage(card, levelPlate, levelPlace.x, levelPlace.y);
     card->txtLv = ui::newStrokeText({.parent = card,
                                      .text = fmt::format("ур. {}", look.lv),
                                      .size = 20,
@@ -62,6 +63,19 @@ Handle<Card> newCardImg(Handle<Group> parent, const Look& look)
     card->imgName->setY(nameY);
     card->imgName->setScale(1.1f);
     return card;
+}
+
+std::vector<std::string> cardPictures(const Look& look)
+{
+    std::vector files{pathOf("cardBg", look.honorID), std::string(levelPlate), pathOf("nameBg", look.honorID),
+                      pathOf("name", look.servantID)};
+    if (look.skinID) {
+        auto outfit = outfitPictureFiles(look.skinID, SkinPicture::head);
+        files.insert(files.end(), outfit.begin(), outfit.end());
+    } else {
+        files.push_back(pathOf("half", look.servantID));
+    }
+    return files;
 }
 
 Handle<Group> createHead(Handle<Group> parent, const Look& look)

@@ -39,6 +39,8 @@ public:
 };
 
 Handle<Card> newCardImg(Handle<Group> parent, const Look& look);
+/// The files that `newCardImg` shows, for a list to ready them before it builds the card.
+std::vector<std::string> cardPictures(const Look& look);
 /// The card without its level and name: small, and at full size.
 Handle<Group> createHead(Handle<Group> parent, const Look& look);
 Handle<Group> createHead2(Handle<Group> parent, const Look& look);

@@ -45,6 +45,7 @@ constexpr float collapseDarkness = 0.5f;
 constexpr std::string_view takenText = "Этот участок уже раскопал участник союза";
 constexpr std::string_view groundPicture = "assets/tomb/ground.png";
 constexpr std::string_view dugPicture = "assets/tomb/dug.png";
+constexpr std::string_view entrancePicture = "assets/tomb/entrance.jpg";
 constexpr std::string_view floorPlatePicture = "assets/tomb/floorPlate.png";
 constexpr std::string_view shovelPicture = "assets/tomb/shovel.png";
 constexpr std::string_view noticePicture = "assets/tomb/noticePlate.png";
@@ -149,6 +150,7 @@ void DigGrid::buildList()
     list = newTableView(page, {.area = {0, listTop, stageSize.width, listBottom()},
                                .heightOf = [](int index) { return index == 0 ? entranceHeight : floorHeight; },
                                .buildRow = [this](Handle<Group> row, int index) { fillRow(row, index); },
+                               .picturesOf = [this](int index) { return rowPictures(index); },
                                .onScroll = [this](Point position) { skip->setVisible(-position.y > skipFrom); }});
     skip = gUI::createCommonButton({.parent = page,
                                     .name = "skip",
@@ -206,8 +208,7 @@ void DigGrid::fillRow(Handle<Group> row, int index)
 {
     if (index == 0) {
         row->setName("entrance");
-        newImageRect(row, "assets/tomb/entrance.jpg", {stageSize.width, entranceHeight}, stageCenter.x,
-                     entranceHeight / 2);
+        newImageRect(row, entrancePicture, {stageSize.width, entranceHeight}, stageCenter.x, entranceHeight / 2);
         gFunc::setTap(createEntrance(row), [this] { openFloorPicker(); }, {.name = "horse"});
         return;
     }
@@ -223,6 +224,21 @@ void DigGrid::fillRow(Handle<Group> row, int index)
                  .y = floorHeight / 2});
     for (int x = 0; x < tombs::plotsPerFloor; ++x)
         addPlot(row, x, index - 1);
+}
+
+std::vector<std::string> DigGrid::rowPictures(int index)
+{
+    if (index == 0)
+        return {std::string(entrancePicture)};
+    std::vector files{std::string(floorPlatePicture)};
+    for (int x = 0; x < tombs::plotsPerFloor; ++x) {
+        const TombCell* cell = model.isExistOpen(x, index - 1);
+        if (cell)
+            files.emplace_back(dugPicture);
+        if (!cell || cell->npcID > 0)
+            files.push_back(plotPicture(model.variant, cell));
+    }
+    return files;
 }
 
 void DigGrid::addPlot(Handle<Group> row, int x, int y)
@@ -402,8 +418,7 @@ std::vector<std::string> gridPictures(const TombVariant& variant, bool isPlayer)
 
 Handle<Skeleton> createEntrance(Handle<Group> parent)
 {
-    newImageRect(parent, "assets/tomb/entrance.jpg", {stageSize.width, entranceHeight}, stageCenter.x,
-                 entranceHeight / 2);
+    newImageRect(parent, entrancePicture, {stageSize.width, entranceHeight}, stageCenter.x, entranceHeight / 2);
     gUI::newSkeletonRole(
         {.parent = parent, .skeletonName = "imperial/batLight", .x = stageCenter.x, .y = 250, .scale = 2});
     gUI::newSkeletonRole({.parent = parent, .skeletonName = "imperial/batFly", .x = stageCenter.x - 60, .y = 150});

@@ -53,6 +53,8 @@ private:
     void buildNotice();
     void fillRow(Handle<Group> row, int index);
     void addPlot(Handle<Group> row, int x, int y);
+    /// The files that `fillRow` shows in that row.
+    std::vector<std::string> rowPictures(int index);
     void tapPlot(int x, int y);
     void digAt(int x, int y);
     void openCell(const TombCell& cell);

@@ -13,6 +13,7 @@ RowView::RowView(RowViewOptions given) : options(std::move(given))
         view = newTableView(this, {.area = options.area,
                                    .rowHeight = options.rowHeight,
                                    .buildRow = [this](Handle<Group> slot, int index) { buildRow(slot, index, 0); },
+                                   .picturesOf = options.picturesOf,
                                    .padding = padding});
     else
         view = newScrollView(this, {.area = options.area, .padding = padding, .passesTaps = options.passesTaps});

@@ -30,6 +30,8 @@ struct RowViewOptions {
     bool passesTaps = false;
     /// Fills an empty row, whose origin is its middle. Indices start at 0.
     Callback<Handle<Group>, int> createItemFunc;
+    /// For a table view: the files that a row shows, readied before a scroll brings the row in.
+    std::function<std::vector<std::string>(int index)> picturesOf;
     /// After the last batch of a list with `delayRow`.
     Callback<> onComplete;
 };

@@ -35,6 +35,7 @@ constexpr float sortWidth = 260;
 constexpr float orderShade = 0.5f;
 constexpr float orderHeight = 62;
 constexpr std::string_view highlightPath = "assets/image/image9/image64.png";
+constexpr std::string_view exiledMark = "assets/image/scene/exile/other/5.png";
 
 struct OrderChoice {
     ServantOrder order;
@@ -57,7 +58,7 @@ Handle<Group> newCard(Handle<Group> row, int servantID, Point place)
     const auto card = figures::servant::newCardImg(holder, servantOf(servantID));
     if (userModel().exileServants.contains(servantID)) {
         card->setGray(true);
-        newImage(holder, "assets/image/scene/exile/other/5.png", 0, 30)->setName("exiled");
+        newImage(holder, exiledMark, 0, 30)->setName("exiled");
     }
     return holder;
 }
@@ -178,10 +179,22 @@ void RosterPage::createServantList(Handle<Group> parent)
             addCard(row, servantIDs[index * columns + column],
                     {stageCenter.x + cell.width * static_cast<float>(column - 1), cell.height / 2});
     };
+    const auto picturesOf = [this](int index) {
+        std::vector files{std::string(highlightPath)};
+        for (int column = 0; column < columns && index * columns + column < std::ssize(servantIDs); ++column) {
+            const int servantID = servantIDs[index * columns + column];
+            auto card = figures::servant::cardPictures(servantOf(servantID));
+            files.insert(files.end(), card.begin(), card.end());
+            if (userModel().exileServants.contains(servantID))
+                files.emplace_back(exiledMark);
+        }
+        return files;
+    };
     list = newTableView(parent, {.area = listArea,
                                  .rowCount = (count + columns - 1) / columns,
                                  .rowHeight = cell.height,
                                  .buildRow = buildRow,
+                                 .picturesOf = picturesOf,
                                  .padding = {.top = 6, .bottom = 14}});
     list->setName("list");
     list->setIsLocked(gGuide().guideID() == guideStep::openServants);
