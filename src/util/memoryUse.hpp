@@ -16,3 +16,11 @@ constexpr std::size_t heapKeptFreeBytes = 64 << 20;
 /// 0.2 ms a free megabyte, and what the program takes from those blocks again is faulted in anew, so it waits until
 /// there is that much to give.
 void giveBackFreed(std::size_t bytes);
+
+/// Sets the heap's rules for the process: one heap for every thread, blocks below `heapMappedFromBytes` taken from it,
+/// and no free that gives pages back by itself; the free memory at its top, once more than `heapKeptFreeBytes`, is
+/// given back by a thread of its own, when asked.
+void setHeapRules();
+/// Has that thread look, within a tenth of a second, whether the heap's top holds more free memory than
+/// `heapKeptFreeBytes`, and give it back if it does. Each frame asks.
+void askToTrimHeap();

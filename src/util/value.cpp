@@ -275,19 +275,12 @@ std::string Value::textOr(std::string_view fallback) const
     }
 }
 
-SharedText Value::sharedText() const
+SharedText Value::readSharedText() const
 {
     if (!isText() && !isNumber())
         reject("a text");
-    return sharedTextOr();
+    return readSharedTextOr({});
 }
-
-namespace {
-
-/// The arena whose texts are borrowed on this thread, if any.
-thread_local ValueArena* borrowedArena = nullptr;
-
-} // namespace
 
 BorrowedTexts::BorrowedTexts(const Value& owner) : outer(borrowedArena)
 {
@@ -299,14 +292,8 @@ BorrowedTexts::~BorrowedTexts()
     borrowedArena = outer;
 }
 
-SharedText Value::sharedTextOr(std::string_view fallback) const
+SharedText Value::readSharedTextOr(std::string_view fallback) const
 {
-    if (kind == Kind::text && borrowedArena && block()->arena == borrowedArena) {
-        SharedText borrowed;
-        borrowed.held.kind = Kind::borrowedText;
-        std::memcpy(borrowed.held.bytes, bytes, sizeof bytes);
-        return borrowed;
-    }
     return isText() ? SharedText(*this) : SharedText(Value(textOr(fallback)));
 }
 

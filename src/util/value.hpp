@@ -57,6 +57,19 @@ public:
         if (!arena)
             std::allocator<T>().deallocate(items, count);
     }
+    template <class U, class... Args>
+    void construct(U* place, Args&&... args)
+    {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+    /// A list made in an arena is made at its size and then filled element by element, each written whole where it
+    /// lies, so its elements are not made absent first.
+    template <class U>
+    void construct(U* place)
+    {
+        if (!arena)
+            ::new (static_cast<void*>(place)) U();
+    }
     ValueAllocator select_on_container_copy_construction() const { return {}; }
     bool operator==(const ValueAllocator& other) const { return arena == other.arena; }
 
@@ -179,7 +192,8 @@ public:
     /// A text, or a number written as one.
     std::string text() const;
     std::string textOr(std::string_view fallback = {}) const;
-    /// The same, sharing the bytes of a text with this value rather than copying them.
+    /// The same, sharing the bytes of a text with this value rather than copying them. A short text, or a long one
+    /// that is borrowed (see `BorrowedTexts`), is read without a call.
     SharedText sharedText() const;
     SharedText sharedTextOr(std::string_view fallback = {}) const;
     /// True for `true` and for any number but 0.
@@ -269,6 +283,9 @@ private:
     std::optional<std::int64_t> asInteger() const;
     std::optional<double> asNumber() const;
     [[noreturn]] void reject(std::string_view wanted) const;
+    /// What `sharedText` reads by a call: a text that is not borrowed, a number, or anything else.
+    SharedText readSharedText() const;
+    SharedText readSharedTextOr(std::string_view fallback) const;
 
     /// An integer, a number, a short text, or the Block of anything larger.
     alignas(std::int64_t) char bytes[shortTextSize]{};
@@ -353,3 +370,24 @@ private:
 };
 
 std::ostream& operator<<(std::ostream& stream, const SharedText& text);
+
+/// The arena whose texts are borrowed on this thread, if any.
+constinit inline thread_local ValueArena* borrowedArena = nullptr;
+
+inline SharedText Value::sharedText() const
+{
+    return kind == Kind::shortText || kind == Kind::text ? sharedTextOr() : readSharedText();
+}
+
+inline SharedText Value::sharedTextOr(std::string_view fallback) const
+{
+    SharedText shared;
+    if (kind == Kind::shortText || (kind == Kind::text && borrowedArena && block()->arena == borrowedArena)) {
+        // Held in place, or borrowed: the bits alone, with no count taken.
+        std::memcpy(shared.held.bytes, bytes, sizeof bytes);
+        shared.held.shortSize = shortSize;
+        shared.held.kind = kind == Kind::text ? Kind::borrowedText : kind;
+        return shared;
+    }
+    return readSharedTextOr(fallback);
+}

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -112,21 +114,27 @@ private:
         case 'd': hold(slot, Value::Kind::real, numberAfter<double>(at)); return at + 2;
         case 't': hold(slot, Value::Kind::boolean, std::int64_t{1}); return at + 1;
         case 'f': hold(slot, Value::Kind::boolean, std::int64_t{0}); return at + 1;
-        default: return at + 1;
+        default: hold(slot, Value::Kind::absent, std::int64_t{0}); return at + 1;
         }
     }
 
+    /// Writes the whole of `slot`, which may hold anything before: a list's elements are not made absent first.
     template <class T>
     static void hold(Value& slot, Value::Kind kind, T held)
     {
-        slot.kind = kind;
+        static_assert(sizeof(Value) == 2 * sizeof(std::uint64_t) && offsetof(Value, kind) == sizeof(Value) - 1 &&
+                      std::endian::native == std::endian::little);
+        // The held word, then the rest of the value, its kind in the last byte, as one more.
+        const std::uint64_t rest = std::uint64_t{static_cast<std::uint8_t>(kind)} << 56;
         slot.store(held);
+        std::memcpy(reinterpret_cast<char*>(&slot) + sizeof(std::uint64_t), &rest, sizeof rest);
     }
 
     void readText(Value& slot, std::string_view text)
     {
         if (text.size() > Value::shortTextSize)
             return hold<Value::Block*>(slot, Value::Kind::text, arena.newText(text));
+        std::memset(static_cast<void*>(&slot), 0, sizeof slot);
         slot.kind = Value::Kind::shortText;
         slot.shortSize = static_cast<std::uint8_t>(text.size());
         std::memcpy(slot.bytes, text.data(), text.size());

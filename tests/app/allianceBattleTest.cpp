@@ -34,11 +34,6 @@ const std::string toWarDay = "start veteran\n"
 constexpr std::array<std::string_view, 2> clashSheets{"assets/sheet/effect/fire_bom.png",
                                                       "assets/sheet/effect/fight_boom.png"};
 
-void drawFrame()
-{
-    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-}
-
 class AllianceBattleTest : public PlayFixture {};
 
 // On the war day's waiting page, every line of both halves stays inside the frame's border.

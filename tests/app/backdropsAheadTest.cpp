@@ -11,11 +11,6 @@
 
 namespace {
 
-void drawFrame()
-{
-    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-}
-
 /// The frames that place what was readied, some of it decoded on threads of its own.
 void drawWhileAhead()
 {

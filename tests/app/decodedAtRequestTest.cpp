@@ -16,11 +16,6 @@ namespace {
 /// A screen that has not shown after this many frames went elsewhere, as to its hub.
 constexpr int framesToShow = 120;
 
-void drawFrame()
-{
-    renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
-}
-
 bool isDrawn(const std::string& path)
 {
     bool isFound = false;

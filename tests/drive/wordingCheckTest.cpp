@@ -447,14 +447,15 @@ TEST(WordingCheck, ReadsTextsItWasNotWrittenFor)
 }
 
 // A name of the tables keeps the form that they give: it stands as the subject, after a colon or in quotes, never after
-// a verb that governs it or beside a noun in an oblique case.
+// a verb that governs it or beside a noun in an oblique case. A name kept whole on its line has no-break spaces.
 TEST(WordingCheck, NamesStandWhereTheirCaseHolds)
 {
     const drive::Names names{.whole = {U"Пилюля бодрости", U"Малая печать"}, .familyNames = {U"Юань", U"Ли", U"Цинь"}};
     for (const std::string_view text :
          {"Потратить Пилюля бодрости ×1, чтобы восстановить энергию?", "Хотите потратить Малая печать ×1?",
           "Отправляет советника Юань Фан, который ведёт войска", "Приказ императора Ли Юань!",
-          "Он отправляет на битву Цинь Мин", "Вы нашли Малая печать. Открыть?"})
+          "Он отправляет на битву Цинь Мин", "Вы нашли Малая печать. Открыть?", "Получить Малая\u00a0печать +1",
+          "Отправляет советника Юань\u00a0Фан"})
         EXPECT_EQ(drive::namesOutOfCase(text, names).size(), 1u) << text;
     for (const std::string_view text :
          {"Потратить: Пилюля бодрости ×1?", "В бой отправлен советник Цинь Мин",

@@ -631,3 +631,27 @@ TEST_F(Drawing, ShadersThatCompileButDoNotLinkAreReportedWithTheDriversLog)
         EXPECT_GT(std::string(error.what()).size(), std::string("shaders do not link: ").size());
     }
 }
+
+TEST_F(Drawing, NoFrameCompilesAProgramForTheStatesThatScreensDrawIn)
+{
+    const auto frame = [] {
+        renderer().drawStage(static_cast<int>(stageSize.width), static_cast<int>(stageSize.height));
+    };
+    newRect(root, {0, 0, 10, 10}, red);
+    frame();
+
+    // Plain, grey, blurred and masked by either kind of mask, on a picture of the atlas and on one of its own.
+    const std::shared_ptr<Picture> masks[] = {whitePicture(20), whitePicture(32)};
+    for (int look = 0; look < 5; ++look)
+        for (const int side : {16, 300}) {
+            const auto cell = newGroup(root, 100.f + 150 * static_cast<float>(look), side == 16 ? 200.f : 600.f);
+            cell->add<Image>(Frame::whole(redPicture(side)));
+            cell->setGray(look == 1);
+            cell->setBlur(look == 2 ? 3 : 0);
+            if (look > 2)
+                cell->setMask({masks[look - 3]});
+        }
+    frame();
+    EXPECT_GE(renderer().stats().drawCalls, 6);
+    EXPECT_EQ(renderer().stats().programsLinked, 0);
+}

@@ -94,14 +94,14 @@ TEST(Commentary, EachMomentSpeaksOfItsFighterInTheContestsWording)
     poisoner.positionID = 1;
     poisoner.plan.kind = 4;
     EXPECT_EQ(commentaryText(battle, poisoner, opponent, Phase::enter),
-              "[П] Глава союза Б: в бой идёт Ди Цин. Бонус должности: +10\u00a0%. Использует Ядовитый\u00a0мешочек, "
+              "[П] Глава союза Б: в бой идёт Ди Цин. Бонус должности: +10\u00a0%. Использован Ядовитый\u00a0мешочек, "
               "боеспособность оппонента \u221210\u00a0%! Остаток боеспособности: 30");
 
     FighterState ambush = member;
     ambush.isAmbush = true;
     ambush.plan.kind = 1;
     EXPECT_EQ(commentaryText(battle, ambush, opponent, Phase::preFight),
-              "[П] Б\nИспользует Засадный\u00a0мешочек: битву продолжает Ди Цин, боеспособность: 600");
+              "[П] Б\nИспользован Засадный\u00a0мешочек: битву продолжает Ди Цин, боеспособность: 600");
     EXPECT_TRUE(commentaryText(battle, member, opponent, Phase::preFight).empty());
     EXPECT_TRUE(commentaryText(battle, member, opponent, Phase::preOver).empty()) << "only the winner speaks";
     FighterState winner = member;

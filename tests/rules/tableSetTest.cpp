@@ -53,7 +53,7 @@ TableSet fruitSet(std::optional<std::string_view> rows, bool isKeyed = true)
     return oneTableSet("fruit", schema, rows);
 }
 
-/// Reads its columns in an order that depends on the row.
+/// Reads its columns in an order that depends on the row, one of them by a name made as it runs.
 struct PairRow {
     static constexpr std::string_view table = "pair";
 
@@ -66,9 +66,19 @@ struct PairRow {
             const int x = row["x"].int32();
             return {x, row["y"].int32()};
         }
-        const int y = row["y"].int32();
+        const std::string yColumn(1, 'y');
+        const int y = row[yColumn].int32();
         return {row["x"].int32(), y};
     }
+};
+
+/// The same pairs as the sub-rows of one column.
+struct PairsRow {
+    static constexpr std::string_view table = "pairs";
+
+    std::vector<PairRow> pairs;
+
+    static PairsRow from(const TableRecord& row) { return {row.nested<PairRow>("pairs")}; }
 };
 
 constexpr std::string_view threeFruits =
@@ -111,15 +121,21 @@ TEST(TableSet, FindsEveryRowOfALargeTableWhoseKeysShareTheirLowBits)
     EXPECT_EQ(fruits.find(keyOf(rowCount + 1)), nullptr);
 }
 
-TEST(TableSet, ReadsEachColumnByNameWhateverOrderARowAsksIn)
+TEST(TableSet, ReadsEachColumnByNameWhateverOrderARowOrSubRowAsksIn)
 {
-    const auto pairs = oneTableSet("pair", json(R"({"fields": ["order", "x", "y"]})"),
-                                   R"([["xy", 1, 2], ["yx", 3, 4], ["xy", 5, 6], ["yx", 7, 8]])")
-                           .table<PairRow>();
+    constexpr std::string_view rows = R"([["xy", 1, 2], ["yx", 3, 4], ["xy", 5, 6], ["yx", 7, 8]])";
+    const auto pairs = oneTableSet("pair", json(R"({"fields": ["order", "x", "y"]})"), rows).table<PairRow>();
+    const auto nested = oneTableSet("pairs", json(R"({"fields": [{"name": "pairs", "fields": ["order", "x", "y"]}]})"),
+                                    fmt::format("[[{}]]", rows))
+                            .table<PairsRow>();
+    ASSERT_EQ(nested.size(), 1);
+    ASSERT_EQ(nested.at(1).pairs.size(), 4u);
     const std::vector<std::pair<int, int>> expected{{1, 2}, {3, 4}, {5, 6}, {7, 8}};
     for (int position = 1; position <= 4; ++position) {
         EXPECT_EQ(pairs.at(position).x, expected[position - 1].first) << "row " << position;
         EXPECT_EQ(pairs.at(position).y, expected[position - 1].second) << "row " << position;
+        EXPECT_EQ(nested.at(1).pairs[position - 1].x, expected[position - 1].first) << "sub-row " << position;
+        EXPECT_EQ(nested.at(1).pairs[position - 1].y, expected[position - 1].second) << "sub-row " << position;
     }
 }
 

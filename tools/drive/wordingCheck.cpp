@@ -1949,7 +1949,9 @@ bool followsAWordTakingACase(const std::u32string& characters, std::size_t at)
 
 std::vector<std::string> namesOutOfCase(std::string_view text, const Names& names)
 {
-    const std::u32string characters = utf8::decoded(text);
+    // A name kept whole on its line joins its words with no-break spaces: it is the same name.
+    std::u32string characters = utf8::decoded(text);
+    std::ranges::replace(characters, U'\u00a0', U' ');
     const auto isLetterAt = [&](std::size_t at) { return at < characters.size() && isWordCharacter(characters[at]); };
     std::vector<std::string> faults;
     const auto check = [&](std::size_t at, std::size_t length) {

@@ -4,7 +4,6 @@
 #include "util/memoryUse.hpp"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <stdexcept>
 #include <string>
@@ -13,9 +12,6 @@ namespace {
 
 /// The share of the desktop's height that the window takes at first, which leaves room for its frame.
 constexpr float desktopShare = 0.9f;
-/// One heap for every thread. The threads that decode pictures each had one of their own, and each kept up to the
-/// free memory above of the pixels it had freed: some 400 MB resident after every screen had opened twice.
-constexpr int heaps = 1;
 
 void require(bool isMet, const char* what)
 {
@@ -51,10 +47,8 @@ GlWindow::GlWindow(Kind kind)
     require(SDL_GL_LoadLibrary(nullptr) == 0, "OpenGL ES is not available");
     // The desktop's software driver allocates and frees megabytes for the vertices of each draw. Given back to the
     // system as they were freed, they were faulted in again a few frames later, and each return cost a frame
-    // milliseconds; the heap keeps them instead.
-    mallopt(M_MMAP_THRESHOLD, static_cast<int>(heapMappedFromBytes));
-    mallopt(M_TRIM_THRESHOLD, static_cast<int>(heapKeptFreeBytes));
-    mallopt(M_ARENA_MAX, heaps);
+    // milliseconds; the heap keeps them instead, and what it gives back it gives on a thread of its own.
+    setHeapRules();
     const float scale = isVisible ? firstScale() : 1;
     window = SDL_CreateWindow("Vermilion", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               static_cast<int>(stageSize.width * scale), static_cast<int>(stageSize.height * scale),

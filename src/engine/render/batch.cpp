@@ -115,6 +115,7 @@ const Batch::Program& Batch::useProgram()
     const auto preamble =
         fmt::format("#version 300 es\n#define GRAY {}\n#define BLUR {}\n#define MASK {}\n", gray, blur, mask);
     const GLuint id = linkProgram(preamble, vertexSource, fragmentSource);
+    ++programsLinked;
     glUseProgram(id);
     glUniform1i(glGetUniformLocation(id, "mask"), 1);
     return chosen = {id, glGetUniformLocation(id, "toClip"), glGetUniformLocation(id, "toMask"),
@@ -125,7 +126,7 @@ void Batch::begin(int pixelWidth, int pixelHeight, bool isTopDown)
 {
     target = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     topDown = isTopDown;
-    drawCalls = quads = 0;
+    drawCalls = quads = programsLinked = 0;
     glViewport(0, 0, pixelWidth, pixelHeight);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
@@ -171,4 +172,19 @@ void Batch::flush()
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * pending), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls;
     quads += static_cast<int>(std::exchange(pending, 0));
+}
+
+void Batch::prepare(const BatchState& next, unsigned quadTexture)
+{
+    flush();
+    const BatchState kept = std::exchange(state, next);
+    const unsigned keptTexture = std::exchange(texture, quadTexture);
+    // A pixel outside the viewport: the driver compiles for the state before it clips the quad away.
+    Vertex* quad = vertices.data();
+    for (const Point corner : {Point{-2, -2}, Point{-1, -2}, Point{-1, -1}, Point{-2, -1}})
+        *quad++ = {corner, {}, 0};
+    pending = 1;
+    flush();
+    state = kept;
+    texture = keptTexture;
 }

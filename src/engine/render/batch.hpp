@@ -49,9 +49,15 @@ public:
         return vertices.data() + 4 * pending++;
     }
     void flush();
+    /// Draws a quad outside the target in that state, with that texture: a software driver compiles the code of each
+    /// program and kind of texture at its first draw. Pending quads are drawn first.
+    void prepare(const BatchState& next, unsigned quadTexture);
 
     int drawCalls = 0;
     int quads = 0;
+    /// Programs compiled and linked since `begin`, each on the first draw of its state: none once the states are
+    /// prepared.
+    int programsLinked = 0;
     DriverClock driver;
 
 private:
@@ -74,7 +80,7 @@ private:
     Size target;
     bool topDown = false;
 
-    /// One for each combination of grey, blur and mask, compiled when first needed.
+    /// One for each combination of grey, blur and mask, compiled when first needed or prepared.
     std::array<Program, 8> programs;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};

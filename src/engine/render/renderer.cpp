@@ -6,6 +6,7 @@
 #include "engine/render/imageFile.hpp"
 #include "engine/render/treePainter.hpp"
 #include "engine/text/text.hpp"
+#include "util/memoryUse.hpp"
 
 #include <GLES3/gl3.h>
 
@@ -157,12 +158,44 @@ Matrix letterbox(Size window)
                            {scale, scale});
 }
 
+namespace {
+
+/// Draws once, before the first frame, each state that the screens draw in, with each kind of texture that they draw
+/// from: the desktop's software driver compiled the code of each program and kind of texture at its first draw, 1 to
+/// 3 ms with its cache of compiled code and 40 to 260 ms without, in the frame of the first screen that showed it. It
+/// tells textures apart by their number of levels and by whether each side is a power of two: the atlas has one level
+/// and sides of powers of two, a file's own texture smaller copies and the picture's sides, and the masks are files,
+/// one of them of powers of two. Other kinds, and grey or blur under a mask, which no screen shows, are left to their
+/// first draw: each is another such compilation at load.
+void prepareDriver(Batch& batch, Textures& textures)
+{
+    const DriverClock::Span span(batch.driver);
+    const unsigned atlas = textures.white().texture;
+    const unsigned own = textures.newTexture(9, 9, true);
+    const unsigned ownSquare = textures.newTexture(16, 16, true);
+    const Rect clip = Rect::at({}, {1, 1});
+    batch.begin(1, 1, false);
+    for (const unsigned texture : {atlas, own}) {
+        batch.prepare({.clip = clip}, texture);
+        batch.prepare({.clip = clip, .isGray = true}, texture);
+        batch.prepare({.clip = clip, .blur = 1}, texture);
+        for (const unsigned mask : {own, ownSquare})
+            batch.prepare({.clip = clip, .maskTexture = mask}, texture);
+    }
+    const std::array made{own, ownSquare};
+    glDeleteTextures(made.size(), made.data());
+}
+
+} // namespace
+
 struct Renderer::Impl {
     std::unique_ptr<GlWindow> hiddenWindow =
         GlWindow::isAnyCurrent() ? nullptr : std::make_unique<GlWindow>(GlWindow::Kind::offscreen);
     Batch batch;
     Textures textures{[this] { batch.flush(); }, batch.driver};
     int picturesDecodedInView = 0;
+
+    Impl() { prepareDriver(batch, textures); }
 
     void draw(const DisplayObject& object, const Matrix& parentToPixels, Rect clip, float scale)
     {
@@ -241,6 +274,7 @@ void Renderer::drawStage(int pixelWidth, int pixelHeight)
         gl.textures.placeAhead(std::span(ahead.begin(), now));
         ahead.erase(ahead.begin(), now);
     }
+    askToTrimHeap();
 }
 
 void Renderer::prepareAhead(std::span<const std::string> paths)
@@ -336,6 +370,7 @@ RenderStats Renderer::stats() const
                               impl->picturesDecodedInView,
                               impl->textures.decodedWhileDrawing,
                               impl->textures.bytesUploadedApart,
+                              impl->batch.programsLinked,
                               impl->textures.decodeWait,
                               impl->batch.driver.spent}
                 : RenderStats{};

@@ -31,6 +31,8 @@ struct RenderStats {
     /// Bytes of the pictures decoded apart that the frame's share of their uploads put on the card, with the storage
     /// that it made for them.
     std::size_t bytesUploadedApart = 0;
+    /// Programs that the frame compiled and linked, for states first drawn in it: none for the states prepared at load.
+    int programsLinked = 0;
     /// The clock's time in which the frame's thread decoded files or waited for them to be decoded.
     std::chrono::nanoseconds decodeWait{};
     /// This thread's processor time inside the driver's uploads, draws and clears; the rest of a frame is the client's.

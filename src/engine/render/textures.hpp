@@ -75,6 +75,9 @@ public:
     bool isOwnTexture(const Picture& picture) const { return !isForAtlas(picture, Rect::at({}, picture.size())); }
     /// An opaque white texel, for plain fills.
     const TextureRegion& white() { return regionOf(whitePicture, {}); }
+    /// A texture of that size, its storage made by the driver, which fills it with zeros, and smaller copies if it
+    /// is large enough for them and `hasMipmaps`. Bound.
+    unsigned newTexture(int width, int height, bool hasMipmaps);
 
     /// Puts in the atlas, before the frame draws anything from it, what the decoders have done of the pictures readied
     /// ahead for it. The atlas grows for them but is never emptied for them: what finds no room waits to be drawn.
@@ -143,8 +146,6 @@ private:
         int row = 0;
     };
 
-    /// A texture of that size, its storage made by the driver, which fills it with zeros.
-    unsigned newTexture(int width, int height, bool hasMipmaps);
     /// One of that shape, bound: a spare one if there is, or a new one.
     unsigned textureOf(const TextureShape& shape);
     /// Keeps the texture, whose picture has gone, for the next of its shape, within the spares' budget.

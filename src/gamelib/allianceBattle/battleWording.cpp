@@ -17,11 +17,6 @@ const BattleWording warWording{
                .pointsAreWins = true,
                .openingMusic = "raidFight"},
     .commentary = {.winnerClose = "» не знает преград и побеждает на этом этапе битвы!",
-                   .usesPoison = "Использован ",
-                   .afterPoisonName = "\u00a0мешочек, боеспособность оппонента ",
-                   .usesBag = "Использован ",
-                   .afterBagName = "\u00a0мешочек, боеспособность увеличена на ",
-                   .ambushUses = "Использован ",
                    .knockedOut = " с досадой выбывает!",
                    .streakDone = " и уходит с победой!"},
 };

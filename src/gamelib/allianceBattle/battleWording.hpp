@@ -41,12 +41,13 @@ struct ReplayTexts {
 
 struct CommentaryTexts {
     std::string_view winnerClose = "» не знает преград и побеждает в этой битве союзов!";
-    /// Before the bag's name, and after it, in an entry's bag part.
-    std::string_view usesPoison = "Использует ";
+    /// Before the bag's name, and after it, in an entry's bag part. The bag's name stands as the subject, in the form
+    /// that the tables give it: "Использован Боевой мешочек", never "Использует Боевой мешочек".
+    std::string_view usesPoison = "Использован ";
     std::string_view afterPoisonName = "\u00a0мешочек, боеспособность оппонента ";
-    std::string_view usesBag = "Использует ";
+    std::string_view usesBag = "Использован ";
     std::string_view afterBagName = "\u00a0мешочек, боеспособность увеличена на ";
-    std::string_view ambushUses = "Использует ";
+    std::string_view ambushUses = "Использован ";
     std::string_view knockedOut = " с досадой покидает зал!";
     /// After "совершает серию из 5 побед".
     std::string_view streakDone = "! Есть повод для гордости!";

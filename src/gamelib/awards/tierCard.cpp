@@ -6,6 +6,7 @@
 #include "gamelib/widgets/progressBar.hpp"
 #include "ui/text.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace gUI {
@@ -70,7 +71,8 @@ TierCard::TierCard(TierCardOptions options)
                                       .x = left,
                                       .y = options.line.empty() ? footerY : footerY + 14,
                                       .anchor = anchor::left});
-        bar->setRatio(options.progress, options.goal);
+        // A tier reached reads as reached, whatever came beyond it.
+        bar->setRatio(std::min(options.progress, options.goal), options.goal);
     }
 
     const float actionY = top + headerHeight + (height - headerHeight - footerHeight) / 2;

@@ -27,6 +27,8 @@ constexpr Millis grow = 200, hold = 1000, sweep = 1000, critWait = 800, hurtShri
 constexpr Millis delayedHit = 1000;
 constexpr float enemyY = 420, myY = 980, enemyScale = 0.6f, myScale = 0.72f;
 constexpr float barHeight = 30;
+/// A fighter's plate stands beside the emblem, clear of its ring, towards the stage's edge.
+constexpr float plateWidth = 260, plateReach = 235, plateText = plateWidth - 20;
 /// The court's emblem stands between the fighters, above the reach of mine as he grows to strike.
 constexpr float emblemY = 590;
 /// Bubbles stand beside a fighter's face, the hurt line a little further off, clear of the damage; towards the middle
@@ -142,21 +144,21 @@ private:
                                      .y = barY});
         const auto plate = gUI::createPlate({.parent = side.root,
                                              .kind = gUI::PlateKind::shade,
-                                             .width = 300,
+                                             .width = plateWidth,
                                              .height = 84,
-                                             .x = isTop ? 210.f : -210.f,
+                                             .x = isTop ? plateReach : -plateReach,
                                              .y = isTop ? 190.f : 150.f});
         ui::newStrokeText({.parent = plate,
                            .name = "name",
                            .text = fmt::format("{} (ур. {})", getServantName(fighter.servantID), fighter.lv),
                            .size = 22,
                            .color = gColor::golden,
-                           .fitWidth = 280,
+                           .fitWidth = plateText,
                            .y = -18});
         ui::newStrokeText({.parent = plate,
                            .text = fmt::format("Общие способности: {}", numlib::grouped(fighter.totalBookAttr)),
                            .size = 20,
-                           .fitWidth = 280,
+                           .fitWidth = plateText,
                            .y = 18});
         side.banner = newImage(this, duelArt("critBanner.png"), stageSize.width + 400, isTop ? 380.f : 940.f);
         side.banner->setName(isTop ? "enemyCrit" : "mineCrit");

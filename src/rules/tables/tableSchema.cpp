@@ -21,12 +21,15 @@ int TableSchema::positionOf(std::string_view column) const
     throw BadAnswer(fmt::format("{} has no column {}", name, column));
 }
 
-int ColumnMemo::search(std::size_t order, std::string_view column)
+int ColumnMemo::search(std::size_t order, std::string_view column, const char* written)
 {
     const int position = schema.positionOf(column);
-    if (remembered.empty())
-        remembered.reserve(schema.fields.size());
-    if (order == remembered.size())
-        remembered.push_back({schema.fields[position - 1].name, position});
+    if (order == count && count < remembered.size())
+        remembered[count++] = {.name = schema.fields[position - 1].name, .written = written, .position = position};
     return position;
+}
+
+int TableRecord::searchWritten(const char* column) const
+{
+    return memo ? memo->searchWritten(lookups++, column) : schema.positionOf(column);
 }

@@ -3,8 +3,10 @@
 
 #include "util/value.hpp"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +36,19 @@ public:
     /// The position of `column`, asked for as the `order`-th lookup of a row.
     int positionOf(std::size_t order, std::string_view column)
     {
-        if (order < remembered.size() && isSameName(remembered[order].name, column))
+        if (order < count && isSameName(remembered[order].name, column))
             return remembered[order].position;
-        return search(order, column);
+        return search(order, column, nullptr);
     }
+    /// The remembered position of the `order`-th lookup when the decoder's code holds its name at `written`, or 0.
+    /// Every row passes a name written in the code at the same address, so the address alone confirms it, without
+    /// reading the name: two different names never begin at one address.
+    int rememberedAt(std::size_t order, const char* written) const
+    {
+        return order < count && remembered[order].written == written ? remembered[order].position : 0;
+    }
+    /// The position of a name written in the decoder's code, remembered with its address.
+    int searchWritten(std::size_t order, const char* column) { return search(order, column, column); }
 
     /// Column names are short: they are compared in place, by the words at their two ends, without a call.
     static bool isSameName(std::string_view name, std::string_view column)
@@ -59,8 +70,12 @@ public:
 private:
     struct Column {
         std::string_view name;
+        /// Where the decoder's code holds the name, when it was written there.
+        const char* written = nullptr;
         int position = 0;
     };
+    /// Lookups past this many in a row are searched each time; no decoder reads so many columns.
+    static constexpr std::size_t mostRemembered = 40;
 
     template <class Word>
     static Word wordAt(const char* bytes)
@@ -76,32 +91,53 @@ private:
                wordAt<Word>(a + size - sizeof(Word)) == wordAt<Word>(b + size - sizeof(Word));
     }
 
-    int search(std::size_t order, std::string_view column);
+    int search(std::size_t order, std::string_view column, const char* written);
 
     const TableSchema& schema;
-    std::vector<Column> remembered;
+    /// Kept in place, so that a memo for the sub-rows of one column costs no allocation.
+    std::array<Column, mostRemembered> remembered;
+    std::size_t count = 0;
 };
 
 /// One row, read by column name. It only looks at the row, so mapping a table copies nothing.
 class TableRecord {
 public:
-    TableRecord(const TableSchema& schema, const Value& row) : schema(schema), row(row) {}
+    TableRecord(const TableSchema& schema, const Value& row) : schema(schema), row(row), cells(row.items()) {}
     /// A row of a table decoded row after row, whose column lookups are shared through `memo`.
-    TableRecord(const TableSchema& schema, const Value& row, ColumnMemo& memo) : schema(schema), row(row), memo(&memo)
+    TableRecord(const TableSchema& schema, const Value& row, ColumnMemo& memo)
+        : schema(schema), row(row), cells(row.items()), memo(&memo)
     {
     }
 
     /// Absent when the row is shorter than its schema.
-    const Value& operator[](std::string_view column) const { return row.at(positionOf(column)); }
+    const Value& operator[](std::string_view column) const
+    {
+        return cell(memo ? memo->positionOf(lookups++, column) : schema.positionOf(column));
+    }
+    /// The same for a name written in the code, as decoders write them: `row["mapID"]`. After a table's first row it
+    /// takes a few instructions in the decoder itself.
+    template <std::size_t size>
+    [[gnu::always_inline]] const Value& operator[](const char (&column)[size]) const
+    {
+        const int known = memo ? memo->rememberedAt(lookups, column) : 0;
+        if (known > 0) {
+            ++lookups;
+            return cell(known);
+        }
+        return cell(searchWritten(column));
+    }
     /// The row as it was sent, for a table without column names.
     const Value& values() const { return row; }
 
-    /// The sub-rows of a column with a nested schema, in order: `row.nested<WifeSkillRow>("skill")`.
+    /// The sub-rows of a column with a nested schema, in order: `row.nested<WifeSkillRow>("skill")`. They share their
+    /// column lookups as the rows of a table do.
     template <class Row>
     std::vector<Row> nested(std::string_view column) const
     {
         const int position = positionOf(column);
-        return row.at(position).map([&](const Value& sub) { return Row::from({schema.fields[position - 1], sub}); });
+        const TableSchema& fields = schema.fields[position - 1];
+        ColumnMemo subMemo(fields);
+        return cell(position).map([&](const Value& sub) { return Row::from({fields, sub, subMemo}); });
     }
 
 private:
@@ -109,9 +145,20 @@ private:
     {
         return memo ? memo->positionOf(lookups++, column) : schema.positionOf(column);
     }
+    int searchWritten(const char* column) const;
+
+    /// From 1, as `Value::at`.
+    const Value& cell(int position) const
+    {
+        return position >= 1 && position <= std::ssize(cells) ? cells[position - 1] : absentCell;
+    }
+
+    static inline const Value absentCell;
 
     const TableSchema& schema;
     const Value& row;
+    /// The row's elements, looked up once for all its columns.
+    std::span<const Value> cells;
     ColumnMemo* memo = nullptr;
     mutable std::size_t lookups = 0;
 };

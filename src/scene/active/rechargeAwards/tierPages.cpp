@@ -15,6 +15,7 @@
 #include "util/numlib.hpp"
 #include "util/russian.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace rechargeAwards {
@@ -167,7 +168,9 @@ std::vector<TextRun> rebateLine(const RebateRow& tier, Amount recharged, bool is
         runs = {{"Возврат с пополнения: "}, {russian::counted(back, russian::goldIngots), gColor::deepYellow}};
     }
     runs.push_back({runs.empty() ? "Текущее пополнение: " : "; текущее пополнение: "});
-    runs.push_back({fmt::format("{}/{}", numlib::grouped(recharged), russian::counted(tier.RMB, russian::ingots)),
+    // A tier reached reads as reached: the tiers above it show how far the recharge has come.
+    runs.push_back({fmt::format("{}/{}", numlib::grouped(std::min(recharged, tier.RMB)),
+                                russian::counted(tier.RMB, russian::ingots)),
                     tier.RMB <= recharged ? gColor::green : gColor::warning});
     return runs;
 }

@@ -27,6 +27,7 @@
 #include "util/numlib.hpp"
 #include "util/russian.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace alliance {
@@ -206,7 +207,9 @@ private:
         bar->setValue(recharge.rechargeMoney > 0
                           ? static_cast<float>(value) * 100 / static_cast<float>(recharge.rechargeMoney)
                           : 100);
-        bar->setText(fmt::format("{}/{}", numlib::grouped(value), numlib::grouped(recharge.rechargeMoney)));
+        // A class reached reads as reached: the total below says what the alliance has recharged.
+        bar->setText(fmt::format("{}/{}", numlib::grouped(std::min(value, recharge.rechargeMoney)),
+                                 numlib::grouped(recharge.rechargeMoney)));
         const auto receivers = ui::newText({.parent = row,
                                             .name = "receivers",
                                             .text = "Получатели",
