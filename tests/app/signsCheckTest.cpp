@@ -122,6 +122,21 @@ TEST_F(SignsCheckTest, NamesEachWayAPlateOrABubbleStraysFromItsFigure)
          gUI::Tail::left,
          [](Courtyard& yard) { yard.right->setX(380); },
          "bubble of #elder stands over #younger"},
+        {"words on his own robe",
+         {0, -110},
+         gUI::Tail::bottom,
+         [](Courtyard& yard) { yard.left->placeBubble(Place::atFeet); },
+         "bubble of #elder stands over his own robe"},
+        {"words beside his head, the tail at his mouth",
+         {0, -110},
+         gUI::Tail::bottom,
+         [](Courtyard& yard) { yard.left->placeBubble(Place::right); },
+         ""},
+        {"words on the other side of his head",
+         {0, -110},
+         gUI::Tail::bottom,
+         [](Courtyard& yard) { yard.left->placeBubble(Place::left); },
+         ""},
     };
     for (const auto& [name, leftsBubble, leftsTail, spoil, fault] : cases) {
         Courtyard yard = buildCourtyard(leftsBubble, leftsTail);

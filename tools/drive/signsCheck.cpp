@@ -215,6 +215,9 @@ void judge(hud::Panorama& panorama, std::vector<std::string>& faults)
                 faults.push_back(fmt::format("the tail of #{}'s bubble is not over #{}", name, name));
             if (const hud::Hotspot* other = otherUnder(spot, {bubble->body, bubble->tail}))
                 faults.push_back(fmt::format("bubble of #{} stands over #{}", name, other->name()));
+            // Its tail may reach the speaker's mouth, but its words stand beside him, not on his robe.
+            if (const auto robe = spot->robeOnStage(); isPerson && robe && meets(*robe, bubble->body))
+                faults.push_back(fmt::format("bubble of #{} stands over his own robe", name));
         } else if (spot->hasNews() && isInView && !overlays.isLesson && hasRoomToSpeak(*spot, room))
             faults.push_back(fmt::format("#{} has news and no bubble", name));
     }

@@ -104,6 +104,12 @@ void Hotspot::setPicture(const Frame& frame)
     }
 }
 
+void Hotspot::standAt(float y)
+{
+    setY(y);
+    ownSigns->setY(y);
+}
+
 void Hotspot::setShown(bool isShown)
 {
     setVisible(isShown);
@@ -172,6 +178,14 @@ std::optional<Rect> Hotspot::bodyOnStage() const
     const Rect figure = areaOnStage();
     const float half = figure.width() * bodyShare / 2;
     return Rect{figure.center().x - half, figure.top, figure.center().x + half, figure.bottom};
+}
+
+std::optional<Rect> Hotspot::robeOnStage() const
+{
+    const auto body = bodyOnStage();
+    if (!body)
+        return {};
+    return Rect{body->left, headOnStage()->bottom, body->right, body->bottom};
 }
 
 std::optional<BubbleShape> Hotspot::shownBubble() const
@@ -257,8 +271,12 @@ std::optional<BubbleShape> Hotspot::bubbleOnStage(BubblePlace place) const
     const auto bobbing = [bob](const Rect& area) {
         return Rect{area.left, area.top - bob, area.right, area.bottom + bob};
     };
-    return BubbleShape{bobbing(gUI::bubbleArea(tipOnStage, tail, size)),
-                       bobbing(gUI::bubbleTailArea(tipOnStage, tail))};
+    const BubbleShape shape{bobbing(gUI::bubbleArea(tipOnStage, tail, size)),
+                            bobbing(gUI::bubbleTailArea(tipOnStage, tail))};
+    // A person's words never cover his own robe, wherever else they would find room.
+    if (const auto robe = robeOnStage(); options.isPerson && robe && shape.body.overlaps(*robe))
+        return {};
+    return shape;
 }
 
 std::pair<Point, gUI::Tail> Hotspot::bubbleTip(BubblePlace place) const

@@ -52,6 +52,8 @@ public:
 
     /// Shows another picture in place of that of the options, as high as that one.
     void setPicture(const Frame& frame);
+    /// Moves the figure to this height on the panorama, and its plate and bubble with it.
+    void standAt(float y);
     /// With its plate and bubble.
     void setShown(bool isShown);
     /// An empty text takes the bubble away.
@@ -67,6 +69,9 @@ public:
     /// The middle of the tap area from head to foot: what a neighbour's plate or bubble over it would seem to belong
     /// to; none while not shown.
     std::optional<Rect> bodyOnStage() const;
+    /// The body below the head, which not even its own bubble covers: the bubble speaks from beside the head, or from
+    /// above it or below the feet, and only its tail may reach him; none while not shown.
+    std::optional<Rect> robeOnStage() const;
     bool isPerson() const { return options.isPerson; }
     /// The face with the room about it that no one else's plate or bubble takes, lest it seem to lie on it; none while
     /// not shown.

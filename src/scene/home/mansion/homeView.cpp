@@ -227,8 +227,8 @@ void HomeView::standBelow(const std::vector<Rect>& icons)
     for (const ResidentSpot& spot : residents)
         if (const auto found = hotspots.find(spot.who); found != hotspots.end() && found->second) {
             const Handle<hud::Hotspot>& hotspot = found->second;
-            hotspot->setY(spot.at.y);
-            hotspot->setY(spot.at.y + std::max(0.f, lowest - hotspot->areaOnStage().top));
+            hotspot->standAt(spot.at.y);
+            hotspot->standAt(spot.at.y + std::max(0.f, lowest - hotspot->areaOnStage().top));
         }
 }
 

@@ -29,8 +29,9 @@ struct ResidentSpot {
     float plateBelow = 120;
 };
 
-/// The heirs are small, and their plate stands higher, clear of the main quest's bar below them.
-constexpr float heirsPlateBelow = 96;
+/// The heirs are small: their plate stands at their feet, below the light of a prompt about them, and clear of the main
+/// quest's bar below them.
+constexpr float heirsPlateBelow = 124;
 
 // clang-format off
 inline constexpr ResidentSpot residents[] = {
@@ -39,7 +40,7 @@ inline constexpr ResidentSpot residents[] = {
     {Resident::teacher, "affairs", "Учитель", {1045, 791}, 1.01f, "home.affairsView", {}, {0, -100}},
     {Resident::beauty, "wives", "Красавица", {1400, 791}, 1.04f, "home.wifeView", Gate::wives},
     {Resident::laundress, "laundry", "Прачечная", {2170, 791}, 1, "home.huanYiFangView", Gate::laundry},
-    {Resident::heir, "heirs", "Наследники", {1600, 900}, 1.05f, "home.childView", Gate::heirs, {0, -40}, gUI::Tail::bottom, heirsPlateBelow},
+    {Resident::heir, "heirs", "Наследники", {1650, 900}, 1.05f, "home.childView", Gate::heirs, {0, -40}, gUI::Tail::bottom, heirsPlateBelow},
     {Resident::matchmaker, "matchmaker", "Сваха", {1880, 791}, 1, "home.marriageView", Gate::matchmaker, {44, -14}, gUI::Tail::left},
     {Resident::eunuchs, "edicts", "Императорские евнухи", {300, 875}, 1.15f, countrySceneName, {}, {0, -124}},
     {Resident::messenger, "capital", "Гонец", {590, 791}, 1, "home.battlefieldView", Gate::capital, {-32, -104}, gUI::Tail::bottomRight},
