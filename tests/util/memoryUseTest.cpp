@@ -12,6 +12,22 @@
 
 namespace {
 
+/// Whether the heap is the C library's: the address sanitizer's allocator stands in for it, with no top to keep.
+constexpr bool isHeapTheLibrarys()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return false;
+#else
+    return true;
+#endif
+#else
+    return true;
+#endif
+}
+
 /// The free memory at the heap's top, which a trim gives back.
 std::size_t freeAtTop()
 {
@@ -24,6 +40,8 @@ std::size_t freeAtTop()
 // the client's inside the driver: 64 MB of them took a frame 7 to 19 ms.
 TEST(Heap, AFreeGivesNoPagesBackAndTheKeeperGivesBackTheTopOnceAsked)
 {
+    if (!isHeapTheLibrarys())
+        GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library's";
     setHeapRules();
     constexpr std::size_t block = 1 << 20;
     constexpr std::size_t blocks = 3 * heapKeptFreeBytes / 2 / block;
