@@ -125,11 +125,17 @@ TEST(TableSet, ReadsEachColumnByNameWhateverOrderARowOrSubRowAsksIn)
 {
     constexpr std::string_view rows = R"([["xy", 1, 2], ["yx", 3, 4], ["xy", 5, 6], ["yx", 7, 8]])";
     const auto pairs = oneTableSet("pair", json(R"({"fields": ["order", "x", "y"]})"), rows).table<PairRow>();
+    // The sub-rows of every row share their lookups: the second row's begin in the other order.
     const auto nested = oneTableSet("pairs", json(R"({"fields": [{"name": "pairs", "fields": ["order", "x", "y"]}]})"),
-                                    fmt::format("[[{}]]", rows))
+                                    fmt::format(R"([[{}], [[["yx", 9, 10], ["xy", 11, 12]]]])", rows))
                             .table<PairsRow>();
-    ASSERT_EQ(nested.size(), 1);
+    ASSERT_EQ(nested.size(), 2);
     ASSERT_EQ(nested.at(1).pairs.size(), 4u);
+    ASSERT_EQ(nested.at(2).pairs.size(), 2u);
+    EXPECT_EQ(nested.at(2).pairs[0].x, 9);
+    EXPECT_EQ(nested.at(2).pairs[0].y, 10);
+    EXPECT_EQ(nested.at(2).pairs[1].x, 11);
+    EXPECT_EQ(nested.at(2).pairs[1].y, 12);
     const std::vector<std::pair<int, int>> expected{{1, 2}, {3, 4}, {5, 6}, {7, 8}};
     for (int position = 1; position <= 4; ++position) {
         EXPECT_EQ(pairs.at(position).x, expected[position - 1].first) << "row " << position;

@@ -33,3 +33,11 @@ int TableRecord::searchWritten(const char* column) const
 {
     return memo ? memo->searchWritten(lookups++, column) : schema.positionOf(column);
 }
+
+ColumnMemo& ColumnMemo::nestedAt(int position)
+{
+    for (auto& [column, memo] : nested)
+        if (column == position)
+            return *memo;
+    return *nested.emplace_back(position, std::make_unique<ColumnMemo>(schema.fields[position - 1])).second;
+}

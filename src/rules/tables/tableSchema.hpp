@@ -6,9 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct TableSchema {
@@ -49,6 +52,8 @@ public:
     }
     /// The position of a name written in the decoder's code, remembered with its address.
     int searchWritten(std::size_t order, const char* column) { return search(order, column, column); }
+    /// The memo of the sub-rows in the column at `position`, shared by those of every row of the table.
+    ColumnMemo& nestedAt(int position);
 
     /// Column names are short: they are compared in place, by the words at their two ends, without a call.
     static bool isSameName(std::string_view name, std::string_view column)
@@ -94,9 +99,10 @@ private:
     int search(std::size_t order, std::string_view column, const char* written);
 
     const TableSchema& schema;
-    /// Kept in place, so that a memo for the sub-rows of one column costs no allocation.
     std::array<Column, mostRemembered> remembered;
     std::size_t count = 0;
+    /// By the position of their column; a table has few columns of sub-rows.
+    std::vector<std::pair<int, std::unique_ptr<ColumnMemo>>> nested;
 };
 
 /// One row, read by column name. It only looks at the row, so mapping a table copies nothing.
@@ -130,13 +136,14 @@ public:
     const Value& values() const { return row; }
 
     /// The sub-rows of a column with a nested schema, in order: `row.nested<WifeSkillRow>("skill")`. They share their
-    /// column lookups as the rows of a table do.
+    /// column lookups as the rows of a table do, with the sub-rows of the table's other rows.
     template <class Row>
     std::vector<Row> nested(std::string_view column) const
     {
         const int position = positionOf(column);
         const TableSchema& fields = schema.fields[position - 1];
-        ColumnMemo subMemo(fields);
+        std::optional<ColumnMemo> ownMemo;
+        ColumnMemo& subMemo = memo ? memo->nestedAt(position) : ownMemo.emplace(fields);
         return cell(position).map([&](const Value& sub) { return Row::from({fields, sub, subMemo}); });
     }
 
