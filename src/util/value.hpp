@@ -147,7 +147,14 @@ public:
     }
 
     /// Nothing for text that is not JSON, or is too long or too deeply nested.
-    static std::optional<Value> parse(std::string_view json);
+    static std::optional<Value> parse(std::string_view json) { return parse(json, false); }
+    /// The same; a string with room for this many bytes after its text is read where it lies, not copied first.
+    template <std::same_as<std::string> Text>
+    static std::optional<Value> parse(const Text& json)
+    {
+        return parse(json, json.capacity() - json.size() >= roomReadPastTheEnd);
+    }
+    static constexpr std::size_t roomReadPastTheEnd = 64;
     /// Compact JSON, or indented by two. Broken UTF-8 is replaced.
     std::string dump(bool isPretty = false) const;
 
@@ -252,6 +259,10 @@ private:
 
     static const Value absent;
     static const List noItems;
+
+    /// `hasRoom`: the bytes of `json` are followed by `roomReadPastTheEnd` more that are the caller's, which the parser
+    /// may read but whose content does not change what it reads.
+    static std::optional<Value> parse(std::string_view json, bool hasRoom);
 
     template <class T>
     T load() const

@@ -147,7 +147,7 @@ private:
         Value::ListBlock* list = arena.newList(countOf(at));
         Value* slot = list->items.data();
         const std::size_t end = endOf(tape[at]) - 1;
-        // Rows are mostly whole numbers and texts, which are read here without a call.
+        // Rows are mostly whole numbers, texts and lists of them, which are read here without a call.
         for (std::size_t item = at + 1; item < end;) {
             const char type = typeAt(tape[item]);
             if (type == 'l') {
@@ -156,6 +156,9 @@ private:
             } else if (type == '"') {
                 readText(*slot++, textAt(item));
                 ++item;
+            } else if (type == '[') {
+                hold(*slot++, Value::Kind::list, readList(item));
+                item = endOf(tape[item]);
             } else {
                 item = read(*slot++, item);
             }
@@ -210,7 +213,9 @@ Json toJson(const Value& value)
 
 } // namespace
 
-std::optional<Value> Value::parse(std::string_view json)
+static_assert(Value::roomReadPastTheEnd >= simdjson::SIMDJSON_PADDING);
+
+std::optional<Value> Value::parse(std::string_view json, bool hasRoom)
 {
     if (json.starts_with(byteOrderMark))
         json.remove_prefix(byteOrderMark.size());
@@ -220,7 +225,8 @@ std::optional<Value> Value::parse(std::string_view json)
     simdjson::dom::parser& parser = json.size() <= largestKeptCapacity ? keptParser() : ownParser.emplace(maxTextSize);
     simdjson::dom::element root;
     const bool isRoomy = parser.capacity() >= json.size() && parser.max_depth() == maxDepth;
-    if ((!isRoomy && parser.allocate(json.size(), maxDepth)) || parser.parse(json.data(), json.size()).get(root))
+    if ((!isRoomy && parser.allocate(json.size(), maxDepth)) ||
+        parser.parse(json.data(), json.size(), !hasRoom).get(root))
         return std::nullopt;
     ValueArena& arena = ValueArena::open(std::min(json.size() * arenaBytesPerTextByte, largestFirstChunk));
     const struct Closing {

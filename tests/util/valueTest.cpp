@@ -55,6 +55,27 @@ TEST(Value, RefusesMalformedBottomlessAndOversizedText)
     EXPECT_EQ(Value::parse("\xEF\xBB\xBF [\"\xD0\x9B\xD0\xB8\", 1e-400] ").value(), Value::list("Ли", 0));
 }
 
+TEST(Value, ReadsATextWithRoomAfterItInPlaceAndTakesNothingFromTheRoom)
+{
+    // Each text, then what its string holds past its end, where the parser reads but must not take anything.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"[12", "34]"},         {R"(["ab)", R"(c"])"},
+        {R"({"a": tr)", "ue}"}, {"[1,", "2]"},
+        {"[12]", "345"},        {R"({"name": "a text longer than the short ones", "ids": [7, 8]})", R"(, "more": 1})"}};
+    for (const auto& [text, after] : cases) {
+        std::string held(std::string(text) + std::string(after) + std::string(Value::roomReadPastTheEnd, ']'));
+        held.resize(text.size());
+        ASSERT_GE(held.capacity() - held.size(), Value::roomReadPastTheEnd);
+        const auto inPlace = Value::parse(held);
+        const auto copied = Value::parse(std::string_view(held));
+        EXPECT_EQ(inPlace.has_value(), copied.has_value()) << text;
+        if (inPlace && copied)
+            EXPECT_EQ(*inPlace, *copied) << text;
+    }
+    EXPECT_FALSE(Value::parse(std::string_view("[12")));
+    EXPECT_EQ(Value::parse(std::string_view("[12]")).value(), Value::list(12));
+}
+
 TEST(Value, ACopyKeepsItsContentWhateverIsEditedAfter)
 {
     Value original = *Value::parse(R"({"rows": [[1, "a text longer than the short ones"]], "name": "Ли"})");
@@ -96,6 +117,29 @@ TEST(Value, WhatIsKeptOfAnAnswerOutlivesIt)
     EXPECT_EQ(player.dump(), R"({"ids":[7],"level":2,"name":"Ли"})");
     EXPECT_EQ(Value::parse(R"({"a": [1], "b": 2, "a": "a text longer than the short ones"})").value()["a"].text(),
               "a text longer than the short ones");
+}
+
+TEST(Value, LargeAnswersReadOneAfterAnotherKeepWhatEachHolds)
+{
+    // Large enough that the memory of one that has gone is kept for the next.
+    const auto answer = [](char letter) {
+        Value rows;
+        for (int row = 0; row < 20000; ++row)
+            rows.push(Value::list(row, std::string(20, letter)));
+        return rows.dump();
+    };
+    std::optional<Value> first = Value::parse(answer('a'));
+    Value kept = first->at(20000);
+    first.reset();
+    const Value second = *Value::parse(answer('b'));
+    EXPECT_EQ(kept.dump(), R"([19999,"aaaaaaaaaaaaaaaaaaaa"])");
+    kept = Value();
+    const Value third = *Value::parse(answer('c'));
+    const Value fourth = *Value::parse(answer('d'));
+    EXPECT_EQ(second.at(1).dump(), R"([0,"bbbbbbbbbbbbbbbbbbbb"])");
+    EXPECT_EQ(second.at(20000).dump(), R"([19999,"bbbbbbbbbbbbbbbbbbbb"])");
+    EXPECT_EQ(third.at(20000).dump(), R"([19999,"cccccccccccccccccccc"])");
+    EXPECT_EQ(fourth.at(20000).dump(), R"([19999,"dddddddddddddddddddd"])");
 }
 
 TEST(Value, ASharedTextOutlivesItsValueAndReadsAsTextDoes)
