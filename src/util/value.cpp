@@ -13,40 +13,14 @@
 #include <ostream>
 #include <utility>
 
-namespace {
-
-/// A first chunk at least this large is kept when its arena goes, for the next reading of a text of about its size on
-/// the same thread: the tables' answer, read again at each load, then takes none from the heap and gives none back,
-/// whose return of a large block makes the heap gather every small one freed before it.
-constexpr std::size_t smallestSpareChunk = std::size_t{256} << 10;
-/// A spare is given only to a reading that expects at least this share of it, so that a small answer kept for long
-/// does not hold it.
-constexpr std::size_t spareShareTaken = 2;
-
-struct SpareChunk {
-    void* memory = nullptr;
-    std::size_t size = 0;
-
-    ~SpareChunk() { ::operator delete(memory); }
-};
-
-constinit thread_local SpareChunk spareChunk;
-
-} // namespace
-
 ValueArena& ValueArena::open(std::size_t expected)
 {
     const std::size_t size = std::max<std::size_t>(expected, 1024) + sizeof(ValueArena);
-    if (spareChunk.memory && size <= spareChunk.size && size * spareShareTaken >= spareChunk.size) {
-        const std::size_t spareSize = std::exchange(spareChunk.size, 0);
-        return *new (std::exchange(spareChunk.memory, nullptr)) ValueArena(spareSize);
-    }
     return *new (::operator new(size)) ValueArena(size);
 }
 
 ValueArena::ValueArena(std::size_t firstSize)
-    : firstSize(firstSize),
-      chunkSize(firstSize),
+    : chunkSize(firstSize),
       next(reinterpret_cast<std::byte*>(this + 1)),
       end(reinterpret_cast<std::byte*>(this) + firstSize)
 {
@@ -92,13 +66,7 @@ void ValueArena::freeAll() noexcept
     }
     for (Chunk* chunk = later; chunk;)
         ::operator delete(std::exchange(chunk, chunk->previous));
-    const std::size_t size = firstSize;
     this->~ValueArena();
-    if (size >= smallestSpareChunk && !spareChunk.memory) {
-        spareChunk.memory = this;
-        spareChunk.size = size;
-        return;
-    }
     ::operator delete(this);
 }
 

@@ -86,8 +86,6 @@ private:
     void grow(std::size_t size);
     void freeAll() noexcept;
 
-    /// Of the chunk that holds the arena itself.
-    std::size_t firstSize;
     std::size_t chunkSize;
     /// The chunks after the first, which holds the arena itself.
     Chunk* later = nullptr;

@@ -119,29 +119,6 @@ TEST(Value, WhatIsKeptOfAnAnswerOutlivesIt)
               "a text longer than the short ones");
 }
 
-TEST(Value, LargeAnswersReadOneAfterAnotherKeepWhatEachHolds)
-{
-    // Large enough that the memory of one that has gone is kept for the next.
-    const auto answer = [](char letter) {
-        Value rows;
-        for (int row = 0; row < 20000; ++row)
-            rows.push(Value::list(row, std::string(20, letter)));
-        return rows.dump();
-    };
-    std::optional<Value> first = Value::parse(answer('a'));
-    Value kept = first->at(20000);
-    first.reset();
-    const Value second = *Value::parse(answer('b'));
-    EXPECT_EQ(kept.dump(), R"([19999,"aaaaaaaaaaaaaaaaaaaa"])");
-    kept = Value();
-    const Value third = *Value::parse(answer('c'));
-    const Value fourth = *Value::parse(answer('d'));
-    EXPECT_EQ(second.at(1).dump(), R"([0,"bbbbbbbbbbbbbbbbbbbb"])");
-    EXPECT_EQ(second.at(20000).dump(), R"([19999,"bbbbbbbbbbbbbbbbbbbb"])");
-    EXPECT_EQ(third.at(20000).dump(), R"([19999,"cccccccccccccccccccc"])");
-    EXPECT_EQ(fourth.at(20000).dump(), R"([19999,"dddddddddddddddddddd"])");
-}
-
 TEST(Value, ASharedTextOutlivesItsValueAndReadsAsTextDoes)
 {
     SharedText kept;
