@@ -43,13 +43,15 @@ public:
             return remembered[order].position;
         return search(order, column, nullptr);
     }
-    /// The remembered position of the `order`-th lookup when the decoder's code holds its name at `written`, or 0.
-    /// Every row passes a name written in the code at the same address, so the address alone confirms it, without
-    /// reading the name: two different names never begin at one address.
-    int rememberedAt(std::size_t order, const char* written) const
+    /// Whether the `order`-th lookup was remembered as of the name that the decoder's code holds at `written`. Every
+    /// row passes a name written in the code at the same address, so the address alone confirms it, without reading
+    /// the name: two different names never begin at one address. A lookup not yet remembered has no address.
+    bool isRememberedAt(std::size_t order, const char* written) const
     {
-        return order < count && remembered[order].written == written ? remembered[order].position : 0;
+        return order < mostRemembered && remembered[order].written == written;
     }
+    /// Of a remembered lookup: the index of its column in a row, from 0.
+    std::size_t indexAt(std::size_t order) const { return static_cast<std::size_t>(remembered[order].position - 1); }
     /// The position of a name written in the decoder's code, remembered with its address.
     int searchWritten(std::size_t order, const char* column) { return search(order, column, column); }
     /// The memo of the sub-rows in the column at `position`, shared by those of every row of the table.
@@ -125,10 +127,9 @@ public:
     template <std::size_t size>
     [[gnu::always_inline]] const Value& operator[](const char (&column)[size]) const
     {
-        const int known = memo ? memo->rememberedAt(lookups, column) : 0;
-        if (known > 0) {
-            ++lookups;
-            return cell(known);
+        if (memo && memo->isRememberedAt(lookups, column)) {
+            const std::size_t index = memo->indexAt(lookups++);
+            return index < cells.size() ? cells[index] : absentCell;
         }
         return cell(searchWritten(column));
     }
