@@ -63,6 +63,12 @@ Handle<Image> createFullHead(Handle<Group> parent, const Look& look)
     return picture(parent, look, "head", SkinPicture::head);
 }
 
+std::vector<std::string> fullHeadPictures(const Look& look)
+{
+    return look.skinID ? outfitPictureFiles(look.skinID, SkinPicture::head)
+                       : placeholderPictures(pathOf("head", look.wifeID));
+}
+
 Handle<Group> createHeadIcon(Handle<Group> parent, int wifeID)
 {
     return createFramedIcon(parent, "assets/image/box/box167.png",

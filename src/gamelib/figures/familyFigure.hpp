@@ -28,6 +28,8 @@ Handle<Image> createFullBody(Handle<Group> parent, const Look& look);
 /// In the dress that she wears at home.
 Handle<Image> createFullStripBody(Handle<Group> parent, const Look& look);
 Handle<Image> createFullHead(Handle<Group> parent, const Look& look);
+/// The files that `createFullHead` may show.
+std::vector<std::string> fullHeadPictures(const Look& look);
 /// In the outfit that the player's wife wears.
 Handle<Group> createHeadIcon(Handle<Group> parent, int wifeID);
 /// The figure cut above the knees and fading out below: large, and small.

@@ -35,6 +35,7 @@ std::vector<std::string> outfitPictureFiles(int skinID, SkinPicture kind)
     std::vector files{"assets/image/" + fmt::format(pattern, skinID)};
     if (serverData().table<SkinBaseRow>().contains(skinID))
         files.push_back(gUI::skinPicturePath(skinID, kind));
+    files.emplace_back(placeholder);
     return files;
 }
 
@@ -42,6 +43,11 @@ Handle<Image> imageOrPlaceholder(Handle<Group> parent, std::string_view path)
 {
     const auto image = tryImage(parent, path);
     return image ? image : newImage(parent, placeholder);
+}
+
+std::vector<std::string> placeholderPictures(std::string path)
+{
+    return {std::move(path), std::string(placeholder)};
 }
 
 Handle<Group> createFramedIcon(Handle<Group> parent, std::string_view frame,

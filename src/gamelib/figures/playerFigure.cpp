@@ -65,13 +65,18 @@ Handle<DisplayObject> addHead(Handle<Group> body, int figureID)
     return addFrameOrFirst(body, FigureSheet::userHead, figureID);
 }
 
+std::string titlePath(std::string_view folder, int honorID)
+{
+    return fmt::format("assets/image/user/{}/{}.png", folder, honorID);
+}
+
 Handle<Group> titlePicture(Handle<Group> parent, std::string_view folder, int honorID)
 {
     // Only the titles have pictures: robes and every other worn id have none.
     if (!isHonor(honorID))
         return {};
     const auto group = newGroup(parent);
-    newImage(group, fmt::format("assets/image/user/{}/{}.png", folder, honorID));
+    newImage(group, titlePath(folder, honorID));
     return group;
 }
 
@@ -135,6 +140,11 @@ Handle<Group> createOfficeOrTitel(Handle<Group> parent, int officeLV, int honorI
 Handle<Group> createHonorImg(Handle<Group> parent, int honorID)
 {
     return titlePicture(parent, "title", honorID);
+}
+
+std::vector<std::string> honorImgPictures(int honorID)
+{
+    return isHonor(honorID) ? std::vector{titlePath("title", honorID)} : std::vector<std::string>{};
 }
 
 Handle<Group> createVipImg(Handle<Group> parent, int vipLV)

@@ -69,12 +69,8 @@ std::vector<std::string> cardPictures(const Look& look)
 {
     std::vector files{pathOf("cardBg", look.honorID), std::string(levelPlate), pathOf("nameBg", look.honorID),
                       pathOf("name", look.servantID)};
-    if (look.skinID) {
-        auto outfit = outfitPictureFiles(look.skinID, SkinPicture::head);
-        files.insert(files.end(), outfit.begin(), outfit.end());
-    } else {
-        files.push_back(pathOf("half", look.servantID));
-    }
+    const auto portrait = halfBodyPictures(look);
+    files.insert(files.end(), portrait.begin(), portrait.end());
     return files;
 }
 
@@ -102,6 +98,12 @@ Handle<Image> createHalfBody(Handle<Group> parent, const Look& look)
 {
     return look.skinID ? createOutfitPicture(parent, look.skinID, SkinPicture::head)
                        : imageOrPlaceholder(parent, pathOf("half", look.servantID));
+}
+
+std::vector<std::string> halfBodyPictures(const Look& look)
+{
+    return look.skinID ? outfitPictureFiles(look.skinID, SkinPicture::head)
+                       : placeholderPictures(pathOf("half", look.servantID));
 }
 
 Handle<Image> createFullBody(Handle<Group> parent, const Look& look)

@@ -47,6 +47,8 @@ Handle<Group> createHead2(Handle<Group> parent, const Look& look);
 /// In the outfit that the player's servant wears.
 Handle<Group> createHeadIcon(Handle<Group> parent, int servantID);
 Handle<Image> createHalfBody(Handle<Group> parent, const Look& look);
+/// The files that `createHalfBody` may show.
+std::vector<std::string> halfBodyPictures(const Look& look);
 Handle<Image> createFullBody(Handle<Group> parent, const Look& look);
 /// The badge of a title.
 Handle<Image> createHonorBadge(Handle<Group> parent, int honorID);
