@@ -124,6 +124,10 @@ TEST_F(TablesAhead, NoScrollOfATabsOrAPopupsTableDecodesWhatItShows)
         "open map.rankView\ntap #local/open\nsee #localRanks\ntap #influence\n",
         "open map.rankView\ntap #cross/open\nsee #crossRanks\n",
         "open map.rankView\ntap #cross/open\nsee #crossRanks\ntap #servants\n",
+        "open map.mapView\ntap #exile\ntap #seat1/free\nsee #picker\n",
+        "open home.homeView\nrepeat 4 drag 700 1000 100 1000\ntap \"Прачечная\"\ntap #seat1/free\nsee #picker\n",
+        // Last, for the clock stays where it was put: the cabinet's tasks are published at noon.
+        "clock +11100\nopen map.mapView\ntap #cabinet\ntap #task1/action\ntap #seat1\ntap #confirm\nsee #picker\n",
     };
     play("start veteran\n");
     std::vector<std::string> faults;

@@ -8,6 +8,8 @@
 namespace figures::wife {
 namespace {
 
+constexpr std::string_view headIconFrame = "assets/image/box/box167.png";
+
 std::string pathOf(std::string_view folder, int wifeID)
 {
     return fmt::format("assets/image/wives/{}/{}.png", folder, wifeID);
@@ -63,15 +65,26 @@ Handle<Image> createFullHead(Handle<Group> parent, const Look& look)
     return picture(parent, look, "head", SkinPicture::head);
 }
 
+std::vector<std::string> fullBodyPictures(const Look& look)
+{
+    return look.skinID ? outfitPictureFiles(look.skinID, SkinPicture::full)
+                       : placeholderPictures(pathOf("role", look.wifeID));
+}
+
 std::vector<std::string> fullHeadPictures(const Look& look)
 {
     return look.skinID ? outfitPictureFiles(look.skinID, SkinPicture::head)
                        : placeholderPictures(pathOf("head", look.wifeID));
 }
 
+std::vector<std::string> headIconPictures(int wifeID)
+{
+    return framedIconPictures(headIconFrame, fullHeadPictures(Look::own(wifeID)));
+}
+
 Handle<Group> createHeadIcon(Handle<Group> parent, int wifeID)
 {
-    return createFramedIcon(parent, "assets/image/box/box167.png",
+    return createFramedIcon(parent, headIconFrame,
                             [=](Handle<Group> window) { return createFullHead(window, Look::own(wifeID)); });
 }
 

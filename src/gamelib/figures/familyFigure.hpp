@@ -25,6 +25,8 @@ struct Look {
 };
 
 Handle<Image> createFullBody(Handle<Group> parent, const Look& look);
+/// The files that `createFullBody` may show.
+std::vector<std::string> fullBodyPictures(const Look& look);
 /// In the dress that she wears at home.
 Handle<Image> createFullStripBody(Handle<Group> parent, const Look& look);
 Handle<Image> createFullHead(Handle<Group> parent, const Look& look);
@@ -32,6 +34,7 @@ Handle<Image> createFullHead(Handle<Group> parent, const Look& look);
 std::vector<std::string> fullHeadPictures(const Look& look);
 /// In the outfit that the player's wife wears.
 Handle<Group> createHeadIcon(Handle<Group> parent, int wifeID);
+std::vector<std::string> headIconPictures(int wifeID);
 /// The figure cut above the knees and fading out below: large, and small.
 Handle<Group> createCutHead(Handle<Group> parent, const Look& look);
 Handle<Group> createCutHeadTwo(Handle<Group> parent, const Look& look);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view placeholder = "assets/image/box/box7.png";
 constexpr float iconBorder = 5;
+constexpr std::string_view iconGloss = "assets/image/props/light_mask.png";
 
 /// By SkinPicture; "{}" is the outfit's id.
 constexpr std::array packagedOutfits{"skin/head/{}.png", "skin/full/{}.png", "props/skinIcon/{}.png",
@@ -60,8 +61,14 @@ Handle<Group> createFramedIcon(Handle<Group> parent, std::string_view frame,
     const auto figure = addFigure(newContainer(icon, window));
     // A fifth larger than the window, so that the face fills it.
     figure->setScale(1.2f * window.height / std::max(figure->height(), 1.f));
-    newImage(icon, "assets/image/props/light_mask.png", 1, -7);
+    newImage(icon, iconGloss, 1, -7);
     return icon;
+}
+
+std::vector<std::string> framedIconPictures(std::string_view frame, std::vector<std::string> figure)
+{
+    figure.insert(figure.end(), {std::string(frame), std::string(iconGloss)});
+    return figure;
 }
 
 } // namespace figures

@@ -19,5 +19,7 @@ std::vector<std::string> placeholderPictures(std::string path);
 /// A small portrait: `frame`, what `addFigure` draws cut to fit it, and a gloss.
 Handle<Group> createFramedIcon(Handle<Group> parent, std::string_view frame,
                                const std::function<Handle<Image>(Handle<Group>)>& addFigure);
+/// Those of `createFramedIcon`, given those of its figure.
+std::vector<std::string> framedIconPictures(std::string_view frame, std::vector<std::string> figure);
 
 } // namespace figures

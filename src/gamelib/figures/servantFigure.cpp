@@ -88,6 +88,13 @@ Handle<Group> createHead2(Handle<Group> parent, const Look& look)
     return head;
 }
 
+std::vector<std::string> headPictures(const Look& look)
+{
+    auto files = halfBodyPictures(look);
+    files.push_back(pathOf("cardBg", look.honorID));
+    return files;
+}
+
 Handle<Group> createHeadIcon(Handle<Group> parent, int servantID)
 {
     return createFramedIcon(parent, "assets/image/box/box166.png",
@@ -110,6 +117,12 @@ Handle<Image> createFullBody(Handle<Group> parent, const Look& look)
 {
     return look.skinID ? createOutfitPicture(parent, look.skinID, SkinPicture::full)
                        : imageOrPlaceholder(parent, pathOf("full", look.servantID));
+}
+
+std::vector<std::string> fullBodyPictures(const Look& look)
+{
+    return look.skinID ? outfitPictureFiles(look.skinID, SkinPicture::full)
+                       : placeholderPictures(pathOf("full", look.servantID));
 }
 
 Handle<Image> createSetFigure(Handle<Group> parent, int servantID, int setTag)
