@@ -55,7 +55,7 @@ void scrollShelf(benchmark::State& state, const Shelf& shelf, std::string_view r
             state.SkipWithError("the list is not there");
             return;
         }
-        state.counters["rows"] = list->contentSize().height / list->viewSize().height;
+        state.counters["windows"] = list->contentSize().height / list->viewSize().height;
         state.SetIterationTime(bench::longestScrollFrame(game, list, frames));
     }
     frames.report(state, run);
