@@ -126,6 +126,9 @@ TEST_F(TablesAhead, NoScrollOfATabsOrAPopupsTableDecodesWhatItShows)
         "open map.rankView\ntap #cross/open\nsee #crossRanks\ntap #servants\n",
         "open map.mapView\ntap #exile\ntap #seat1/free\nsee #picker\n",
         "open home.homeView\nrepeat 4 drag 700 1000 100 1000\ntap \"Прачечная\"\ntap #seat1/free\nsee #picker\n",
+        "open home.homeView\ntap #topBar/recharge\ntap #tabs/privileges\n",
+        "open map.academyView\ntap #research\nsee #levels\n",
+        "open map.yamenView\ntap #ranking\nsee #tribunalRanking\n",
         // Last, for the clock stays where it was put: the cabinet's tasks are published at noon.
         "clock +11100\nopen map.mapView\ntap #cabinet\ntap #task1/action\ntap #seat1\ntap #confirm\nsee #picker\n",
     };
