@@ -129,6 +129,7 @@ TEST_F(TablesAhead, NoScrollOfATabsOrAPopupsTableDecodesWhatItShows)
         "open home.homeView\ntap #topBar/recharge\ntap #tabs/privileges\n",
         "open map.academyView\ntap #research\nsee #levels\n",
         "open map.yamenView\ntap #ranking\nsee #tribunalRanking\n",
+        "open active.rechargeAwardView\ntap #tabs/days\nsee #tiers\n",
         // Last, for the clock stays where it was put: the cabinet's tasks are published at noon.
         "clock +11100\nopen map.mapView\ntap #cabinet\ntap #task1/action\ntap #seat1\ntap #confirm\nsee #picker\n",
     };

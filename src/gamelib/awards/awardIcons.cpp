@@ -208,6 +208,16 @@ std::vector<std::string> iconPictures(const AwardEntry& award)
     return files;
 }
 
+std::vector<std::string> iconPictures(const Awards& awards)
+{
+    std::vector<std::string> files;
+    for (const AwardEntry& award : awards) {
+        auto more = iconPictures(award);
+        files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
+    return files;
+}
+
 AwardCell::AwardCell(const AwardCellOptions& options) : icon(createIcon(this, options.award)), entry(options.award)
 {
     fixBounds(tileRect);

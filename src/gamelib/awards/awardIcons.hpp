@@ -20,6 +20,8 @@ Handle<Group> createIcon(Handle<Group> parent, const AwardEntry& award, float x 
 /// The files that its tile may show, and its `AwardCell` or `createAwardIcon`: for a table to ready them before it
 /// builds the row.
 std::vector<std::string> iconPictures(const AwardEntry& award);
+/// Those of the tiles of all of them.
+std::vector<std::string> iconPictures(const Awards& awards);
 
 struct AwardCellOptions {
     Handle<Group> parent;

@@ -107,15 +107,20 @@ Handle<Image> createNameImg(Handle<Group> parent, int wifeID)
 
 } // namespace figures::wife
 
-Handle<Image> figures::createChildBody(Handle<Group> parent, const Child& child)
+std::vector<std::string> figures::childBodyPictures(const Child& child)
 {
     constexpr int firstWalkingLevel = 5;
     if (!child.isAdult && (child.nickName.empty() || child.lv < firstWalkingLevel))
-        return newImage(parent, "assets/image/wives/child/baby/1.png");
-
+        return {"assets/image/wives/child/baby/1.png"};
     const std::string folder = fmt::format("assets/image/wives/child/{}/{}", child.isAdult ? "adult" : "minor",
                                            child.sex == Sex::boy ? "boy" : "girl");
-    const auto image =
-        tryImage(parent, fmt::format("{}/{}.png", folder, child.isAdult ? child.identityID : child.imageID));
-    return image ? image : newImage(parent, folder + "/1.png");
+    // The first picture of the folder stands in for a missing one.
+    return {fmt::format("{}/{}.png", folder, child.isAdult ? child.identityID : child.imageID), folder + "/1.png"};
+}
+
+Handle<Image> figures::createChildBody(Handle<Group> parent, const Child& child)
+{
+    const auto files = childBodyPictures(child);
+    const auto image = tryImage(parent, files.front());
+    return image ? image : newImage(parent, files.back());
 }

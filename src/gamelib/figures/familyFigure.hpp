@@ -46,5 +46,7 @@ namespace figures {
 
 /// An heir or a spouse: a baby until it is named and reaches level 5, an adult by its degree.
 Handle<Image> createChildBody(Handle<Group> parent, const Child& child);
+/// The files that `createChildBody` may show.
+std::vector<std::string> childBodyPictures(const Child& child);
 
 } // namespace figures

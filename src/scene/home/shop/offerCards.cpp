@@ -222,10 +222,8 @@ PackageCard::PackageCard(ShopViewModel& model, const FavourableRow& package)
 std::vector<std::string> PackageCard::pictures(const FavourableRow& package)
 {
     auto files = vipBadgePictures(package);
-    for (const AwardEntry& award : package.giftFormat) {
-        const auto icon = gUI::iconPictures(award);
-        files.insert(files.end(), icon.begin(), icon.end());
-    }
+    const auto goods = gUI::iconPictures(package.giftFormat);
+    files.insert(files.end(), goods.begin(), goods.end());
     const auto price = gUI::numImgPictures(numlib::grouped(package.cost), priceDigits);
     files.insert(files.end(), price.begin(), price.end());
     const auto gold = gUI::iconPictures(priceOf(package));
