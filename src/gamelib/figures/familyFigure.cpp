@@ -100,9 +100,14 @@ Handle<Group> createCutHeadTwo(Handle<Group> parent, const Look& look)
                      {.window = {240, 350}, .position = {0, 52}, .scale = {0.5f, 0.5f}, .maskScale = {1.55f, 1.35f}});
 }
 
+std::string nameImgPath(int wifeID)
+{
+    return pathOf("name", wifeID);
+}
+
 Handle<Image> createNameImg(Handle<Group> parent, int wifeID)
 {
-    return newImage(parent, pathOf("name", wifeID));
+    return newImage(parent, nameImgPath(wifeID));
 }
 
 } // namespace figures::wife

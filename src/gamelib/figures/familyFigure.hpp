@@ -39,6 +39,7 @@ std::vector<std::string> headIconPictures(int wifeID);
 Handle<Group> createCutHead(Handle<Group> parent, const Look& look);
 Handle<Group> createCutHeadTwo(Handle<Group> parent, const Look& look);
 Handle<Image> createNameImg(Handle<Group> parent, int wifeID);
+std::string nameImgPath(int wifeID);
 
 } // namespace figures::wife
 
