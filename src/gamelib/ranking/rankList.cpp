@@ -56,6 +56,11 @@ std::string rankMedalPicture(int place)
     return fmt::format("assets/image/other/rank{}.png", hasMedal(place) ? place : medalPlaces + 1);
 }
 
+std::vector<std::string> podiumPictures(int place)
+{
+    return hasMedal(place) ? std::vector{rankMedalPicture(place)} : std::vector<std::string>{};
+}
+
 Handle<Group> createPlacesHeading(Handle<Group> parent, std::int64_t first, std::int64_t last, float size, int digits)
 {
     const auto heading = newGroup(parent);

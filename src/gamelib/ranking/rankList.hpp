@@ -12,6 +12,8 @@ namespace gUI {
 /// Gold, silver or bronze for the first three places, a plain badge with the number for the rest; about 64 across.
 Handle<Group> createRankMedal(Handle<Group> parent, int place, float x = 0, float y = 0);
 std::string rankMedalPicture(int place);
+/// The medal of a place on the podium; none for the others.
+std::vector<std::string> podiumPictures(int place);
 /// Between «Места» and the places' digits: the digits' pictures add their own margin to it, so it reads as one blank.
 constexpr float placesGap = 4;
 /// «Места 4–10» or «Место 7» in golden words and digit pictures of that kind, set one blank apart.
