@@ -109,7 +109,7 @@ std::optional<Bitmap> load(const Path& file)
                        SDL_FreeSurface);
     if (!rgba)
         return std::nullopt;
-    Bitmap bitmap{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t{4} * rgba->w * rgba->h)};
+    Bitmap bitmap{rgba->w, rgba->h, PixelBytes(std::size_t{4} * rgba->w * rgba->h)};
     // The library premultiplies only ARGB words; alpha is their last byte too, and the colours' order is no matter.
     SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch,
                          SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), 4 * rgba->w);
