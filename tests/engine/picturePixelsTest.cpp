@@ -35,22 +35,26 @@ bool isMapped(const std::uint8_t* bytes, std::size_t count)
 } // namespace
 
 // A decoded picture's pixels lay in the heap: once freed, a backdrop's kept the heap's pages, and a trim gave them back
-// with the heap held, while the client's thread waited for it 6 to 17 ms a frame.
+// with the heap held, while the client's thread waited for it 6 to 17 ms a frame; the decoders' own surfaces, taken
+// and freed in the heap, had it wait too.
 TEST(PicturePixels, ALargePicturesTakeNothingFromTheHeapAndTheirPagesGoBackWhenItGoes)
 {
     setHeapRules();
     constexpr int side = 1024;
     const Path folder = std::filesystem::temp_directory_path() / ("vermilion-pixels-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    ASSERT_TRUE(imageFile::save(Bitmap{side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, 200)},
-                                folder / "large.png"));
+    ASSERT_TRUE(
+        imageFile::save(Bitmap{side, side, PixelBytes(std::size_t{4} * side * side, 200)}, folder / "large.png"));
 
+    // Nor do the surfaces that the library decodes into: the heap does not grow while they are held.
+    const std::size_t heapBefore = mallinfo2().arena;
     const std::size_t before = takenFromTheHeap();
     auto large = imageFile::load(folder / "large.png");
     ASSERT_TRUE(large);
     const std::uint8_t* const pixels = large->pixels.data();
     const std::size_t bytes = large->pixels.size();
     EXPECT_LT(takenFromTheHeap(), before + bytes / 8);
+    EXPECT_LT(mallinfo2().arena, heapBefore + bytes / 2);
     EXPECT_EQ(large->pixels[bytes - 1], 200);
     EXPECT_TRUE(isMapped(pixels, bytes));
 
