@@ -70,13 +70,15 @@ std::optional<Bitmap> screenOf(const Path& frameBufferFolder)
     const bool isBigEndian = field(7) != 0;
     if (bytes.size() < start + line * static_cast<std::size_t>(screen.height))
         return std::nullopt;
+    std::vector<std::uint8_t> pixels;
     for (int y = 0; y < screen.height; ++y)
         for (int x = 0; x < screen.width; ++x) {
             const std::uint32_t pixel = word(start + line * static_cast<std::size_t>(y) + 4 * x, isBigEndian);
             for (const std::uint32_t mask : {field(14), field(15), field(16)})
-                screen.pixels.push_back(static_cast<std::uint8_t>((pixel & mask) >> std::countr_zero(mask)));
-            screen.pixels.push_back(255);
+                pixels.push_back(static_cast<std::uint8_t>((pixel & mask) >> std::countr_zero(mask)));
+            pixels.push_back(255);
         }
+    screen.pixels = pixels;
     return screen;
 }
 

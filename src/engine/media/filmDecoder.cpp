@@ -119,7 +119,7 @@ std::optional<bool> FilmDecoder::outcome()
 void FilmDecoder::readFrames(std::stop_token stop, int pipe, int width, int height)
 {
     for (;;) {
-        Bitmap frame{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+        Bitmap frame{width, height, PixelBytes(std::size_t{4} * width * height)};
         const bool isWhole = readWhole(pipe, frame.pixels);
         std::unique_lock lock(mutex);
         if (!isWhole || !hasRoom.wait(lock, stop, [this] { return frames.size() < framesAhead; })) {

@@ -3,8 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <mutex>
+#include <new>
 #include <sstream>
+#include <unordered_map>
 
 namespace imageFile {
 namespace {
@@ -13,6 +21,99 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr unsigned largestSide = 8192;
 constexpr int jpegQuality = 90;
+
+/// The library's blocks from `pagesApartFromBytes` up, the surfaces that a file decodes into, lie in pages apart, as
+/// the pixels do: in the heap, a decoder's were taken and given back with the heap held, and the client's thread
+/// waited. The others, and those taken before these rules, are the heap's.
+class LibraryBlocks {
+public:
+    static void* take(std::size_t bytes)
+    {
+        if (bytes < pagesApartFromBytes)
+            return std::malloc(bytes);
+        return only().holdNew(bytes);
+    }
+
+    static void* takeZeroed(std::size_t count, std::size_t size)
+    {
+        if (size != 0 && count > SIZE_MAX / size)
+            return nullptr;
+        if (count * size < pagesApartFromBytes)
+            return std::calloc(count, size);
+        return only().holdNew(count * size);
+    }
+
+    static void* retake(void* block, std::size_t bytes)
+    {
+        if (!block)
+            return take(bytes);
+        const std::size_t held = only().bytesOf(block);
+        if (held == 0 && bytes < pagesApartFromBytes)
+            return std::realloc(block, bytes);
+        void* const moved = take(bytes);
+        if (moved)
+            std::memcpy(moved, block, std::min(bytes, held != 0 ? held : malloc_usable_size(block)));
+        give(block);
+        return moved;
+    }
+
+    static void give(void* block)
+    {
+        if (const std::size_t held = only().release(block))
+            unmapPagesApart(static_cast<std::uint8_t*>(block), held);
+        else
+            std::free(block);
+    }
+
+    static void install()
+    {
+        static const int installed = SDL_SetMemoryFunctions(take, takeZeroed, retake, give);
+        static_cast<void>(installed);
+    }
+
+private:
+    static LibraryBlocks& only()
+    {
+        // Never destroyed: the library frees its last blocks as the process ends.
+        static auto* const blocks = new LibraryBlocks;
+        return *blocks;
+    }
+
+    /// Zeroed pages apart, or null, as the library expects when there is no memory.
+    void* holdNew(std::size_t bytes)
+    {
+        try {
+            std::uint8_t* const pages = mapPagesApart(bytes);
+            const std::scoped_lock lock(mutex);
+            apart.emplace(pages, bytes);
+            return pages;
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+
+    std::size_t bytesOf(void* block)
+    {
+        const std::scoped_lock lock(mutex);
+        const auto found = apart.find(block);
+        return found == apart.end() ? 0 : found->second;
+    }
+
+    /// The bytes of a block in pages apart, which it forgets; none for one of the heap's.
+    std::size_t release(void* block)
+    {
+        const std::scoped_lock lock(mutex);
+        const auto found = apart.find(block);
+        if (found == apart.end())
+            return 0;
+        const std::size_t bytes = found->second;
+        apart.erase(found);
+        return bytes;
+    }
+
+    std::mutex mutex;
+    std::unordered_map<void*, std::size_t> apart;
+};
 
 unsigned readBigEndian(std::istream& stream, int byteCount)
 {
@@ -103,13 +204,13 @@ Picture::Painted paintedBoxes(const Path& file)
 std::optional<Bitmap> load(const Path& file)
 {
     // The library starts its decoders on first use, which is not safe from several threads at once.
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const int decoders = (LibraryBlocks::install(), IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG));
     const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
     const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                        SDL_FreeSurface);
     if (!rgba)
         return std::nullopt;
-    Bitmap bitmap{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t{4} * rgba->w * rgba->h)};
+    Bitmap bitmap{rgba->w, rgba->h, PixelBytes(std::size_t{4} * rgba->w * rgba->h)};
     // The library premultiplies only ARGB words; alpha is their last byte too, and the colours' order is no matter.
     SDL_PremultiplyAlpha(rgba->w, rgba->h, SDL_PIXELFORMAT_ARGB8888, rgba->pixels, rgba->pitch,
                          SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), 4 * rgba->w);
@@ -118,6 +219,7 @@ std::optional<Bitmap> load(const Path& file)
 
 bool save(Bitmap bitmap, const Path& file)
 {
+    LibraryBlocks::install();
     const bool isPng = file.extension() == ".png";
     std::uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
     for (std::uint8_t* pixel = bitmap.pixels.data(); isPng && pixel != end; pixel += 4)

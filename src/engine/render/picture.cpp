@@ -4,6 +4,50 @@
 #include "engine/render/imageFile.hpp"
 #include "util/diagnostics.hpp"
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+PixelBytes::PixelBytes(std::size_t count, std::uint8_t value) : count(count)
+{
+    if (count == 0)
+        return;
+    if (isApart()) {
+        bytes = mapPagesApart(count);
+        if (value != 0)
+            std::memset(bytes, value, count);
+        return;
+    }
+    bytes = static_cast<std::uint8_t*>(std::malloc(count));
+    if (!bytes)
+        throw std::bad_alloc();
+    std::memset(bytes, value, count);
+}
+
+PixelBytes::PixelBytes(std::initializer_list<std::uint8_t> bytes) : PixelBytes(bytes.size())
+{
+    std::ranges::copy(bytes, data());
+}
+
+PixelBytes::PixelBytes(const std::vector<std::uint8_t>& bytes) : PixelBytes(bytes.size())
+{
+    std::ranges::copy(bytes, data());
+}
+
+PixelBytes::PixelBytes(const PixelBytes& other) : PixelBytes(other.size())
+{
+    std::ranges::copy(other, data());
+}
+
+PixelBytes::~PixelBytes()
+{
+    if (isApart())
+        unmapPagesApart(bytes, count);
+    else
+        std::free(bytes);
+}
+
 std::shared_ptr<const Picture> Pictures::find(std::string_view path)
 {
     isInDemand = true;

@@ -3,17 +3,64 @@
 
 #include "engine/geometry.hpp"
 #include "util/files.hpp"
+#include "util/memoryUse.hpp"
 #include "util/service.hpp"
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+/// The bytes of a picture's pixels. A large picture's, from `pagesApartFromBytes`, lie in pages of their own, mapped
+/// for them and given back when they go by a thread that is not the one that lets them go. In the heap, a figure
+/// sheet's or a backdrop's pixels kept the heap's pages once freed, or had them given back with the heap held, while
+/// the client's thread waited for it 6 to 17 ms.
+class PixelBytes {
+public:
+    PixelBytes() = default;
+    /// That many bytes, each of that value.
+    explicit PixelBytes(std::size_t count, std::uint8_t value = 0);
+    PixelBytes(std::initializer_list<std::uint8_t> bytes);
+    /// A copy of those, made as a vector by a test or a tool.
+    PixelBytes(const std::vector<std::uint8_t>& bytes);
+    PixelBytes(const PixelBytes& other);
+    PixelBytes(PixelBytes&& other) noexcept
+        : bytes(std::exchange(other.bytes, nullptr)), count(std::exchange(other.count, 0))
+    {
+    }
+    PixelBytes& operator=(PixelBytes other) noexcept
+    {
+        std::swap(bytes, other.bytes);
+        std::swap(count, other.count);
+        return *this;
+    }
+    ~PixelBytes();
+
+    std::uint8_t* data() { return bytes; }
+    const std::uint8_t* data() const { return bytes; }
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    std::uint8_t& operator[](std::size_t at) { return bytes[at]; }
+    const std::uint8_t& operator[](std::size_t at) const { return bytes[at]; }
+    std::uint8_t* begin() { return bytes; }
+    std::uint8_t* end() { return bytes + count; }
+    const std::uint8_t* begin() const { return bytes; }
+    const std::uint8_t* end() const { return bytes + count; }
+    /// Whether they lie in pages of their own.
+    bool isApart() const { return count >= pagesApartFromBytes; }
+
+private:
+    std::uint8_t* bytes = nullptr;
+    std::size_t count = 0;
+};
 
 /// Rows from the top, four bytes a pixel: red, green, blue and alpha, premultiplied.
 struct Bitmap {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;
+    PixelBytes pixels;
 };
 
 struct TextureSlot;

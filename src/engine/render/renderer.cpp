@@ -345,7 +345,7 @@ Bitmap Renderer::capture(const DisplayObject& object, Rect area, Color backgroun
 {
     Impl& gl = graphics();
     Bitmap bitmap{std::max(1, static_cast<int>(area.width())), std::max(1, static_cast<int>(area.height()))};
-    bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
+    bitmap.pixels = PixelBytes(std::size_t{4} * bitmap.width * bitmap.height);
 
     const Offscreen target(bitmap.width, bitmap.height);
     gl.batch.driver.spent = {};

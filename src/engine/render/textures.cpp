@@ -2,7 +2,6 @@
 
 #include "engine/render/imageFile.hpp"
 #include "util/diagnostics.hpp"
-#include "util/memoryUse.hpp"
 
 #include <GLES3/gl3.h>
 
@@ -67,7 +66,7 @@ Bitmap halved(const Bitmap& large)
 {
     const int width = std::max(1, large.width / 2);
     const int height = std::max(1, large.height / 2);
-    Bitmap small{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+    Bitmap small{width, height, PixelBytes(std::size_t{4} * width * height)};
     const std::size_t rowBytes = std::size_t{4} * large.width;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* upper = large.pixels.data() + rowBytes * std::min(2 * y, large.height - 1);
@@ -179,7 +178,7 @@ void upload(const Bitmap& bitmap, int x, int y, int level = 0)
 Bitmap extruded(const Bitmap& inner)
 {
     const std::size_t rowBytes = std::size_t{4} * inner.width;
-    Bitmap outer{inner.width + 2, inner.height + 2, std::vector<std::uint8_t>((rowBytes + 8) * (inner.height + 2))};
+    Bitmap outer{inner.width + 2, inner.height + 2, PixelBytes((rowBytes + 8) * (inner.height + 2))};
     for (int y = 0; y < outer.height; ++y) {
         const std::uint8_t* from = inner.pixels.data() + rowBytes * std::clamp(y - 1, 0, inner.height - 1);
         std::uint8_t* to = outer.pixels.data() + (rowBytes + 8) * y;
@@ -199,7 +198,7 @@ Decoded checked(std::optional<Decoded> decoded, const Path& file, Size size, boo
     if (decoded && decoded->pixels.width == width && decoded->pixels.height == height)
         return std::move(*decoded);
     reportFailure("Failed to decode image '" + file.string() + "'");
-    Bitmap blank{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+    Bitmap blank{width, height, PixelBytes(std::size_t{4} * width * height)};
     auto reduced = withReduced ? reductionsOf(blank) : std::vector<Bitmap>{};
     return {std::move(blank), std::move(reduced)};
 }
@@ -631,19 +630,9 @@ void Textures::complete(Background& job)
     slot.ownBytes = slot.ownShape.bytes();
     ownedBytes += slot.ownBytes;
     owners.push_back(job.slot);
-    // Given back on a thread of its own: the pixels of a figure sheet are a block that the heap maps apart, and the
-    // system took the frame 9 ms to take its pages back. A backdrop's lie in the heap, which kept their pages, 100 MB
-    // more resident once the screens' backdrops were decoded apart, until it is told to give them back.
-    const auto inHeap = [](const Bitmap& each) {
-        return each.pixels.size() < heapMappedFromBytes ? each.pixels.size() : 0;
-    };
-    std::size_t bytes = inHeap(whole);
-    for (const Bitmap& smaller : job.decoded->reduced)
-        bytes += inHeap(smaller);
-    std::thread([pixels = std::exchange(job.decoded, std::nullopt), bytes]() mutable {
-        pixels.reset();
-        giveBackFreed(bytes);
-    }).detach();
+    // A figure sheet's or a backdrop's pixels lie in pages of their own, which another thread gives back: the system
+    // took a frame 9 ms to take a sheet's. The smaller ones go back to the heap, which takes them up again.
+    job.decoded.reset();
 }
 
 void Textures::release(TextureSlot& slot)

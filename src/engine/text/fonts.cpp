@@ -71,7 +71,7 @@ GlyphImage toImage(const FT_BitmapGlyphRec& glyph)
         return {};
     const std::size_t width = coverage.width + 2;
     const std::size_t height = coverage.rows + 2;
-    Bitmap bitmap{static_cast<int>(width), static_cast<int>(height), std::vector<std::uint8_t>(width * height * 4)};
+    Bitmap bitmap{static_cast<int>(width), static_cast<int>(height), PixelBytes(width * height * 4)};
     for (std::size_t y = 0; y < coverage.rows; ++y) {
         const unsigned char* row = coverage.buffer + static_cast<std::ptrdiff_t>(y) * coverage.pitch;
         for (std::size_t x = 0; x < coverage.width; ++x)
