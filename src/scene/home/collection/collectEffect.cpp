@@ -15,6 +15,7 @@ constexpr Millis fadeTime = 500;
 constexpr Millis flightTime = 350;
 constexpr float labelRise = 100;
 constexpr Millis labelTime = 1000;
+constexpr Millis labelFade = 200;
 
 Point randomPointIn(Rect area)
 {
@@ -24,14 +25,12 @@ Point randomPointIn(Rect area)
 
 void raiseLabel(Handle<Group> layer, const CollectEffect& effect)
 {
-    const auto label = gUI::createAwardEffect({.parent = layer,
-                                               .name = "gain",
-                                               .award = effect.portion,
-                                               .x = effect.to.x,
-                                               .y = effect.to.y + labelRise + 40});
-    label->tween({.y = label->y() - labelRise, .time = labelTime});
-    label->tween(
-        {.alpha = 0, .time = labelTime / 2, .delay = labelTime / 2, .onComplete = [layer] { layer.remove(); }});
+    const auto label = gUI::createGainLine(
+        {.parent = layer, .award = effect.portion, .x = effect.to.x, .y = effect.to.y + labelRise + 40});
+    // It fades once it has risen clear of the card's heading, which would show through its trail.
+    label->tween({.y = label->y() - labelRise, .time = labelTime, .onComplete = [label, layer] {
+                      label->tween({.alpha = 0, .time = labelFade, .onComplete = [layer] { layer.remove(); }});
+                  }});
 }
 
 } // namespace

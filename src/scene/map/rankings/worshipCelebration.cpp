@@ -156,15 +156,22 @@ private:
         if (!gFunc::isNothing(reward()))
             gUI::createAwardEffect(
                 {.parent = panel, .name = "award", .award = reward(), .x = awardAt.x, .y = awardAt.y});
+        // The gains rise from the middle of the stage, whatever this stands at.
+        const Point middle = stageToLocal(stageCenter);
         if (result.miracle <= 0) {
-            gUI::createAwardFullEffect({.parent = this, .awards = {reward()}, .onDone = [this] { isArmed = true; }});
+            gUI::createAwardFullEffect(
+                {.parent = this, .awards = {reward()}, .x = middle.x, .y = middle.y, .onDone = [this] {
+                     isArmed = true;
+                 }});
             return;
         }
-        gUI::createAwardFullEffect({.parent = this, .awards = {reward()}});
-        after(miracleDelay, [this] {
+        gUI::createAwardFullEffect({.parent = this, .awards = {reward()}, .x = middle.x, .y = middle.y});
+        after(miracleDelay, [this, middle] {
             const auto* row = serverData().table<MiracleRow>().find(static_cast<int>(MiracleTrigger::worship));
             gUI::createAwardFullEffect({.parent = this,
                                         .awards = {AwardEntry::resource(Resource::gold, row ? row->multiple : 0)},
+                                        .x = middle.x,
+                                        .y = middle.y,
                                         .onDone = [this] { isArmed = true; }});
         });
     }
