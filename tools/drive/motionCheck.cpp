@@ -1,5 +1,6 @@
 #include "drive/motionCheck.hpp"
 
+#include "engine/display/image.hpp"
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "engine/render/renderer.hpp"
@@ -7,6 +8,7 @@
 #include "gamelib/guide/tipPlacement.hpp"
 #include "gamelib/hud/hotspot.hpp"
 #include "ui/layers.hpp"
+#include "ui/sprite9Image.hpp"
 
 #include <fmt/format.h>
 
@@ -29,10 +31,12 @@ struct Line {
     Rect ink;
 };
 
-/// A gain or a toast, and its texts.
+/// A gain or a toast, its texts, and what it shows of itself: its texts' ink, its icons and its plate, though not the
+/// trail of a gain, which runs out into nothing.
 struct Notice {
     Handle<DisplayObject> root;
     std::vector<Line> lines;
+    std::vector<Rect> marks;
     std::size_t drawnAt = 0;
 };
 
@@ -126,8 +130,12 @@ std::vector<std::string> findMovingFaults()
         }
         if (notices.empty() || notices.back().root.get() != notice)
             return;
-        if (text && !text->text().empty())
+        if (text && !text->text().empty()) {
             notices.back().lines.push_back({&object, ink});
+            notices.back().marks.push_back(ink);
+        } else if ((dynamic_cast<const Image*>(&object) || dynamic_cast<const ui::Sprite9Image*>(&object)) &&
+                   object.name() != "trail")
+            notices.back().marks.push_back(object.contentBounds());
     });
     std::erase_if(notices, [](const Notice& notice) { return notice.lines.empty(); });
     std::vector<std::string> faults;
@@ -161,13 +169,22 @@ std::vector<std::string> findMovingFaults()
                                                  still.text->text(), spanOf(met)));
             }
         }
+    // Two of a kind that meet, by their letters or their icons, lie one on the other.
     for (std::size_t one = 0; one < notices.size(); ++one)
-        for (std::size_t other = one + 1; other < notices.size(); ++other)
-            for (const Line& below : notices[one].lines)
-                for (const Line& above : notices[other].lines)
-                    if (above.ink.inset(tolerance).overlaps(below.ink.inset(tolerance)))
-                        faults.push_back(fmt::format("{} lies over {} at {}", describe(notices[other]),
-                                                     describe(notices[one]), spanOf(above.ink.intersected(below.ink))));
+        for (std::size_t other = one + 1; other < notices.size(); ++other) {
+            if (notices[one].root->name() != notices[other].root->name())
+                continue;
+            const auto meeting = [&]() -> std::optional<Rect> {
+                for (const Rect& below : notices[one].marks)
+                    for (const Rect& above : notices[other].marks)
+                        if (above.inset(tolerance).overlaps(below.inset(tolerance)))
+                            return above.intersected(below);
+                return std::nullopt;
+            }();
+            if (meeting)
+                faults.push_back(fmt::format("{} lies over {} at {}", describe(notices[other]), describe(notices[one]),
+                                             spanOf(*meeting)));
+        }
 
     // What the gains and toasts hide is what the stage shows without them.
     struct Covered {

@@ -56,8 +56,10 @@ Handle<Group> createGainLine(AwardLineOptions options)
         options.name = "gain";
     const auto line = createAwardEffect(options);
     line->mayOverlap = true;
-    newImageRect(line, "assets/image/awards/trail.png", {line->width() + trailOverhang, iconPerPoint * options.size})
-        ->toBack();
+    const auto trail = newImageRect(line, "assets/image/awards/trail.png",
+                                    {line->width() + trailOverhang, iconPerPoint * options.size});
+    trail->setName("trail");
+    trail->toBack();
     return line;
 }
 

@@ -13,9 +13,11 @@ constexpr float iconSize = 56;
 constexpr Millis longestDelay = 500;
 constexpr Millis fadeTime = 500;
 constexpr Millis flightTime = 350;
-constexpr float labelRise = 100;
+/// A portion's gain rises this far while the next, half a second behind, comes up a line's height and more below it;
+/// it fades quickly once it stops, before the next comes near.
+constexpr float labelRise = 120;
 constexpr Millis labelTime = 1000;
-constexpr Millis labelFade = 200;
+constexpr Millis labelFade = 100;
 
 Point randomPointIn(Rect area)
 {
