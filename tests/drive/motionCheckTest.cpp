@@ -27,7 +27,8 @@ Handle<Group> riseGain(Handle<Group> parent, std::string amount, Point at, bool 
 }
 
 // A gain is read where it is at the shot: bare over another text it muddles it, on its trail it does not; it lies on
-// another gain, leaves the stage or is cut by the pane that holds it. One that is fading out is no longer read.
+// another gain, leaves the stage, is cut by the pane that holds it or covered by what the screen draws over it. One
+// that is fading out is no longer read.
 TEST_F(MotionCheck, NamesAGainThatMeetsATextAnotherGainOrAnEdge)
 {
     const struct {
@@ -37,17 +38,19 @@ TEST_F(MotionCheck, NamesAGainThatMeetsATextAnotherGainOrAnEdge)
         float alpha;
         bool isSecondOver;
         bool isClipped;
+        bool isBarOver;
         std::string_view fault;
     } cases[] = {
-        {"bare, over a heading", {200, 230}, false, 1, false, false, "sets its letters on \"Торговля: 2/3\""},
-        {"on its trail, over a heading", {200, 230}, true, 1, false, false, ""},
-        {"fading out over a heading", {200, 230}, false, 0.3f, false, false, ""},
-        {"over another gain", {400, 600}, true, 1, true, false, "the gain \"+71\" lies over the gain \"+71\""},
-        {"past the top of the stage", {400, 4}, true, 1, false, false, "leaves the stage"},
-        {"cut by its pane", {0, 510}, true, 1, false, true, "is cut by what holds it"},
-        {"clear of everything", {400, 600}, true, 1, false, false, ""},
+        {"bare, over a heading", {200, 230}, false, 1, false, false, false, "sets its letters on \"Торговля: 2/3\""},
+        {"on its trail, over a heading", {200, 230}, true, 1, false, false, false, ""},
+        {"fading out over a heading", {200, 230}, false, 0.3f, false, false, false, ""},
+        {"over another gain", {400, 600}, true, 1, true, false, false, "the gain \"+71\" lies over the gain \"+71\""},
+        {"past the top of the stage", {400, 4}, true, 1, false, false, false, "leaves the stage"},
+        {"cut by its pane", {0, 510}, true, 1, false, true, false, "is cut by what holds it"},
+        {"under a bar drawn after it", {400, 600}, true, 1, false, false, true, "is covered by #bar"},
+        {"clear of everything", {400, 600}, true, 1, false, false, false, ""},
     };
-    for (const auto& [name, at, hasTrail, alpha, isSecondOver, isClipped, fault] : cases) {
+    for (const auto& [name, at, hasTrail, alpha, isSecondOver, isClipped, isBarOver, fault] : cases) {
         SCOPED_TRACE(name);
         const auto sheet = root->add<Group>();
         ui::newText({.parent = sheet, .text = "Торговля: 2/3", .size = 30, .x = 200, .y = 230});
@@ -59,6 +62,8 @@ TEST_F(MotionCheck, NamesAGainThatMeetsATextAnotherGainOrAnEdge)
         riseGain(holder, "+71", at, hasTrail)->setAlpha(alpha);
         if (isSecondOver)
             riseGain(holder, "+71", at + Point{10, 12}, true);
+        if (isBarOver)
+            newImageRect(sheet, "assets/image/awards/trail.png", {750, 60}, 375, at.y)->setName("bar");
         const std::vector<std::string> faults = drive::findMovingFaults();
         if (fault.empty())
             EXPECT_THAT(faults, IsEmpty());

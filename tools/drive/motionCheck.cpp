@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace drive {
 namespace {
@@ -70,6 +71,20 @@ std::string describe(const Notice& notice)
     return fmt::format("the {} \"{}\"", notice.root->name(), fmt::join(words, " "));
 }
 
+bool isPicture(const DisplayObject& object)
+{
+    return dynamic_cast<const Image*>(&object) || dynamic_cast<const ui::Sprite9Image*>(&object);
+}
+
+/// A picture by its name, or else by its file.
+std::string describePicture(const DisplayObject& picture)
+{
+    if (!picture.name().empty())
+        return "#" + picture.name();
+    const std::shared_ptr<const Picture> painted = picture.paintedPicture();
+    return painted ? painted->file().filename().string() : "a picture";
+}
+
 std::string spanOf(Rect rect)
 {
     return fmt::format("{:.0f}, {:.0f} to {:.0f}, {:.0f}", rect.left, rect.top, rect.right, rect.bottom);
@@ -115,6 +130,7 @@ std::vector<std::string> findMovingFaults()
 {
     std::vector<Notice> notices;
     std::vector<StillText> stills;
+    std::vector<std::pair<DisplayObject*, std::size_t>> pictures;
     std::size_t order = 0;
     forEachShown(*stage().root(), [&](DisplayObject& object) {
         ++order;
@@ -126,6 +142,8 @@ std::vector<std::string> findMovingFaults()
         if (!notice) {
             if (text && !text->text().empty() && alphaOnStage(object) >= noticeOpacity)
                 stills.push_back({text, ink, order});
+            if (isPicture(object))
+                pictures.emplace_back(&object, order);
             return;
         }
         if (notices.empty() || notices.back().root.get() != notice)
@@ -133,8 +151,7 @@ std::vector<std::string> findMovingFaults()
         if (text && !text->text().empty()) {
             notices.back().lines.push_back({&object, ink});
             notices.back().marks.push_back(ink);
-        } else if ((dynamic_cast<const Image*>(&object) || dynamic_cast<const ui::Sprite9Image*>(&object)) &&
-                   object.name() != "trail")
+        } else if (isPicture(object) && object.name() != "trail")
             notices.back().marks.push_back(object.contentBounds());
     });
     std::erase_if(notices, [](const Notice& notice) { return notice.lines.empty(); });
@@ -168,6 +185,23 @@ std::vector<std::string> findMovingFaults()
                     faults.push_back(fmt::format("{} sets its letters on \"{}\" at {}", describe(notice),
                                                  still.text->text(), spanOf(met)));
             }
+            // What the screen draws over its letters, as a bar or the coins of another shower, hides them.
+            std::vector<DisplayObject*> over;
+            for (const auto& [picture, drawnAt] : pictures)
+                if (drawnAt > notice.drawnAt && picture->contentBounds().overlaps(core))
+                    over.push_back(picture);
+            if (over.empty())
+                continue;
+            if (!whole)
+                whole = capture();
+            for (DisplayObject* picture : over)
+                picture->setVisible(false);
+            const Bitmap uncovered = capture();
+            for (DisplayObject* picture : over)
+                picture->setVisible(true);
+            if (changedShare(*whole, uncovered, core) >= hiddenByNotice)
+                faults.push_back(fmt::format("{} is covered by {} at {}", describe(notice),
+                                             describePicture(*over.front()), spanOf(core)));
         }
     // Two of a kind that meet, by their letters or their icons, lie one on the other.
     for (std::size_t one = 0; one < notices.size(); ++one)
