@@ -6,6 +6,7 @@
 #include "engine/render/renderer.hpp"
 #include "gamelib/navigation/scenes.hpp"
 
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -14,7 +15,8 @@ namespace {
 /// the first, which decodes and lays out what the mansion shows, is an opening and counted apart (`firstFrameMs`, the
 /// longest of the runs). The screens before it are drawn once each as they show, as a player's would be, so that the
 /// renderer is there when the login keeps its sheets. A return from the background keeps every texture and uploads
-/// nothing again.
+/// nothing again. The rasteriser is switched off, as in the other frame benchmarks: a software rasteriser's filling of
+/// a frame is not the client's time, and here the next frame's first upload into the atlas waited for all of it.
 void loginFrames(benchmark::State& state)
 {
     bench::FrameRun frames;
@@ -25,6 +27,7 @@ void loginFrames(benchmark::State& state)
         std::optional<drive::Playthrough> game;
         std::optional<GlWindow> window;
         window.emplace(GlWindow::Kind::offscreen);
+        glEnable(GL_RASTERIZER_DISCARD);
         game.emplace(std::string{}, drive::FigureNotes::skipped);
         game->server().prepare("veteran");
         game->launch();

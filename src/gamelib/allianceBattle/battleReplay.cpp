@@ -12,6 +12,7 @@
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/figures/effects.hpp"
 #include "gamelib/navigation/popup.hpp"
+#include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/numImg.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/rowView.hpp"
@@ -106,23 +107,29 @@ private:
              .rowNum = static_cast<int>(rows.size()),
              .rowHeight = 74,
              .isTableView = true,
-             .createItemFunc = [rows](Handle<Group> row, int index) {
-                 const HurtRow& hurt = rows[static_cast<std::size_t>(index)];
-                 const int place = index + 1;
-                 const Color color = place == 1   ? gColor::red
-                                     : place == 2 ? gColor::deepYellow
-                                     : place == 3 ? gColor::green
-                                                  : gColor::lightWhite;
-                 gUI::createPlate({.parent = row, .kind = gUI::PlateKind::row, .width = 640, .height = 66});
-                 if (place <= 3)
-                     newImage(row, fmt::format("assets/image/other/rank{}.png", place), -270, 0)->shrinkToFit({56, 56});
-                 else
-                     ui::newText({.parent = row, .text = numlib::grouped(place), .x = -270});
-                 ui::newText(
-                     {.parent = row, .name = "name", .text = hurt.name, .color = color, .fitWidth = 200, .x = -100});
-                 ui::newText({.parent = row, .text = numlib::grouped(hurt.killNum), .color = color, .x = 90});
-                 ui::newText({.parent = row, .text = numlib::Y(hurt.totalHurt), .color = color, .x = 240});
-             }});
+             .createItemFunc =
+                 [rows](Handle<Group> row, int index) {
+                     const HurtRow& hurt = rows[static_cast<std::size_t>(index)];
+                     const int place = index + 1;
+                     const Color color = place == 1   ? gColor::red
+                                         : place == 2 ? gColor::deepYellow
+                                         : place == 3 ? gColor::green
+                                                      : gColor::lightWhite;
+                     gUI::createPlate({.parent = row, .kind = gUI::PlateKind::row, .width = 640, .height = 66});
+                     if (place <= 3)
+                         newImage(row, gUI::rankMedalPicture(place), -270, 0)->shrinkToFit({56, 56});
+                     else
+                         ui::newText({.parent = row, .text = numlib::grouped(place), .x = -270});
+                     ui::newText({.parent = row,
+                                  .name = "name",
+                                  .text = hurt.name,
+                                  .color = color,
+                                  .fitWidth = 200,
+                                  .x = -100});
+                     ui::newText({.parent = row, .text = numlib::grouped(hurt.killNum), .color = color, .x = 90});
+                     ui::newText({.parent = row, .text = numlib::Y(hurt.totalHurt), .color = color, .x = 240});
+                 },
+             .picturesOf = [](int index) { return gUI::podiumPictures(index + 1); }});
         ui::newText({.parent = page,
                      .name = "alliance",
                      .text = (isWinners ? "Победивший союз: " : "Проигравший союз: ") + serverLabel(entry.areaID) +

@@ -134,14 +134,19 @@ private:
         const Rect room = area();
         const float bottom = room.bottom - (panel.options.pickerNote.empty() ? 10 : 60);
         const std::vector<PickerServant> servants = model.getServantOrder();
-        list = gUI::createRowView({.parent = content,
-                                   .area = {room.left, 80, room.right, bottom},
-                                   .rowNum = static_cast<int>(servants.size()),
-                                   .rowHeight = 150,
-                                   .isTableView = true,
-                                   .createItemFunc = [this, servants](Handle<Group> row, int index) {
-                                       addRow(row, servants[static_cast<std::size_t>(index)]);
-                                   }});
+        list = gUI::createRowView(
+            {.parent = content,
+             .area = {room.left, 80, room.right, bottom},
+             .rowNum = static_cast<int>(servants.size()),
+             .rowHeight = 150,
+             .isTableView = true,
+             .createItemFunc = [this, servants](Handle<Group> row,
+                                                int index) { addRow(row, servants[static_cast<std::size_t>(index)]); },
+             .picturesOf =
+                 [servants](int index) {
+                     return figures::servant::headPictures(
+                         figures::servant::Look::own(servants[static_cast<std::size_t>(index)].servantID));
+                 }});
         if (!panel.options.pickerNote.empty() && !note)
             note = ui::newText({.parent = content,
                                 .text = std::string(panel.options.pickerNote),

@@ -26,6 +26,11 @@ namespace gUI {
 namespace {
 
 constexpr std::string_view emptyFrame = "assets/image/box/box7.png";
+constexpr std::string_view gloss = "assets/image/props/light_mask.png";
+constexpr std::string_view rim = "assets/image/awards/rim.png";
+constexpr std::string_view servantNamePlate = "assets/image/servant/nameBg/nameBg.png";
+constexpr std::string_view permanentTag = "assets/image/other/skinTag.png";
+constexpr std::string_view daysTag = "assets/image/other/skinDay.png";
 constexpr Rect tileRect = Rect::around({}, {iconSize, iconSize});
 constexpr Millis glowTime = 600;
 constexpr Color pressedTint = Color::rgb(0xb8b8b8);
@@ -40,7 +45,7 @@ Handle<Group> newTile(Handle<Group> parent, float x, float y)
 
 void addGloss(Handle<Group> tile)
 {
-    newImage(tile, "assets/image/props/light_mask.png", 1, -7);
+    newImage(tile, gloss, 1, -7);
 }
 
 /// A picture that brings its own frame. False when there is no such file.
@@ -52,9 +57,30 @@ bool addFramed(Handle<Group> tile, const std::string& path)
     return true;
 }
 
+/// Those of the kinds that bring their own frame.
+std::string framedPath(const AwardEntry& award)
+{
+    switch (award.kind) {
+    case AwardKind::resource: return fmt::format("assets/image/props/res/{}.png", award.id);
+    case AwardKind::item: return fmt::format("assets/image/props/icon/{}.png", award.id);
+    case AwardKind::servant: return fmt::format("assets/image/props/servant_prop/{}.png", award.sub);
+    default: return {};
+    }
+}
+
+std::string_view headFrame(const AwardEntry& award)
+{
+    return award.kind == AwardKind::wife ? "assets/image/awards/wife.png" : "assets/image/awards/servant.png";
+}
+
+bool isHead(const AwardEntry& award)
+{
+    return award.kind == AwardKind::wife || (award.kind == AwardKind::servant && award.id != 0);
+}
+
 bool addProp(Handle<Group> tile, int propID)
 {
-    if (addFramed(tile, fmt::format("assets/image/props/icon/{}.png", propID)))
+    if (addFramed(tile, framedPath(AwardEntry::item(propID))))
         return true;
     const auto* prop = serverData().tables().find<PropRow>(propID);
     if (prop && loadPropIcon(tile, *prop).hasPicture)
@@ -69,7 +95,7 @@ bool addHead(Handle<Group> tile, const AwardEntry& award)
     if ((isWife ? getWifeName(award.id) : getServantName(award.id)).empty())
         return false;
     constexpr float side = iconSize - 8;
-    newImage(tile, isWife ? "assets/image/awards/wife.png" : "assets/image/awards/servant.png");
+    newImage(tile, headFrame(award));
     const auto window = newContainer(tile, {side, side});
     const auto portrait = isWife ? wife::createFullHead(window, wife::Look::own(award.id))
                                  : servant::createHalfBody(window, servant::Look::own(award.id));
@@ -77,7 +103,7 @@ bool addHead(Handle<Group> tile, const AwardEntry& award)
     portrait->setAnchor(anchor::top);
     portrait->setY(-side / 2);
     addGloss(tile);
-    newImage(tile, "assets/image/awards/rim.png");
+    newImage(tile, rim);
     return true;
 }
 
@@ -90,7 +116,7 @@ bool addOutfit(Handle<Group> tile, int skinIndex)
     figures::createOutfitPicture(tile, item->skinID, SkinPicture::icon)->setSize(tileRect.size());
     addGloss(tile);
     const bool isPermanent = item->expiredDays == 0;
-    newImage(tile, isPermanent ? "assets/image/other/skinTag.png" : "assets/image/other/skinDay.png", -29, -29);
+    newImage(tile, isPermanent ? permanentTag : daysTag, -29, -29);
     const auto days = ui::newStrokeText({.parent = tile,
                                          .name = "days",
                                          .text = isPermanent ? "∞" : fmt::format("{} дн.", item->expiredDays),
@@ -107,13 +133,10 @@ bool addOutfit(Handle<Group> tile, int skinIndex)
 bool addPicture(Handle<Group> tile, const AwardEntry& award)
 {
     switch (award.kind) {
-    case AwardKind::resource: return addFramed(tile, fmt::format("assets/image/props/res/{}.png", award.id));
+    case AwardKind::resource: return addFramed(tile, framedPath(award));
     case AwardKind::item: return addProp(tile, award.id);
     case AwardKind::servant:
-        if (award.id == 0)
-            return addFramed(tile, fmt::format("assets/image/props/servant_prop/{}.png", award.sub));
-        return addHead(tile, award);
-    case AwardKind::wife: return addHead(tile, award);
+    case AwardKind::wife: return isHead(award) ? addHead(tile, award) : addFramed(tile, framedPath(award));
     case AwardKind::outfit: return addOutfit(tile, award.id);
     default: return false;
     }
@@ -157,6 +180,45 @@ Handle<Group> createIcon(Handle<Group> parent, const AwardEntry& award, float x,
     return tile;
 }
 
+std::vector<std::string> iconPictures(const AwardEntry& award)
+{
+    std::vector<std::string> files{std::string(emptyFrame), std::string(gloss)};
+    const auto add = [&](std::vector<std::string> more) { files.insert(files.end(), more.begin(), more.end()); };
+    if (isHead(award)) {
+        files.insert(files.end(), {std::string(headFrame(award)), std::string(rim)});
+        add(award.kind == AwardKind::wife ? figures::wife::fullHeadPictures(figures::wife::Look::own(award.id))
+                                          : figures::servant::halfBodyPictures(figures::servant::Look::own(award.id)));
+    } else if (award.kind == AwardKind::outfit) {
+        if (const auto* item = serverData().tables().find<SkinIndexRow>(award.id)) {
+            files.emplace_back(item->expiredDays == 0 ? permanentTag : daysTag);
+            add(figures::outfitPictureFiles(item->skinID, SkinPicture::icon));
+        }
+    } else if (std::string framed = framedPath(award); !framed.empty()) {
+        // An item without a framed picture of its own shows the one downloaded for it.
+        const auto* prop = award.kind == AwardKind::item && !pictures().find(framed)
+                               ? serverData().tables().find<PropRow>(award.id)
+                               : nullptr;
+        files.push_back(std::move(framed));
+        if (award.kind == AwardKind::resource)
+            files.push_back(resIconPath(static_cast<Resource>(award.id)));
+        if (prop)
+            add(propIconPictures(*prop));
+    }
+    if (award.kind == AwardKind::servant)
+        files.emplace_back(servantNamePlate);
+    return files;
+}
+
+std::vector<std::string> iconPictures(const Awards& awards)
+{
+    std::vector<std::string> files;
+    for (const AwardEntry& award : awards) {
+        auto more = iconPictures(award);
+        files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
+    return files;
+}
+
 AwardCell::AwardCell(const AwardCellOptions& options) : icon(createIcon(this, options.award)), entry(options.award)
 {
     fixBounds(tileRect);
@@ -185,8 +247,7 @@ AwardCell::AwardCell(const AwardCellOptions& options) : icon(createIcon(this, op
                                     .anchor = isNamed(entry) ? anchor::bottom : anchor::bottomRight});
         setAmount(entry.amount);
         if (entry.kind == AwardKind::servant)
-            newImageRect(icon, "assets/image/servant/nameBg/nameBg.png", {iconSize - 8, txtNum->height() + 10}, 0,
-                         tileRect.bottom - 3)
+            newImageRect(icon, servantNamePlate, {iconSize - 8, txtNum->height() + 10}, 0, tileRect.bottom - 3)
                 ->setAnchor(anchor::bottom);
     }
     setGlow(options.hasGlow);

@@ -17,6 +17,11 @@ std::string resIconPath(Resource resource);
 
 /// The framed tile alone. An award that has no picture, `{}` among them, is an empty frame.
 Handle<Group> createIcon(Handle<Group> parent, const AwardEntry& award, float x = 0, float y = 0);
+/// The files that its tile may show, and its `AwardCell` or `createAwardIcon`: for a table to ready them before it
+/// builds the row.
+std::vector<std::string> iconPictures(const AwardEntry& award);
+/// Those of the tiles of all of them.
+std::vector<std::string> iconPictures(const Awards& awards);
 
 struct AwardCellOptions {
     Handle<Group> parent;

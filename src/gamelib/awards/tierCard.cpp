@@ -2,6 +2,7 @@
 
 #include "gamelib/dialogs/rechargePrompt.hpp"
 #include "gamelib/widgets/buttons.hpp"
+#include "gamelib/widgets/marks.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/progressBar.hpp"
 #include "ui/text.hpp"
@@ -98,6 +99,13 @@ TierCard::TierCard(TierCardOptions options)
                                tryCall(onDone, awards);
                            }});
     }
+}
+
+std::vector<std::string> TierCard::pictures(const Awards& awards)
+{
+    auto files = iconPictures(awards);
+    files.emplace_back(mark::claimed);
+    return files;
 }
 
 } // namespace gUI

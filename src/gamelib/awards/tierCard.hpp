@@ -31,6 +31,8 @@ public:
     static float heightFor(std::size_t awardCount);
 
     explicit TierCard(TierCardOptions options);
+    /// The files that a card of those awards shows.
+    static std::vector<std::string> pictures(const Awards& awards);
 
     void setLine(std::vector<TextRun> runs) { line->setRuns(std::move(runs)); }
 

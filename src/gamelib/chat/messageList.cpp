@@ -29,6 +29,7 @@ ChatMessageList::ChatMessageList(Channel channel, Rect area, Callback<> downRefr
                                         row->setName(index + 1 == std::ssize(shown) ? "newest" : "");
                                         fillRow(row, channel, at(index), width);
                                     },
+                                .picturesOf = [=, this](int index) { return rowPictures(channel, at(index)); },
                                 .padding = {.top = padding},
                                 .onPulledPastStart = std::move(downRefreshFunc)});
     table->setListener([this](Point position) { followPull(position.y); });

@@ -105,6 +105,24 @@ void addHead(Handle<Group> row, Rect head, const Channel& channel, const Message
     gFunc::setTap(newTouchArea(row, head), openCard, {.name = "sender", .pressedScale = 1});
 }
 
+int shownHonor(const Channel& channel, const Message& message)
+{
+    return !channel.rules().spansServers || isAreaChatHonor(message.honorID) ? message.honorID : 0;
+}
+
+/// The bubble's style: the sender's title's own, or that of a message from this server or another.
+std::string lookOf(const Channel& channel, const Message& message, const ChatHonorRow* honor)
+{
+    return honor && honor->hasOwnBubble ? std::to_string(honor->honorID)
+           : channel.isForeign(message) ? "foreign"
+                                        : "plain";
+}
+
+std::string bubblePath(std::string_view part, const std::string& look)
+{
+    return fmt::format("assets/image/chat/{}/{}.png", part, look);
+}
+
 } // namespace
 
 float rowHeight(const Channel& channel, const Message& message, float width)
@@ -112,18 +130,25 @@ float rowHeight(const Channel& channel, const Message& message, float width)
     return bubbleHeight(channel, message, width) + rowGap;
 }
 
+std::vector<std::string> rowPictures(const Channel& channel, const Message& message)
+{
+    const int honorID = shownHonor(channel, message);
+    const std::string look = lookOf(channel, message, clientData().table<ChatHonorRow>().find(honorID));
+    auto files = figures::vipOrHonorPictures(message.vipLV, honorID);
+    files.insert(files.end(), {bubblePath("bubble", look), bubblePath("head", look)});
+    return files;
+}
+
 void fillRow(Handle<Group> row, const Channel& channel, const Message& message, float width)
 {
-    const int honorID = !channel.rules().spansServers || isAreaChatHonor(message.honorID) ? message.honorID : 0;
+    const int honorID = shownHonor(channel, message);
     const ChatHonorRow* honor = clientData().table<ChatHonorRow>().find(honorID);
-    const std::string look = honor && honor->hasOwnBubble ? std::to_string(honorID)
-                             : channel.isForeign(message) ? "foreign"
-                                                          : "plain";
+    const std::string look = lookOf(channel, message, honor);
     const Rect head{0, 0, width, headHeight(channel)};
     for (const auto& [part, height] :
          {std::pair("bubble", bubbleHeight(channel, message, width)), std::pair("head", head.height())})
         ui::newSprite9Image({.parent = row,
-                             .path = fmt::format("assets/image/chat/{}/{}.png", part, look),
+                             .path = bubblePath(part, look),
                              .edge = ui::Edge::all(22),
                              .width = width,
                              .height = height,

@@ -10,5 +10,7 @@ float rowHeight(const Channel& channel, const Message& message, float width);
 
 /// Fills a row whose origin is its top left corner. The head is named "sender".
 void fillRow(Handle<Group> row, const Channel& channel, const Message& message, float width);
+/// The files that its row shows.
+std::vector<std::string> rowPictures(const Channel& channel, const Message& message);
 
 } // namespace chat

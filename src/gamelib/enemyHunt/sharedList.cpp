@@ -137,10 +137,16 @@ void SharedList::draw(ScanType scan)
     newTableView(content, {.area = {-listWidth / 2, listTop, listWidth / 2, listBottom},
                            .rowCount = static_cast<int>(shown->size()),
                            .rowHeight = rowHeight,
-                           .buildRow = [this, shown, isStanding](Handle<Group> line, int index) {
-                               line->setName(fmt::format("shared{}", index + 1));
-                               buildRow(line, (*shown)[static_cast<std::size_t>(index)], isStanding);
-                           }});
+                           .buildRow =
+                               [this, shown, isStanding](Handle<Group> line, int index) {
+                                   line->setName(fmt::format("shared{}", index + 1));
+                                   buildRow(line, (*shown)[static_cast<std::size_t>(index)], isStanding);
+                               },
+                           .picturesOf =
+                               [this, shown](int index) {
+                                   return std::vector{
+                                       iconPicture(model.variant, (*shown)[static_cast<std::size_t>(index)].npcID)};
+                               }});
 }
 
 void SharedList::buildRow(Handle<Group> line, const SharedEnemyRow& row, bool isStanding)

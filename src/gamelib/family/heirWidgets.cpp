@@ -77,6 +77,11 @@ Handle<Group> addHead(Handle<Group> parent, const Child& child, float x, float s
     return head;
 }
 
+std::vector<std::string> headPictures(const Child& child)
+{
+    return figures::childBodyPictures(child);
+}
+
 Handle<DisplayObject> addDegree(Handle<Group> parent, int identityID, Point at, float scale)
 {
     const auto plaque = tryImage(parent, fmt::format("assets/image/heirs/degree/{}.png", identityID), at.x, at.y);

@@ -19,6 +19,8 @@ std::string_view unnamedText(Sex sex);
 Handle<DisplayObject> addFigure(Handle<Group> parent, const Child& child, Point feet, float scale);
 /// The head in a square frame.
 Handle<Group> addHead(Handle<Group> parent, const Child& child, float x, float side = 68);
+/// The files that `addHead` may show.
+std::vector<std::string> headPictures(const Child& child);
 /// The plaque of a degree, 200 by 52; nothing for an unknown one.
 Handle<DisplayObject> addDegree(Handle<Group> parent, int identityID, Point at, float scale = 1);
 

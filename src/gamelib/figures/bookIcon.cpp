@@ -7,11 +7,15 @@
 
 namespace figures {
 
+std::string bookIconPath(Attribute specialty, BookSize size)
+{
+    return fmt::format("assets/image/{}/{}.png", size == BookSize::small ? "book/icon" : "servant/ability",
+                       static_cast<int>(specialty));
+}
+
 Handle<Image> createBookIcon(Handle<Group> parent, Attribute specialty, BookSize size)
 {
-    return newImage(parent,
-                    fmt::format("assets/image/{}/{}.png", size == BookSize::small ? "book/icon" : "servant/ability",
-                                static_cast<int>(specialty)));
+    return newImage(parent, bookIconPath(specialty, size));
 }
 
 Handle<Group> createStars(Handle<Group> parent, int count, float starSize)

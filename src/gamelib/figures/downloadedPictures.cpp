@@ -70,6 +70,12 @@ PropIcon loadPropIcon(Handle<Group> parent, const PropRow& prop)
             .hasPicture = fillIcon(container, IconKind::prop, icon, [container] { newImage(container, placeholder); })};
 }
 
+std::vector<std::string> propIconPictures(const PropRow& prop)
+{
+    const Path file = gFileCache().findIcon(IconKind::prop, {.id = prop.propID, .version = prop.propVer}).file;
+    return file.empty() ? std::vector<std::string>{placeholder} : std::vector{file.string(), std::string(placeholder)};
+}
+
 Handle<Group> loadClothIcon(Handle<Group> parent, int clothID)
 {
     const MultiClothRow& cloth = serverData().tables().row<MultiClothRow>(clothID);

@@ -17,6 +17,8 @@ struct PropIcon {
 };
 /// The icon of an item that the package has no picture of.
 PropIcon loadPropIcon(Handle<Group> parent, const PropRow& prop);
+/// The files that `loadPropIcon` shows now.
+std::vector<std::string> propIconPictures(const PropRow& prop);
 
 /// A downloadable robe or head. Until it is there, the player's office robe or the first head stands in.
 Handle<Group> loadClothIcon(Handle<Group> parent, int clothID);

@@ -8,6 +8,8 @@
 namespace figures::wife {
 namespace {
 
+constexpr std::string_view headIconFrame = "assets/image/box/box167.png";
+
 std::string pathOf(std::string_view folder, int wifeID)
 {
     return fmt::format("assets/image/wives/{}/{}.png", folder, wifeID);
@@ -63,9 +65,26 @@ Handle<Image> createFullHead(Handle<Group> parent, const Look& look)
     return picture(parent, look, "head", SkinPicture::head);
 }
 
+std::vector<std::string> fullBodyPictures(const Look& look)
+{
+    return look.skinID ? outfitPictureFiles(look.skinID, SkinPicture::full)
+                       : placeholderPictures(pathOf("role", look.wifeID));
+}
+
+std::vector<std::string> fullHeadPictures(const Look& look)
+{
+    return look.skinID ? outfitPictureFiles(look.skinID, SkinPicture::head)
+                       : placeholderPictures(pathOf("head", look.wifeID));
+}
+
+std::vector<std::string> headIconPictures(int wifeID)
+{
+    return framedIconPictures(headIconFrame, fullHeadPictures(Look::own(wifeID)));
+}
+
 Handle<Group> createHeadIcon(Handle<Group> parent, int wifeID)
 {
-    return createFramedIcon(parent, "assets/image/box/box167.png",
+    return createFramedIcon(parent, headIconFrame,
                             [=](Handle<Group> window) { return createFullHead(window, Look::own(wifeID)); });
 }
 
@@ -81,22 +100,32 @@ Handle<Group> createCutHeadTwo(Handle<Group> parent, const Look& look)
                      {.window = {240, 350}, .position = {0, 52}, .scale = {0.5f, 0.5f}, .maskScale = {1.55f, 1.35f}});
 }
 
+std::string nameImgPath(int wifeID)
+{
+    return pathOf("name", wifeID);
+}
+
 Handle<Image> createNameImg(Handle<Group> parent, int wifeID)
 {
-    return newImage(parent, pathOf("name", wifeID));
+    return newImage(parent, nameImgPath(wifeID));
 }
 
 } // namespace figures::wife
 
-Handle<Image> figures::createChildBody(Handle<Group> parent, const Child& child)
+std::vector<std::string> figures::childBodyPictures(const Child& child)
 {
     constexpr int firstWalkingLevel = 5;
     if (!child.isAdult && (child.nickName.empty() || child.lv < firstWalkingLevel))
-        return newImage(parent, "assets/image/wives/child/baby/1.png");
-
+        return {"assets/image/wives/child/baby/1.png"};
     const std::string folder = fmt::format("assets/image/wives/child/{}/{}", child.isAdult ? "adult" : "minor",
                                            child.sex == Sex::boy ? "boy" : "girl");
-    const auto image =
-        tryImage(parent, fmt::format("{}/{}.png", folder, child.isAdult ? child.identityID : child.imageID));
-    return image ? image : newImage(parent, folder + "/1.png");
+    // The first picture of the folder stands in for a missing one.
+    return {fmt::format("{}/{}.png", folder, child.isAdult ? child.identityID : child.imageID), folder + "/1.png"};
+}
+
+Handle<Image> figures::createChildBody(Handle<Group> parent, const Child& child)
+{
+    const auto files = childBodyPictures(child);
+    const auto image = tryImage(parent, files.front());
+    return image ? image : newImage(parent, files.back());
 }

@@ -25,15 +25,21 @@ struct Look {
 };
 
 Handle<Image> createFullBody(Handle<Group> parent, const Look& look);
+/// The files that `createFullBody` may show.
+std::vector<std::string> fullBodyPictures(const Look& look);
 /// In the dress that she wears at home.
 Handle<Image> createFullStripBody(Handle<Group> parent, const Look& look);
 Handle<Image> createFullHead(Handle<Group> parent, const Look& look);
+/// The files that `createFullHead` may show.
+std::vector<std::string> fullHeadPictures(const Look& look);
 /// In the outfit that the player's wife wears.
 Handle<Group> createHeadIcon(Handle<Group> parent, int wifeID);
+std::vector<std::string> headIconPictures(int wifeID);
 /// The figure cut above the knees and fading out below: large, and small.
 Handle<Group> createCutHead(Handle<Group> parent, const Look& look);
 Handle<Group> createCutHeadTwo(Handle<Group> parent, const Look& look);
 Handle<Image> createNameImg(Handle<Group> parent, int wifeID);
+std::string nameImgPath(int wifeID);
 
 } // namespace figures::wife
 
@@ -41,5 +47,7 @@ namespace figures {
 
 /// An heir or a spouse: a baby until it is named and reaches level 5, an adult by its degree.
 Handle<Image> createChildBody(Handle<Group> parent, const Child& child);
+/// The files that `createChildBody` may show.
+std::vector<std::string> childBodyPictures(const Child& child);
 
 } // namespace figures

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view placeholder = "assets/image/box/box7.png";
 constexpr float iconBorder = 5;
+constexpr std::string_view iconGloss = "assets/image/props/light_mask.png";
 
 /// By SkinPicture; "{}" is the outfit's id.
 constexpr std::array packagedOutfits{"skin/head/{}.png", "skin/full/{}.png", "props/skinIcon/{}.png",
@@ -35,6 +36,7 @@ std::vector<std::string> outfitPictureFiles(int skinID, SkinPicture kind)
     std::vector files{"assets/image/" + fmt::format(pattern, skinID)};
     if (serverData().table<SkinBaseRow>().contains(skinID))
         files.push_back(gUI::skinPicturePath(skinID, kind));
+    files.emplace_back(placeholder);
     return files;
 }
 
@@ -42,6 +44,11 @@ Handle<Image> imageOrPlaceholder(Handle<Group> parent, std::string_view path)
 {
     const auto image = tryImage(parent, path);
     return image ? image : newImage(parent, placeholder);
+}
+
+std::vector<std::string> placeholderPictures(std::string path)
+{
+    return {std::move(path), std::string(placeholder)};
 }
 
 Handle<Group> createFramedIcon(Handle<Group> parent, std::string_view frame,
@@ -54,8 +61,14 @@ Handle<Group> createFramedIcon(Handle<Group> parent, std::string_view frame,
     const auto figure = addFigure(newContainer(icon, window));
     // A fifth larger than the window, so that the face fills it.
     figure->setScale(1.2f * window.height / std::max(figure->height(), 1.f));
-    newImage(icon, "assets/image/props/light_mask.png", 1, -7);
+    newImage(icon, iconGloss, 1, -7);
     return icon;
+}
+
+std::vector<std::string> framedIconPictures(std::string_view frame, std::vector<std::string> figure)
+{
+    figure.insert(figure.end(), {std::string(frame), std::string(iconGloss)});
+    return figure;
 }
 
 } // namespace figures

@@ -13,9 +13,13 @@ std::vector<std::string> outfitPictureFiles(int skinID, SkinPicture kind);
 
 /// The empty frame stands in for a missing file.
 Handle<Image> imageOrPlaceholder(Handle<Group> parent, std::string_view path);
+/// The files that `imageOrPlaceholder` may show.
+std::vector<std::string> placeholderPictures(std::string path);
 
 /// A small portrait: `frame`, what `addFigure` draws cut to fit it, and a gloss.
 Handle<Group> createFramedIcon(Handle<Group> parent, std::string_view frame,
                                const std::function<Handle<Image>(Handle<Group>)>& addFigure);
+/// Those of `createFramedIcon`, given those of its figure.
+std::vector<std::string> framedIconPictures(std::string_view frame, std::vector<std::string> figure);
 
 } // namespace figures

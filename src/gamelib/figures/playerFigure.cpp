@@ -65,14 +65,26 @@ Handle<DisplayObject> addHead(Handle<Group> body, int figureID)
     return addFrameOrFirst(body, FigureSheet::userHead, figureID);
 }
 
+std::string titlePath(std::string_view folder, int honorID)
+{
+    return fmt::format("assets/image/user/{}/{}.png", folder, honorID);
+}
+
 Handle<Group> titlePicture(Handle<Group> parent, std::string_view folder, int honorID)
 {
     // Only the titles have pictures: robes and every other worn id have none.
     if (!isHonor(honorID))
         return {};
     const auto group = newGroup(parent);
-    newImage(group, fmt::format("assets/image/user/{}/{}.png", folder, honorID));
+    newImage(group, titlePath(folder, honorID));
     return group;
+}
+
+/// Another player's level comes as the server sends it.
+int badgedVip(int vipLV)
+{
+    constexpr int highestBadge = 16;
+    return std::clamp(vipLV, 0, highestBadge);
 }
 
 } // namespace
@@ -137,13 +149,21 @@ Handle<Group> createHonorImg(Handle<Group> parent, int honorID)
     return titlePicture(parent, "title", honorID);
 }
 
+std::vector<std::string> honorImgPictures(int honorID)
+{
+    return isHonor(honorID) ? std::vector{titlePath("title", honorID)} : std::vector<std::string>{};
+}
+
+std::string vipBadgePath(int vipLV)
+{
+    return fmt::format("assets/image/vip/vip{}.png", badgedVip(vipLV));
+}
+
 Handle<Group> createVipImg(Handle<Group> parent, int vipLV)
 {
-    // Another player's level comes as the server sends it.
-    constexpr int highestBadge = 16;
-    vipLV = std::clamp(vipLV, 0, highestBadge);
+    vipLV = badgedVip(vipLV);
     const auto badge = newGroup(parent);
-    badge->fixBounds(newImage(badge, fmt::format("assets/image/vip/vip{}.png", vipLV))->localBounds());
+    badge->fixBounds(newImage(badge, vipBadgePath(vipLV))->localBounds());
     if (vipLV > highestPlainVip)
         gUI::newSkeletonRole({.parent = badge, .skeletonName = fmt::format("lightVIP/{}", vipLV)});
     return badge;
@@ -158,6 +178,13 @@ Handle<Group> createVipOrHonrImg(Handle<Group> parent, int vipLV, int honorID)
     const auto badge = createVipImg(parent, vipLV);
     badge->setScale(0.8f);
     return badge;
+}
+
+std::vector<std::string> vipOrHonorPictures(int vipLV, int honorID)
+{
+    if (isHonor(honorID))
+        return honorImgPictures(honorID);
+    return vipLV <= 0 ? std::vector<std::string>{} : std::vector{vipBadgePath(vipLV)};
 }
 
 } // namespace figures

@@ -37,8 +37,14 @@ Handle<Group> createOfficeStamp(Handle<Group> parent, int officeLV);
 Handle<Group> createOfficeOrTitel(Handle<Group> parent, int officeLV, int honorID);
 /// Empty when `honorID` is no title.
 Handle<Group> createHonorImg(Handle<Group> parent, int honorID);
+/// The file that `createHonorImg` shows; none for an id that is no title.
+std::vector<std::string> honorImgPictures(int honorID);
 Handle<Group> createVipImg(Handle<Group> parent, int vipLV);
+/// The picture of that level's badge, which `createVipImg` shows under its sparkles.
+std::string vipBadgePath(int vipLV);
 /// The title, else the VIP badge; empty with neither.
 Handle<Group> createVipOrHonrImg(Handle<Group> parent, int vipLV, int honorID);
+/// The file that `createVipOrHonrImg` shows, if any.
+std::vector<std::string> vipOrHonorPictures(int vipLV, int honorID);
 
 } // namespace figures

@@ -69,12 +69,8 @@ std::vector<std::string> cardPictures(const Look& look)
 {
     std::vector files{pathOf("cardBg", look.honorID), std::string(levelPlate), pathOf("nameBg", look.honorID),
                       pathOf("name", look.servantID)};
-    if (look.skinID) {
-        auto outfit = outfitPictureFiles(look.skinID, SkinPicture::head);
-        files.insert(files.end(), outfit.begin(), outfit.end());
-    } else {
-        files.push_back(pathOf("half", look.servantID));
-    }
+    const auto portrait = halfBodyPictures(look);
+    files.insert(files.end(), portrait.begin(), portrait.end());
     return files;
 }
 
@@ -92,6 +88,13 @@ Handle<Group> createHead2(Handle<Group> parent, const Look& look)
     return head;
 }
 
+std::vector<std::string> headPictures(const Look& look)
+{
+    auto files = halfBodyPictures(look);
+    files.push_back(pathOf("cardBg", look.honorID));
+    return files;
+}
+
 Handle<Group> createHeadIcon(Handle<Group> parent, int servantID)
 {
     return createFramedIcon(parent, "assets/image/box/box166.png",
@@ -104,10 +107,22 @@ Handle<Image> createHalfBody(Handle<Group> parent, const Look& look)
                        : imageOrPlaceholder(parent, pathOf("half", look.servantID));
 }
 
+std::vector<std::string> halfBodyPictures(const Look& look)
+{
+    return look.skinID ? outfitPictureFiles(look.skinID, SkinPicture::head)
+                       : placeholderPictures(pathOf("half", look.servantID));
+}
+
 Handle<Image> createFullBody(Handle<Group> parent, const Look& look)
 {
     return look.skinID ? createOutfitPicture(parent, look.skinID, SkinPicture::full)
                        : imageOrPlaceholder(parent, pathOf("full", look.servantID));
+}
+
+std::vector<std::string> fullBodyPictures(const Look& look)
+{
+    return look.skinID ? outfitPictureFiles(look.skinID, SkinPicture::full)
+                       : placeholderPictures(pathOf("full", look.servantID));
 }
 
 Handle<Image> createSetFigure(Handle<Group> parent, int servantID, int setTag)

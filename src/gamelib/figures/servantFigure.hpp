@@ -44,10 +44,15 @@ std::vector<std::string> cardPictures(const Look& look);
 /// The card without its level and name: small, and at full size.
 Handle<Group> createHead(Handle<Group> parent, const Look& look);
 Handle<Group> createHead2(Handle<Group> parent, const Look& look);
+/// The files that `createHead` and `createHead2` may show.
+std::vector<std::string> headPictures(const Look& look);
 /// In the outfit that the player's servant wears.
 Handle<Group> createHeadIcon(Handle<Group> parent, int servantID);
 Handle<Image> createHalfBody(Handle<Group> parent, const Look& look);
+/// The files that `createHalfBody` may show.
+std::vector<std::string> halfBodyPictures(const Look& look);
 Handle<Image> createFullBody(Handle<Group> parent, const Look& look);
+std::vector<std::string> fullBodyPictures(const Look& look);
 /// The badge of a title.
 Handle<Image> createHonorBadge(Handle<Group> parent, int honorID);
 /// As the celebration of a set shows it, by the set's halo id; the plain figure for a set without pictures.

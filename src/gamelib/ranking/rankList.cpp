@@ -25,11 +25,16 @@ bool hasMedal(int place)
     return place >= 1 && place <= medalPlaces;
 }
 
+std::string bandPath(const std::string& band)
+{
+    return "assets/image/ranking/" + band + ".png";
+}
+
 void addBand(Handle<Group> parent, const std::string& file, Size size)
 {
     ui::newSprite9Image({.parent = parent,
                          .name = file + "Band",
-                         .path = "assets/image/ranking/" + file + ".png",
+                         .path = bandPath(file),
                          .edge = ui::Edge::all(14),
                          .width = size.width,
                          .height = size.height});
@@ -40,10 +45,20 @@ void addBand(Handle<Group> parent, const std::string& file, Size size)
 Handle<Group> createRankMedal(Handle<Group> parent, int place, float x, float y)
 {
     const auto medal = newGroup(parent, x, y);
-    newImage(medal, fmt::format("assets/image/other/rank{}.png", hasMedal(place) ? place : medalPlaces + 1));
+    newImage(medal, rankMedalPicture(place));
     if (!hasMedal(place))
         ui::newStrokeText({.parent = medal, .text = numlib::grouped(place), .isBold = true, .fitWidth = 42});
     return medal;
+}
+
+std::string rankMedalPicture(int place)
+{
+    return fmt::format("assets/image/other/rank{}.png", hasMedal(place) ? place : medalPlaces + 1);
+}
+
+std::vector<std::string> podiumPictures(int place)
+{
+    return hasMedal(place) ? std::vector{rankMedalPicture(place)} : std::vector<std::string>{};
 }
 
 Handle<Group> createPlacesHeading(Handle<Group> parent, std::int64_t first, std::int64_t last, float size, int digits)
@@ -124,11 +139,13 @@ void RankList::setLines(std::vector<RankLine> lines, std::optional<RankLine> own
                           .rowNum = static_cast<int>(options.lines.size()),
                           .rowHeight = options.rowHeight,
                           .isTableView = true,
-                          .createItemFunc = [this](Handle<Group> row, int index) {
-                              const RankLine& line = options.lines[index];
-                              row->setName(fmt::format("rank{}", index + 1));
-                              fillLine(row, line, line.place > 0 ? line.place : index + 1);
-                          }});
+                          .createItemFunc =
+                              [this](Handle<Group> row, int index) {
+                                  const RankLine& line = options.lines[index];
+                                  row->setName(fmt::format("rank{}", index + 1));
+                                  fillLine(row, line, line.place > 0 ? line.place : index + 1);
+                              },
+                          .picturesOf = [this](int index) { return linePictures(index); }});
     if (ownLine && options.hidesOwnInView) {
         showOwnWhileOutOfSight();
         list->view->setListener([this](Point) { showOwnWhileOutOfSight(); });
@@ -145,12 +162,26 @@ void RankList::showOwnWhileOutOfSight()
     ownLine->setVisible(bottom < seen.top || bottom >= seen.bottom);
 }
 
+std::string RankList::bandOf(const RankLine& line, int place) const
+{
+    return line.isOwn ? "own" : hasMedal(place) && options.isByPlace ? fmt::format("line{}", place) : "line";
+}
+
+std::vector<std::string> RankList::linePictures(int index) const
+{
+    const RankLine& line = options.lines[index];
+    const int place = line.place > 0 ? line.place : index + 1;
+    std::vector files{bandPath(bandOf(line, place))};
+    if (options.hasMedals)
+        files.push_back(rankMedalPicture(place));
+    for (const RankCell& cell : line.cells)
+        files.insert(files.end(), cell.pictures.begin(), cell.pictures.end());
+    return files;
+}
+
 void RankList::fillLine(Handle<Group> row, const RankLine& line, int place) const
 {
-    const std::string band = line.isOwn                             ? "own"
-                             : hasMedal(place) && options.isByPlace ? fmt::format("line{}", place)
-                                                                    : "line";
-    addBand(row, band, {options.area.width(), options.rowHeight - lineGap});
+    addBand(row, bandOf(line, place), {options.area.width(), options.rowHeight - lineGap});
     const Color color = line.color.value_or(line.isOwn ? gColor::green : rankColor(place));
     const auto addText = [&](const std::string& text, std::size_t slot) {
         const float room = slots[slot].width() - 2 * cellPadding;

@@ -11,6 +11,9 @@ namespace gUI {
 
 /// Gold, silver or bronze for the first three places, a plain badge with the number for the rest; about 64 across.
 Handle<Group> createRankMedal(Handle<Group> parent, int place, float x = 0, float y = 0);
+std::string rankMedalPicture(int place);
+/// The medal of a place on the podium; none for the others.
+std::vector<std::string> podiumPictures(int place);
 /// Between «Места» and the places' digits: the digits' pictures add their own margin to it, so it reads as one blank.
 constexpr float placesGap = 4;
 /// «Места 4–10» or «Место 7» in golden words and digit pictures of that kind, set one blank apart.
@@ -34,12 +37,15 @@ struct RankCell {
     RankCell(std::string text) : text(std::move(text)) {}
     /// The function gets an empty group and the line's colour.
     template <std::invocable<Handle<Group>, Color> Build>
-    RankCell(Build build) : build(std::move(build))
+    RankCell(Build build, std::vector<std::string> pictures = {})
+        : build(std::move(build)), pictures(std::move(pictures))
     {
     }
 
     std::string text;
     Callback<Handle<Group>, Color> build;
+    /// The files that `build` draws, readied before a scroll brings the line in.
+    std::vector<std::string> pictures;
 };
 
 struct RankLine {
@@ -91,6 +97,9 @@ public:
 private:
     void addHeads();
     void fillLine(Handle<Group> row, const RankLine& line, int place) const;
+    /// The name of the band under the line, a file of the rankings' folder.
+    std::string bandOf(const RankLine& line, int place) const;
+    std::vector<std::string> linePictures(int index) const;
     void placeCell(Handle<DisplayObject> cell, std::size_t slot) const;
     /// With `hidesOwnInView`: the own line shows while the bottom of the list's own line is off the window.
     void showOwnWhileOutOfSight();

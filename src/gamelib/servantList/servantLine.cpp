@@ -24,9 +24,14 @@ Handle<Group> createServantPortrait(Handle<Group> parent, int servantID)
     return portrait;
 }
 
+std::vector<std::string> servantPortraitPictures(int servantID)
+{
+    return figures::servant::headPictures(figures::servant::Look::own(servantID));
+}
+
 } // namespace
 
-constinit const LineSubject servantLines{"servant", getServantName, createServantPortrait};
+constinit const LineSubject servantLines{"servant", getServantName, createServantPortrait, servantPortraitPictures};
 
 ServantLine::ServantLine(const ServantLineOptions& options)
     : Plate({.width = options.width, .height = rowHeight - lineGap})

@@ -16,6 +16,8 @@ struct LineSubject {
     std::string (*nameOf)(int id);
     /// Up to 140 each way.
     Handle<Group> (*createPortrait)(Handle<Group> parent, int id);
+    /// The files that `createPortrait` may show.
+    std::vector<std::string> (*portraitPictures)(int id);
 };
 extern const LineSubject servantLines;
 

@@ -22,21 +22,24 @@ void ServantListWindow::showServants(std::vector<int> servantIDs, Facts facts, C
     room.top += options.headHeight;
     room.bottom -= options.footHeight;
     list.remove();
-    list = createRowView({.parent = content,
-                          .area = room,
-                          .rowNum = static_cast<int>(shownIDs.size()),
-                          .rowHeight = ServantLine::rowHeight,
-                          .isTableView = true,
-                          .createItemFunc = [=, this](Handle<Group> row, int index) {
-                              const int servantID = shownIDs[index];
-                              addControls(createServantLine({.parent = row,
-                                                             .servantID = servantID,
-                                                             .facts = facts(servantID),
-                                                             .nameColor = options.nameColor,
-                                                             .width = room.width(),
-                                                             .subject = options.subject}),
-                                          servantID);
-                          }});
+    list =
+        createRowView({.parent = content,
+                       .area = room,
+                       .rowNum = static_cast<int>(shownIDs.size()),
+                       .rowHeight = ServantLine::rowHeight,
+                       .isTableView = true,
+                       .createItemFunc =
+                           [=, this](Handle<Group> row, int index) {
+                               const int servantID = shownIDs[index];
+                               addControls(createServantLine({.parent = row,
+                                                              .servantID = servantID,
+                                                              .facts = facts(servantID),
+                                                              .nameColor = options.nameColor,
+                                                              .width = room.width(),
+                                                              .subject = options.subject}),
+                                           servantID);
+                           },
+                       .picturesOf = [this](int index) { return options.subject.portraitPictures(shownIDs[index]); }});
 }
 
 void ServantListWindow::refreshServant(int servantID)

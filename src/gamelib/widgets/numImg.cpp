@@ -42,6 +42,16 @@ Glyph takeGlyph(std::string_view& text)
     return {character, character};
 }
 
+std::string glyphPath(int imgType, const Glyph& glyph)
+{
+    return fmt::format("assets/image/num/{}/{}.png", imgType, glyph.file);
+}
+
+bool isBlank(const Glyph& glyph)
+{
+    return glyph.written == " " || glyph.written == numlib::noBreakSpace;
+}
+
 } // namespace
 
 NumImg::NumImg(NumImgOptions options) : options(std::move(options))
@@ -61,11 +71,11 @@ void NumImg::setText(std::string text)
     int blanks = 0;
     for (std::string_view rest = options.text; !rest.empty();) {
         const Glyph glyph = takeGlyph(rest);
-        if (glyph.written == " " || glyph.written == numlib::noBreakSpace) {
+        if (isBlank(glyph)) {
             blanks += drawnText.empty() ? 0 : 1;
             continue;
         }
-        if (!tryImage(this, fmt::format("assets/image/num/{}/{}.png", options.imgType, glyph.file)))
+        if (!tryImage(this, glyphPath(options.imgType, glyph)))
             continue;
         for (int blank = 0; blank < blanks; ++blank)
             drawnText += numlib::noBreakSpace;
@@ -92,6 +102,15 @@ void NumImg::setText(std::string text)
 Handle<NumImg> createNumImg(const NumImgOptions& options)
 {
     return ui::place<NumImg>(options, options);
+}
+
+std::vector<std::string> numImgPictures(std::string_view text, int imgType)
+{
+    std::vector<std::string> files;
+    while (!text.empty())
+        if (const Glyph glyph = takeGlyph(text); !isBlank(glyph))
+            files.push_back(glyphPath(imgType, glyph));
+    return files;
 }
 
 } // namespace gUI

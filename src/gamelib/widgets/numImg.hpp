@@ -41,5 +41,7 @@ private:
     std::string drawnText;
 };
 Handle<NumImg> createNumImg(const NumImgOptions& options);
+/// The files that a `NumImg` of that text and kind shows.
+std::vector<std::string> numImgPictures(std::string_view text, int imgType);
 
 } // namespace gUI

@@ -320,13 +320,14 @@ void buildDaysPage(Handle<Group> page, RechargeAwardViewModel& model, Callback<>
                 }});
         card->setPosition(listArea.width() / 2, card->height() / 2);
     };
-    *table = newTableView(page, {.area = listArea,
-                                 .rowCount = static_cast<int>(tiers.size()),
-                                 .heightOf =
-                                     [&tiers](int position) {
-                                         return gUI::TierCard::heightFor(tiers[position].rewardFormat.size()) + cardGap;
-                                     },
-                                 .buildRow = build});
+    *table = newTableView(
+        page,
+        {.area = listArea,
+         .rowCount = static_cast<int>(tiers.size()),
+         .heightOf =
+             [&tiers](int position) { return gUI::TierCard::heightFor(tiers[position].rewardFormat.size()) + cardGap; },
+         .buildRow = build,
+         .picturesOf = [&tiers](int position) { return gUI::TierCard::pictures(tiers[position].rewardFormat); }});
     (*table)->setName("tiers");
     if (const int layer = model.getScrollLayer(); layer > 0)
         (*table)->scrollToRow(layer);

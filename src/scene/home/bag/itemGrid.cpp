@@ -16,6 +16,7 @@ constexpr int columns = 5;
 constexpr int rowsInView = 5;
 constexpr Millis flashTime = 600;
 constexpr int flashes = 2;
+constexpr std::string_view chosenPicture = "assets/image/bag/chosen.png";
 
 bool isGreyed(Shelf shelf, const AwardEntry& held)
 {
@@ -30,16 +31,18 @@ bool isGreyed(Shelf shelf, const AwardEntry& held)
 ItemGrid::ItemGrid(Options given) : options(std::move(given))
 {
     const float pitch = options.area.width() / columns;
-    list =
-        gUI::createRowView({.parent = this,
-                            .name = "grid",
-                            .area = options.area,
-                            .rowHeight = options.area.height() / rowsInView,
-                            .isTableView = true,
-                            .createItemFunc = [=, this](Handle<Group> row, int rowIndex) {
-                                for (int column = 0; column < columns; ++column)
-                                    addSlot(row, rowIndex * columns + column, pitch * (column - (columns - 1) / 2.f));
-                            }});
+    list = gUI::createRowView({.parent = this,
+                               .name = "grid",
+                               .area = options.area,
+                               .rowHeight = options.area.height() / rowsInView,
+                               .isTableView = true,
+                               .createItemFunc =
+                                   [=, this](Handle<Group> row, int rowIndex) {
+                                       for (int column = 0; column < columns; ++column)
+                                           addSlot(row, rowIndex * columns + column,
+                                                   pitch * (column - (columns - 1) / 2.f));
+                                   },
+                               .picturesOf = [this](int rowIndex) { return rowPictures(rowIndex); }});
     refreshAndAddProps({});
     if (!options.entries.empty())
         choose(0);
@@ -79,6 +82,17 @@ void ItemGrid::addSlot(Handle<Group> row, int index, float x)
         flash(slot);
 }
 
+std::vector<std::string> ItemGrid::rowPictures(int rowIndex) const
+{
+    std::vector files{std::string(chosenPicture)};
+    for (int index = rowIndex * columns; index < (rowIndex + 1) * columns; ++index) {
+        const auto icon =
+            gUI::iconPictures(index < std::ssize(options.entries) ? options.entries[index] : AwardEntry{});
+        files.insert(files.end(), icon.begin(), icon.end());
+    }
+    return files;
+}
+
 void ItemGrid::choose(int index)
 {
     chosenIndex = index;
@@ -88,7 +102,7 @@ void ItemGrid::choose(int index)
 void ItemGrid::highlight(Handle<Group> slot)
 {
     chosenFrame.remove();
-    chosenFrame = newImage(slot, "assets/image/bag/chosen.png");
+    chosenFrame = newImage(slot, chosenPicture);
 }
 
 void ItemGrid::flash(Handle<Group> slot)

@@ -27,6 +27,7 @@ public:
 
 private:
     void addSlot(Handle<Group> row, int index, float x);
+    std::vector<std::string> rowPictures(int rowIndex) const;
     void choose(int index);
     void highlight(Handle<Group> slot);
     void flash(Handle<Group> slot);

@@ -77,11 +77,13 @@ RecipientPicker::RecipientPicker(PropsViewModel& model, PropRow item, Recipient 
                         .rowNum = static_cast<int>(people.size()),
                         .rowHeight = rowHeight,
                         .isTableView = true,
-                        .createItemFunc = [=, this](Handle<Group> slot, int index) {
-                            const int personID = people[index];
-                            const auto row = slot->add<RecipientRow>(personID, stat);
-                            row->button->onRelease = [=, this] { offerUse(row, personID); };
-                        }});
+                        .createItemFunc =
+                            [=, this](Handle<Group> slot, int index) {
+                                const int personID = people[index];
+                                const auto row = slot->add<RecipientRow>(personID, stat);
+                                row->button->onRelease = [=, this] { offerUse(row, personID); };
+                            },
+                        .picturesOf = [=](int index) { return RecipientRow::pictures(people[index], stat); }});
     fitToContent();
 }
 

@@ -55,19 +55,32 @@ Handle<Group> addServantPortrait(Handle<Group> row, int servantID)
     return card;
 }
 
+constexpr std::string_view cameo = "assets/image/bag/cameo.png";
+constexpr std::string_view cameoMask = "assets/image/bag/cameoMask.jpg";
+constexpr std::string_view cameoRim = "assets/image/bag/cameoRim.png";
+
 /// Her head in a round window, with a sprig of blossom.
 Handle<Group> addWifePortrait(Handle<Group> row, int wifeID)
 {
     const auto portrait = newGroup(row);
-    newImage(portrait, "assets/image/bag/cameo.png");
+    newImage(portrait, cameo);
     const auto window = newGroup(portrait);
     figures::wife::createFullHead(window, figures::wife::Look::own(wifeID))->setScale(0.5f);
-    window->setMask({.picture = pictures().get("assets/image/bag/cameoMask.jpg")});
-    newImage(portrait, "assets/image/bag/cameoRim.png");
+    window->setMask({.picture = pictures().get(cameoMask)});
+    newImage(portrait, cameoRim);
     return portrait;
 }
 
 } // namespace
+
+std::vector<std::string> RecipientRow::pictures(int personID, Stat stat)
+{
+    if (!isOfWife(stat))
+        return figures::servant::headPictures(figures::servant::Look::own(personID));
+    auto files = figures::wife::fullHeadPictures(figures::wife::Look::own(personID));
+    files.insert(files.end(), {std::string(cameo), std::string(cameoMask), std::string(cameoRim)});
+    return files;
+}
 
 Stat statRaisedBy(int propID, Recipient recipient)
 {

@@ -18,6 +18,8 @@ public:
     static constexpr Size size{640, 160};
 
     RecipientRow(int personID, Stat stat);
+    /// The files that its row shows.
+    static std::vector<std::string> pictures(int personID, Stat stat);
 
     /// Counts from the value last shown to the present one.
     void showValueEffect();

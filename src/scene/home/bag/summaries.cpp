@@ -26,6 +26,8 @@ namespace {
 
 constexpr const char* title = "Получено";
 constexpr int usesDigits = 67;
+constexpr std::string_view servantScenery = "assets/image/bag/servantCard.jpg";
+constexpr std::string_view wifeScenery = "assets/image/bag/wifeCard.jpg";
 constexpr Millis tapDelay = 50;
 
 constexpr Size windowSize{296, 270};
@@ -63,12 +65,21 @@ Handle<Text> addTotal(Handle<Group> parent, const Outcome& outcome)
          .fitWidth = 600});
 }
 
+std::string usesText(const Gain& gain)
+{
+    return "×" + numlib::grouped(gain.uses);
+}
+
 Handle<DisplayObject> addUses(Handle<Group> parent, const Gain& gain)
 {
     if (gain.uses == 0)
         return {};
-    return gUI::createNumImg(
-        {.parent = parent, .name = "uses", .text = "×" + numlib::grouped(gain.uses), .imgType = usesDigits});
+    return gUI::createNumImg({.parent = parent, .name = "uses", .text = usesText(gain), .imgType = usesDigits});
+}
+
+std::vector<std::string> usesPictures(const Gain& gain)
+{
+    return gain.uses == 0 ? std::vector<std::string>{} : gUI::numImgPictures(usesText(gain), usesDigits);
 }
 
 float cardHeight(const std::vector<Gain>& gains)
@@ -88,7 +99,7 @@ void addOwner(Handle<Group> card, const AwardEntry& award)
 {
     const bool isServant = award.kind == AwardKind::servant;
     const auto window = newContainer(card, windowSize, 0, cardMargin + windowSize.height / 2);
-    newImage(window, isServant ? "assets/image/bag/servantCard.jpg" : "assets/image/bag/wifeCard.jpg");
+    newImage(window, isServant ? servantScenery : wifeScenery);
     const std::string name = isServant ? getServantName(award.id) : getWifeName(award.id);
     if (name.empty() || (!isServant && award.kind != AwardKind::wife))
         return;
@@ -103,6 +114,19 @@ void addOwner(Handle<Group> card, const AwardEntry& award)
                       .width = 250,
                       .height = 42,
                       .y = cardMargin + windowSize.height});
+}
+
+/// The files that `addOwner` shows.
+std::vector<std::string> ownerPictures(const AwardEntry& award)
+{
+    const bool isServant = award.kind == AwardKind::servant;
+    std::vector files{std::string(isServant ? servantScenery : wifeScenery)};
+    if (!isServant && award.kind != AwardKind::wife)
+        return files;
+    const auto figure = isServant ? figures::servant::fullBodyPictures(figures::servant::Look::own(award.id))
+                                  : figures::wife::fullBodyPictures(figures::wife::Look::own(award.id));
+    files.insert(files.end(), figure.begin(), figure.end());
+    return files;
 }
 
 /// `card` has its origin in the middle of the top edge.
@@ -196,18 +220,31 @@ FigureSummary::FigureSummary(const Outcome& outcome)
                                               .height = 56,
                                               .y = top + headHeight - 44});
     addTotal(totalPlate, outcome);
-    const auto list =
-        newTableView(panel, {.area = Rect::at({-cardPitch, top + headHeight}, {2 * cardPitch, height}),
-                             .rowCount = rows,
-                             .heightOf = heightOf,
-                             .buildRow = [=, this](Handle<Group> holder, int row) {
-                                 gFunc::touchRelease(newTouchArea(holder, Rect::at({}, {2 * cardPitch, heightOf(row)})),
-                                                     [this] { dismiss(); });
-                                 const auto pair = rowOf(cards, row);
-                                 float x = pair.size() == 1 ? cardPitch : cardPitch / 2;
-                                 for (const auto& gains : pair)
-                                     fillCard(newGroup(holder, std::exchange(x, x + cardPitch)), gains);
-                             }});
+    const auto list = newTableView(
+        panel, {.area = Rect::at({-cardPitch, top + headHeight}, {2 * cardPitch, height}),
+                .rowCount = rows,
+                .heightOf = heightOf,
+                .buildRow =
+                    [=, this](Handle<Group> holder, int row) {
+                        gFunc::touchRelease(newTouchArea(holder, Rect::at({}, {2 * cardPitch, heightOf(row)})),
+                                            [this] { dismiss(); });
+                        const auto pair = rowOf(cards, row);
+                        float x = pair.size() == 1 ? cardPitch : cardPitch / 2;
+                        for (const auto& gains : pair)
+                            fillCard(newGroup(holder, std::exchange(x, x + cardPitch)), gains);
+                    },
+                .picturesOf =
+                    [=](int row) {
+                        std::vector<std::string> files;
+                        for (const auto& gains : rowOf(cards, row)) {
+                            const auto owner = ownerPictures(gains.front().award);
+                            files.insert(files.end(), owner.begin(), owner.end());
+                            for (const Gain& gain : gains)
+                                for (auto& digit : usesPictures(gain))
+                                    files.push_back(std::move(digit));
+                        }
+                        return files;
+                    }});
     list->setName("cards");
     after(tapDelay, [this] { takesTap = true; });
 }

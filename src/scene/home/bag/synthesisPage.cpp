@@ -24,6 +24,8 @@ constexpr float cardGap = 14;
 constexpr float iconY = -62;
 constexpr float nameY = 27;
 constexpr float buttonY = 97;
+constexpr std::string_view limitedTimeMark = "assets/image/bag/limitedTime.png";
+constexpr std::string_view buttonGlow = "assets/image/bag/buttonGlow.png";
 
 } // namespace
 
@@ -38,11 +40,22 @@ SynthesisPage::SynthesisPage(Handle<Group> screen, PropsViewModel& model, Rect a
                         .rowNum = (count + columns - 1) / columns,
                         .rowHeight = cardSize.height + cardGap,
                         .isTableView = true,
-                        .createItemFunc = [=, this](Handle<Group> row, int rowIndex) {
-                            for (int column = 0; column < std::min(columns, count - rowIndex * columns); ++column)
-                                addCard(row, recipes[rowIndex * columns + column],
-                                        (cardSize.width + cardGap) * (column - (columns - 1) / 2.f));
-                        }});
+                        .createItemFunc =
+                            [=, this](Handle<Group> row, int rowIndex) {
+                                for (int column = 0; column < std::min(columns, count - rowIndex * columns); ++column)
+                                    addCard(row, recipes[rowIndex * columns + column],
+                                            (cardSize.width + cardGap) * (column - (columns - 1) / 2.f));
+                            },
+                        .picturesOf =
+                            [=, this](int rowIndex) {
+                                std::vector files{std::string(limitedTimeMark), std::string(buttonGlow)};
+                                for (int index = rowIndex * columns; index < std::min(count, (rowIndex + 1) * columns);
+                                     ++index) {
+                                    const auto icon = gUI::iconPictures(recipes[index].productFormat);
+                                    files.insert(files.end(), icon.begin(), icon.end());
+                                }
+                                return files;
+                            }});
 }
 
 void SynthesisPage::addCard(Handle<Group> row, const RecipeRow& recipe, float x)
@@ -62,9 +75,9 @@ void SynthesisPage::addCard(Handle<Group> row, const RecipeRow& recipe, float x)
                  .width = cardSize.width - 24,
                  .y = nameY});
     if (recipe.isOpenLimit(timelib::getCurTime()))
-        layout::align(newImage(card, "assets/image/bag/limitedTime.png"), card->localBounds(), anchor::topLeft);
+        layout::align(newImage(card, limitedTimeMark), card->localBounds(), anchor::topLeft);
 
-    const auto glow = newImage(card, "assets/image/bag/buttonGlow.png", 0, buttonY);
+    const auto glow = newImage(card, buttonGlow, 0, buttonY);
     glow->setName("glow");
     animations::breathingAlpha(glow, {.showAlpha = 0.8f, .hideAlpha = 0.1f});
     const auto showGlow = [=, this] { glow->setVisible(model.isCanCompound(recipe)); };

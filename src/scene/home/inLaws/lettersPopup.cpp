@@ -39,12 +39,15 @@ LettersPopup::LettersPopup(QinJiaViewModel& model, UserID userID)
 {
     count = gUI::createValueLine(
         {.parent = content, .name = "count", .text = "Писем: ", .y = 24, .anchor = anchor::center});
-    list = gUI::createRowView({.parent = content,
-                               .text = "Писем пока нет",
-                               .area = band(listTop, listBottom),
-                               .rowHeight = rowHeight,
-                               .isTableView = true,
-                               .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
+    list = gUI::createRowView(
+        {.parent = content,
+         .text = "Писем пока нет",
+         .area = band(listTop, listBottom),
+         .rowHeight = rowHeight,
+         .isTableView = true,
+         .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); },
+         .picturesOf =
+             [this](int index) { return std::vector{picture(lookOf(this->model.chatInfo.at(index)).mark)}; }});
     gUI::createCommonButton({.parent = content, .name = "write", .text = "Написать", .y = footY, .onRelease = [this] {
                                  offerToSpend(carrierPigeon, ", чтобы отправить письмо?",
                                               "Не хватает предметов для письма", whileShown([this] { write(); }));

@@ -109,11 +109,22 @@ WifePicker::WifePicker(QinJiaViewModel& model, VisitRequestRow request)
                         .rowNum = static_cast<int>(wives.size() + 1) / 2,
                         .rowHeight = wifeCell.height,
                         .isTableView = true,
-                        .createItemFunc = [=, this](Handle<Group> row, int index) {
-                            addCard(row, wives.at(2 * index), -wifeCell.width / 2);
-                            if (2 * index + 1 < std::ssize(wives))
-                                addCard(row, wives.at(2 * index + 1), wifeCell.width / 2);
-                        }});
+                        .createItemFunc =
+                            [=, this](Handle<Group> row, int index) {
+                                addCard(row, wives.at(2 * index), -wifeCell.width / 2);
+                                if (2 * index + 1 < std::ssize(wives))
+                                    addCard(row, wives.at(2 * index + 1), wifeCell.width / 2);
+                            },
+                        .picturesOf =
+                            [wives](int index) {
+                                std::vector files{picture("hosted.png")};
+                                for (int at = 2 * index; at < std::min<int>(2 * index + 2, std::ssize(wives)); ++at) {
+                                    auto figure = figures::wife::fullBodyPictures(figures::wife::Look::own(wives[at]));
+                                    files.insert(files.end(), figure.begin(), figure.end());
+                                    files.push_back(figures::wife::nameImgPath(wives[at]));
+                                }
+                                return files;
+                            }});
 }
 
 void WifePicker::addCard(Handle<Group> row, int wifeID, float x)

@@ -70,7 +70,7 @@ constexpr seats::ExileLook laundryLook{
     .rulesPage = 12,
     .countdownPrefix = "Осталось: ",
     .complaints = complaints,
-    .subject = {"wife", getWifeName, createPortrait},
+    .subject = {"wife", getWifeName, createPortrait, figures::wife::headIconPictures},
     .factsOf = factsOf,
     .createNameImg = createNameImg,
     .nameColor = gColor::orange,

@@ -31,6 +31,16 @@ Color titleColor(const MailEntry& mail)
     return mail.isRead || color.isAbsent() ? dark : gColor::hex(color.text());
 }
 
+std::string bandPicture(const MailEntry& mail)
+{
+    return fmt::format("assets/image/mail/{}.png", mail.isRead ? "read" : "unread");
+}
+
+std::string iconPicture(const MailEntry& mail)
+{
+    return fmt::format("assets/image/mail/{}.png", mail.attachments.empty() ? "letter" : "parcel");
+}
+
 } // namespace
 
 void MailView::create()
@@ -54,7 +64,8 @@ void MailView::create()
                                .rowNum = std::max(leastRows, static_cast<int>(model().getMail().size())),
                                .rowHeight = rowHeight,
                                .isTableView = true,
-                               .createItemFunc = [this](Handle<Group> row, int index) { addRow(row, index); }});
+                               .createItemFunc = [this](Handle<Group> row, int index) { addRow(row, index); },
+                               .picturesOf = [this](int index) { return rowPictures(index); }});
     recount();
 }
 
@@ -62,6 +73,14 @@ void MailView::recount()
 {
     header->setValue(
         fmt::format("{}/{}", numlib::grouped(model().getNoReadNum()), numlib::grouped(model().getMail().size())));
+}
+
+std::vector<std::string> MailView::rowPictures(int index)
+{
+    if (index >= std::ssize(model().getMail()))
+        return {};
+    const MailEntry& mail = model().getMail()[index];
+    return {bandPicture(mail), iconPicture(mail)};
 }
 
 void MailView::addRow(Handle<Group> row, int index)
@@ -73,9 +92,8 @@ void MailView::addRow(Handle<Group> row, int index)
     }
     const MailEntry& mail = model().getMail()[index];
     const auto card = newGroup(row);
-    newImageRect(card, fmt::format("assets/image/mail/{}.png", mail.isRead ? "read" : "unread"), rowSize);
-    newImage(card, fmt::format("assets/image/mail/{}.png", mail.attachments.empty() ? "letter" : "parcel"), iconX, 0)
-        ->setGray(mail.isRead);
+    newImageRect(card, bandPicture(mail), rowSize);
+    newImage(card, iconPicture(mail), iconX, 0)->setGray(mail.isRead);
     layout::column({ui::newText({.parent = card,
                                  .text = mail.title,
                                  .size = 26,

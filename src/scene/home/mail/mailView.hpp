@@ -13,6 +13,7 @@ class MailView : public ViewOf<MailViewModel> {
 
     void recount();
     void addRow(Handle<Group> row, int index);
+    std::vector<std::string> rowPictures(int index);
     void openMail(int index);
 
     Handle<gUI::ValueLine> header;

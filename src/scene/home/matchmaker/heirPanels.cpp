@@ -65,6 +65,11 @@ void addProposalNote(Handle<gUI::Plate> strip, const Heir& heir, const SingleOpt
              }});
 }
 
+std::string_view pendingMark(const Heir& heir)
+{
+    return heir.awaitsAnswer() ? "assets/image/marriage/proposed.png" : "assets/image/marriage/refused.png";
+}
+
 void addSide(Handle<Group> card, const Child& child, float left)
 {
     const auto side = newGroup(card, left, -18);
@@ -153,9 +158,23 @@ void fillSingleRow(Handle<Group> card, const Heir& heir)
     layout::column({ui::newText({.parent = card, .text = heir.nickName, .size = 24, .color = color}), figures},
                    {.gap = 2, .x = -256, .anchor = anchor::left});
     if (heir.isPending())
-        newImage(card, heir.awaitsAnswer() ? "assets/image/marriage/proposed.png" : "assets/image/marriage/refused.png",
-                 270)
-            ->setName(heir.awaitsAnswer() ? "proposed" : "refused");
+        newImage(card, pendingMark(heir), 270)->setName(heir.awaitsAnswer() ? "proposed" : "refused");
+}
+
+std::vector<std::string> singleRowPictures(const Heir& heir)
+{
+    auto files = family::headPictures(heir);
+    if (heir.isPending())
+        files.emplace_back(pendingMark(heir));
+    return files;
+}
+
+std::vector<std::string> coupleRowPictures(const Heir& heir)
+{
+    auto files = family::headPictures(heir);
+    const auto spouse = family::headPictures(heir.family);
+    files.insert(files.end(), spouse.begin(), spouse.end());
+    return files;
 }
 
 void fillCoupleRow(Handle<Group> card, const Heir& heir)

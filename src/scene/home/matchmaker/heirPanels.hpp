@@ -20,5 +20,8 @@ constexpr float singleRowHeight = 92, coupleRowHeight = 150;
 // These fill a card whose origin is its middle.
 void fillSingleRow(Handle<Group> card, const Heir& heir);
 void fillCoupleRow(Handle<Group> card, const Heir& heir);
+/// The files that those rows show.
+std::vector<std::string> singleRowPictures(const Heir& heir);
+std::vector<std::string> coupleRowPictures(const Heir& heir);
 
 } // namespace matchmaker

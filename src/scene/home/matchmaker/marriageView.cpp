@@ -74,12 +74,18 @@ void MarriageView::showTab(Tab tab)
     page->removeChildren();
     top = newGroup(page);
     top->setName("heir");
-    list = gUI::createRowView({.parent = page,
-                               .text = isMarried ? "У вас пока нет наследников в браке" : "Пока некого сватать",
-                               .area = listArea,
-                               .rowHeight = isMarried ? coupleRowHeight : singleRowHeight,
-                               .isTableView = true,
-                               .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); }});
+    list =
+        gUI::createRowView({.parent = page,
+                            .text = isMarried ? "У вас пока нет наследников в браке" : "Пока некого сватать",
+                            .area = listArea,
+                            .rowHeight = isMarried ? coupleRowHeight : singleRowHeight,
+                            .isTableView = true,
+                            .createItemFunc = [this](Handle<Group> row, int index) { fillRow(row, index); },
+                            .picturesOf =
+                                [this](int index) {
+                                    const Heir& heir = heirOf(listed.at(index));
+                                    return shownTab == Tab::married ? coupleRowPictures(heir) : singleRowPictures(heir);
+                                }});
     if (listed.empty() && !isMarried)
         family::addWayTo(page, "Мои наследники", ", чтобы развивать наследников", heirs::sceneName)
             ->setPosition(stageCenter.x, listArea.bottom - 56);

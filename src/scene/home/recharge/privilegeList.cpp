@@ -42,14 +42,15 @@ std::vector<Privilege> privilegesOf(const VipRow& vip)
     return lines;
 }
 
+constexpr std::string_view headPlate = "assets/image/recharge/rules.png";
+
 void addHead(Handle<Group> box, int vipLV, bool isReached)
 {
     const auto head = newGroup(box, 0, box->localBounds().top + headHeight / 2 + 6);
-    newImage(head, "assets/image/recharge/rules.png");
+    newImage(head, headPlate);
     // A level that is still to come has no sparkles.
-    const layout::Object badge = isReached
-                                     ? layout::Object(figures::createVipImg(head, vipLV))
-                                     : layout::Object(tryImage(head, fmt::format("assets/image/vip/vip{}.png", vipLV)));
+    const layout::Object badge = isReached ? layout::Object(figures::createVipImg(head, vipLV))
+                                           : layout::Object(tryImage(head, figures::vipBadgePath(vipLV)));
     if (badge)
         badge->setScale(1.4f);
     head->setGray(!isReached);
@@ -95,7 +96,9 @@ void addPrivilegeList(Handle<Group> parent, Rect area)
          .rowNum = highest,
          .rowHeight = box.height + boxGap,
          .isTableView = true,
-         .createItemFunc = [=](Handle<Group> row, int index) { addBox(row, levels.at(index + 1), box); }});
+         .createItemFunc = [=](Handle<Group> row, int index) { addBox(row, levels.at(index + 1), box); },
+         .picturesOf =
+             [](int index) { return std::vector{std::string(headPlate), figures::vipBadgePath(index + 1)}; }});
     if (const int own = userModel().vipLV; own >= 1 && own <= highest)
         list->scrollToRow(own - 1);
 }

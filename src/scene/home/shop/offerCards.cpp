@@ -34,11 +34,17 @@ constexpr float iconX = -276, textLeft = -198, textWidth = 350;
 constexpr int slotsPerLine = 4;
 constexpr float oneLineHeight = 335, slotPitch = 148;
 constexpr int priceDigits = 5, vipDigits = 36;
+constexpr std::string_view vipBadge = "assets/image/shop/vip.png";
 constexpr Millis longestFlightDelay = 500;
 
 int slotLines(const FavourableRow& package)
 {
     return std::max(1, (static_cast<int>(package.giftFormat.size()) + slotsPerLine - 1) / slotsPerLine);
+}
+
+AwardEntry priceOf(const FavourableRow& package)
+{
+    return AwardEntry::resource(Resource::gold, package.cost);
 }
 
 float outQuint(float t)
@@ -86,10 +92,17 @@ Handle<Group> OfferCard::addVipBadge(const ShopOffer& offer, Point at)
 {
     const auto badge = newGroup(this, at.x, at.y);
     badge->setName("vip");
-    newImage(badge, "assets/image/shop/vip.png");
+    newImage(badge, vipBadge);
     gUI::createNumImg({.parent = badge, .text = std::to_string(offer.vip), .imgType = vipDigits, .x = 22});
     badge->setVisible(offer.vip > 0);
     return badge;
+}
+
+std::vector<std::string> OfferCard::vipBadgePictures(const ShopOffer& offer)
+{
+    auto files = gUI::numImgPictures(std::to_string(offer.vip), vipDigits);
+    files.emplace_back(vipBadge);
+    return files;
 }
 
 void OfferCard::showLimit(const ShopOffer& offer, int bought)
@@ -151,6 +164,14 @@ SingleCard::SingleCard(ShopViewModel& model, const GiftRow& gift)
     addBuyButton({buttonX, 0}, [this] { buy(); });
 }
 
+std::vector<std::string> SingleCard::pictures(const GiftRow& gift)
+{
+    auto files = vipBadgePictures(gift);
+    const auto icon = gUI::iconPictures(gift.propFormat);
+    files.insert(files.end(), icon.begin(), icon.end());
+    return files;
+}
+
 void SingleCard::buy()
 {
     if (isHindered(model.obstacleTo(gift)))
@@ -198,9 +219,21 @@ PackageCard::PackageCard(ShopViewModel& model, const FavourableRow& package)
     addBuyButton({-footer.x - buttonSize.width / 2, footer.y}, [this] { buy(); });
 }
 
+std::vector<std::string> PackageCard::pictures(const FavourableRow& package)
+{
+    auto files = vipBadgePictures(package);
+    const auto goods = gUI::iconPictures(package.giftFormat);
+    files.insert(files.end(), goods.begin(), goods.end());
+    const auto price = gUI::numImgPictures(numlib::grouped(package.cost), priceDigits);
+    files.insert(files.end(), price.begin(), price.end());
+    const auto gold = gUI::iconPictures(priceOf(package));
+    files.insert(files.end(), gold.begin(), gold.end());
+    return files;
+}
+
 void PackageCard::addPrice(Point left)
 {
-    layout::row({gUI::createAwardIcon(this, AwardEntry::resource(Resource::gold, package.cost), 46),
+    layout::row({gUI::createAwardIcon(this, priceOf(package), 46),
                  gUI::createNumImg({.parent = this, .text = numlib::grouped(package.cost), .imgType = priceDigits})},
                 {.gap = 8, .x = left.x, .y = left.y, .anchor = anchor::left});
 }

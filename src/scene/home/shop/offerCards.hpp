@@ -16,6 +16,7 @@ protected:
     void addLimitLine(Point left);
     void addBuyButton(Point at, Callback<> onRelease);
     Handle<Group> addVipBadge(const ShopOffer& offer, Point at);
+    static std::vector<std::string> vipBadgePictures(const ShopOffer& offer);
     void showLimit(const ShopOffer& offer, int bought);
     /// A copy of the cell hops up and falls off the foot of the screen.
     void flyOut(Handle<gUI::AwardCell> cell);
@@ -31,6 +32,8 @@ public:
     static constexpr float rowHeight = 166;
 
     SingleCard(ShopViewModel& model, const GiftRow& gift);
+    /// The files that its card shows.
+    static std::vector<std::string> pictures(const GiftRow& gift);
 
 private:
     void buy();
@@ -46,6 +49,7 @@ public:
     static float rowHeight(const FavourableRow& package);
 
     PackageCard(ShopViewModel& model, const FavourableRow& package);
+    static std::vector<std::string> pictures(const FavourableRow& package);
 
 private:
     void addPrice(Point left);

@@ -65,7 +65,8 @@ void ShopView::addSingles()
          .rowNum = static_cast<int>(gifts.size()),
          .rowHeight = SingleCard::rowHeight,
          .isTableView = true,
-         .createItemFunc = [=, this](Handle<Group> row, int index) { row->add<SingleCard>(model(), gifts[index]); }});
+         .createItemFunc = [=, this](Handle<Group> row, int index) { row->add<SingleCard>(model(), gifts[index]); },
+         .picturesOf = [=](int index) { return SingleCard::pictures(gifts[index]); }});
 }
 
 void ShopView::addPackages()
@@ -84,9 +85,11 @@ void ShopView::addPackages()
     const auto buildRow = [=, this](Handle<Group> row, int index) {
         row->add<PackageCard>(model(), packages[index])->setPosition(listArea.width() / 2, heightOf(index) / 2);
     };
-    newTableView(
-        page,
-        {.area = listArea, .rowCount = static_cast<int>(packages.size()), .heightOf = heightOf, .buildRow = buildRow})
+    newTableView(page, {.area = listArea,
+                        .rowCount = static_cast<int>(packages.size()),
+                        .heightOf = heightOf,
+                        .buildRow = buildRow,
+                        .picturesOf = [=](int index) { return PackageCard::pictures(packages[index]); }})
         ->setName("list");
 }
 

@@ -35,6 +35,12 @@ constexpr float controlX = 228;
 /// The digit style of a specialty is this plus its number.
 constexpr int specialtyDigits = 44;
 constexpr std::string_view doneMark = "assets/image/academy/studied.png";
+
+/// The level's digits are in the colours of its book.
+int digitsOf(const BookInfo& level)
+{
+    return specialtyDigits + static_cast<int>(level.specialtyID);
+}
 constexpr Millis lineInterval = 200;
 constexpr Millis rebuildDelay = 600;
 
@@ -66,12 +72,12 @@ ResearchPopup::ResearchPopup(AcademyViewModel& model)
                                        .anchor = anchor::center});
     Rect room = area();
     room.top += headHeight;
-    list =
-        gUI::createRowView({.parent = content,
-                            .area = room,
-                            .rowHeight = rowHeight,
-                            .isTableView = true,
-                            .createItemFunc = [this](Handle<Group> row, int index) { buildRow(row, levels[index]); }});
+    list = gUI::createRowView({.parent = content,
+                               .area = room,
+                               .rowHeight = rowHeight,
+                               .isTableView = true,
+                               .createItemFunc = [this](Handle<Group> row, int index) { buildRow(row, levels[index]); },
+                               .picturesOf = [this](int index) { return rowPictures(levels[index]); }});
     refreshRow();
 }
 
@@ -81,6 +87,14 @@ void ResearchPopup::refreshRow()
     experience->setValue(numlib::grouped(model.academyExp));
     list->reload(count);
     list->scrollToRow(std::clamp(model.academyLevel, 2, count + 2) - 2, 1000);
+}
+
+std::vector<std::string> ResearchPopup::rowPictures(const BookInfo& level) const
+{
+    auto files = gUI::numImgPictures(numlib::grouped(level.academyLv), digitsOf(level));
+    files.insert(files.end(),
+                 {figures::bookIconPath(level.specialtyID), std::string(gUI::mark::lock), std::string(doneMark)});
+    return files;
 }
 
 void ResearchPopup::buildRow(Handle<Group> row, const BookInfo& level)
@@ -93,11 +107,8 @@ void ResearchPopup::buildRow(Handle<Group> row, const BookInfo& level)
                                         .width = area().width(),
                                         .height = rowHeight - 10});
     figures::createBookIcon(card, level.specialtyID)->setPosition(iconX, -6);
-    gUI::createNumImg({.parent = card,
-                       .text = numlib::grouped(level.academyLv),
-                       .imgType = specialtyDigits + static_cast<int>(level.specialtyID),
-                       .x = iconX,
-                       .y = 42});
+    gUI::createNumImg(
+        {.parent = card, .text = numlib::grouped(level.academyLv), .imgType = digitsOf(level), .x = iconX, .y = 42});
     if (!isDone && !isNext) {
         ui::newText({.parent = card, .text = "Пока закрыто", .size = 24, .x = textX, .anchor = anchor::left});
         newImage(card, gUI::mark::lock, controlX);

@@ -25,6 +25,7 @@ public:
 private:
     void refreshRow();
     void buildRow(Handle<Group> row, const BookInfo& level);
+    std::vector<std::string> rowPictures(const BookInfo& level) const;
     void research(const BookInfo& level, Handle<Group> card);
     /// Names the servants who gain by the level, one after another.
     void announce(const BookInfo& level, Point at);

@@ -8,6 +8,7 @@
 #include "gamelib/dialogs/windowPopup.hpp"
 #include "gamelib/navigation/scenes.hpp"
 #include "gamelib/playerCard/allianceDetail.hpp"
+#include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/buttons.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"
@@ -44,7 +45,7 @@ Color placeColor(int place, Color otherwise)
 void addPlace(Handle<Group> row, int place, float x)
 {
     if (place <= 3)
-        newImage(row, fmt::format("assets/image/other/rank{}.png", place), x, 0)->shrinkToFit({60, 60});
+        newImage(row, gUI::rankMedalPicture(place), x, 0)->shrinkToFit({60, 60});
     else
         gUI::createPlate(
             {.parent = row, .text = numlib::grouped(place), .kind = gUI::PlateKind::pill, .width = 60, .x = x});
@@ -95,9 +96,11 @@ void RankPopup::showAlliances()
                                 .rowNum = static_cast<int>(rows.size()),
                                 .rowHeight = cardHeight,
                                 .isTableView = true,
-                                .createItemFunc = [this, rows](Handle<Group> row, int index) {
-                                    addCard(row, rows[static_cast<std::size_t>(index)], index + 1);
-                                }});
+                                .createItemFunc =
+                                    [this, rows](Handle<Group> row, int index) {
+                                        addCard(row, rows[static_cast<std::size_t>(index)], index + 1);
+                                    },
+                                .picturesOf = [](int index) { return gUI::podiumPictures(index + 1); }});
         }
         const AllianceInfo& own = view.data().allianceInfo;
         ui::newText({.parent = page,
@@ -224,18 +227,21 @@ void RankPopup::showBattle()
                  .rowNum = static_cast<int>(rows.size()),
                  .rowHeight = lineHeight,
                  .isTableView = true,
-                 .createItemFunc = [rows, columns](Handle<Group> row, int index) {
-                     const BattleRankRow& ranked = rows[static_cast<std::size_t>(index)];
-                     const int shownPlace = index + 1;
-                     gUI::createPlate({.parent = row, .kind = gUI::PlateKind::row, .width = 640, .height = 60});
-                     addPlace(row, shownPlace, columns[0]);
-                     const Color color = placeColor(shownPlace, gColor::lightWhite);
-                     ui::newText(
-                         {.parent = row, .text = ranked.name, .color = color, .fitWidth = 200, .x = columns[1]});
-                     ui::newText(
-                         {.parent = row, .text = serverLabel(ranked.areaType), .color = color, .x = columns[2]});
-                     ui::newText({.parent = row, .text = numlib::Y(ranked.points), .color = color, .x = columns[3]});
-                 }});
+                 .createItemFunc =
+                     [rows, columns](Handle<Group> row, int index) {
+                         const BattleRankRow& ranked = rows[static_cast<std::size_t>(index)];
+                         const int shownPlace = index + 1;
+                         gUI::createPlate({.parent = row, .kind = gUI::PlateKind::row, .width = 640, .height = 60});
+                         addPlace(row, shownPlace, columns[0]);
+                         const Color color = placeColor(shownPlace, gColor::lightWhite);
+                         ui::newText(
+                             {.parent = row, .text = ranked.name, .color = color, .fitWidth = 200, .x = columns[1]});
+                         ui::newText(
+                             {.parent = row, .text = serverLabel(ranked.areaType), .color = color, .x = columns[2]});
+                         ui::newText(
+                             {.parent = row, .text = numlib::Y(ranked.points), .color = color, .x = columns[3]});
+                     },
+                 .picturesOf = [](int index) { return gUI::podiumPictures(index + 1); }});
         }
         const std::string none{russian::unranked};
         const gUI::ValueLineOptions own[] = {

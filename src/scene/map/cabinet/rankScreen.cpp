@@ -30,6 +30,7 @@ constexpr float slotsY = 60;
 constexpr Point claimAt{375, 640};
 constexpr Size gainSize{350, 132};
 constexpr float gainIconX = -108;
+constexpr std::string_view emptySlot = "assets/image/cabinet/emptySlot.png";
 
 void addServants(Handle<Group> card, const std::vector<figures::servant::Look>& servants)
 {
@@ -39,8 +40,19 @@ void addServants(Handle<Group> card, const std::vector<figures::servant::Look>& 
         if (index < std::ssize(servants))
             figures::servant::createHead2(slot, servants[index]);
         else
-            newImage(slot, "assets/image/cabinet/emptySlot.png");
+            newImage(slot, emptySlot);
     }
+}
+
+/// Those of a row's that differ from row to row: its medal and its servants' heads.
+std::vector<std::string> rowPictures(const RankRow& entry, int place)
+{
+    std::vector files{gUI::rankMedalPicture(place), std::string(emptySlot)};
+    for (const figures::servant::Look& servant : entry.servants) {
+        const auto head = figures::servant::headPictures(servant);
+        files.insert(files.end(), head.begin(), head.end());
+    }
+    return files;
 }
 
 /// A card of the claim, with room for a picture at `gainIconX`.
@@ -62,16 +74,17 @@ Handle<Group> addGain(Handle<Group> parent, std::string text)
 RankScreen::RankScreen(CabinetViewModel& model, const EventState& state) : HallPage("ranks", model, state.task)
 {
     addDais(content, "Ваши труды на благо державы не забыты. Примите награду!");
-    gUI::createRowView({.parent = content,
-                        .text = "На это поручение ещё никто не отправлял советников",
-                        .area = {20, daisHeight + rowGap, 730, stageSize.height},
-                        .rowNum = static_cast<int>(model.rankList.size()),
-                        .rowHeight = cardSize.height + rowGap,
-                        .isTableView = true,
-                        .bottomPadding = rowGap,
-                        .createItemFunc = [this, entries = model.rankList](Handle<Group> row, int index) {
-                            buildRow(row, entries[index], index + 1);
-                        }});
+    gUI::createRowView(
+        {.parent = content,
+         .text = "На это поручение ещё никто не отправлял советников",
+         .area = {20, daisHeight + rowGap, 730, stageSize.height},
+         .rowNum = static_cast<int>(model.rankList.size()),
+         .rowHeight = cardSize.height + rowGap,
+         .isTableView = true,
+         .bottomPadding = rowGap,
+         .createItemFunc = [this, entries = model.rankList](Handle<Group> row,
+                                                            int index) { buildRow(row, entries[index], index + 1); },
+         .picturesOf = [entries = model.rankList](int index) { return rowPictures(entries[index], index + 1); }});
     if (state.isAwardDue)
         model.reqGetAward(task, whileShown([this](const Claim& claim) { showClaim(claim); }));
 }

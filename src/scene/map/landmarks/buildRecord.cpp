@@ -2,6 +2,7 @@
 
 #include "engine/display/image.hpp"
 #include "gamelib/dialogs/windowPopup.hpp"
+#include "gamelib/ranking/rankList.hpp"
 #include "gamelib/widgets/labels.hpp"
 #include "gamelib/widgets/plates.hpp"
 #include "gamelib/widgets/rowView.hpp"
@@ -68,20 +69,22 @@ BuildRecord::BuildRecord(const FamousBulidViewModel& model)
          .rowNum = static_cast<int>(rows.size()),
          .rowHeight = rowHeight,
          .isTableView = true,
-         .createItemFunc = [rows](Handle<Group> line, int index) {
-             const ContributionRow& entry = rows.at(static_cast<std::size_t>(index));
-             gUI::createPlate({.parent = line, .kind = gUI::PlateKind::row, .width = 620, .height = 60});
-             const bool isBadged = index < badgedPlaces;
-             const Color color = isBadged ? placeColors.at(static_cast<std::size_t>(index)) : gColor::lightWhite;
-             const auto badge =
-                 newImage(line, fmt::format("assets/image/other/rank{}.png", isBadged ? index + 1 : 4), columns[0], 0);
-             badge->shrinkToFit({54, 54});
-             if (!isBadged)
-                 ui::newText({.parent = line, .text = numlib::grouped(index + 1), .x = columns[0]});
-             ui::newText({.parent = line, .text = entry.nickName, .color = color, .fitWidth = 170, .x = columns[1]});
-             ui::newText({.parent = line, .text = numlib::Y(entry.total), .color = color, .x = columns[2]});
-             ui::newText({.parent = line, .text = numlib::Y(entry.exp), .color = color, .x = columns[3]});
-         }});
+         .createItemFunc =
+             [rows](Handle<Group> line, int index) {
+                 const ContributionRow& entry = rows.at(static_cast<std::size_t>(index));
+                 gUI::createPlate({.parent = line, .kind = gUI::PlateKind::row, .width = 620, .height = 60});
+                 const bool isBadged = index < badgedPlaces;
+                 const Color color = isBadged ? placeColors.at(static_cast<std::size_t>(index)) : gColor::lightWhite;
+                 const auto badge = newImage(line, gUI::rankMedalPicture(index + 1), columns[0], 0);
+                 badge->shrinkToFit({54, 54});
+                 if (!isBadged)
+                     ui::newText({.parent = line, .text = numlib::grouped(index + 1), .x = columns[0]});
+                 ui::newText(
+                     {.parent = line, .text = entry.nickName, .color = color, .fitWidth = 170, .x = columns[1]});
+                 ui::newText({.parent = line, .text = numlib::Y(entry.total), .color = color, .x = columns[2]});
+                 ui::newText({.parent = line, .text = numlib::Y(entry.exp), .color = color, .x = columns[3]});
+             },
+         .picturesOf = [](int index) { return std::vector{gUI::rankMedalPicture(index + 1)}; }});
     const OwnPlace& own = model.ownPlace;
     const auto value = [&](auto number) { return own.rank == 0 ? std::string("нет") : numlib::Y(number); };
     gUI::createFigureRow({.parent = content,

@@ -25,7 +25,8 @@ gUI::RankCell rankCell(const LocalRankRow& row)
 {
     if (!isHonor(row.honorID))
         return player::getOfficeName(row.officeLV);
-    return [honorID = row.honorID](Handle<Group> cell, Color) { figures::createHonorImg(cell, honorID); };
+    return {[honorID = row.honorID](Handle<Group> cell, Color) { figures::createHonorImg(cell, honorID); },
+            figures::honorImgPictures(row.honorID)};
 }
 
 std::vector<gUI::RankLine> linesOf(LocalRank rank, const LocalRanking& ranking)

@@ -51,7 +51,8 @@ public:
              .rowNum = static_cast<int>(rows.size()),
              .rowHeight = rowHeight,
              .isTableView = true,
-             .createItemFunc = [rows](Handle<Group> row, int index) { addRow(row, rows[index], index + 1); }});
+             .createItemFunc = [rows](Handle<Group> row, int index) { addRow(row, rows[index], index + 1); },
+             .picturesOf = [rows](int index) { return rowPictures(rows[index], index + 1); }});
         gUI::createFigureRow({.parent = content,
                               .name = "own",
                               .figures = {{{"Игрок: "}, {userModel().nickName, gColor::orange}},
@@ -63,11 +64,21 @@ public:
     }
 
 private:
+    static std::string medalPath(int place) { return duelFlow::duelArt(fmt::format("medal{}.png", place)); }
+
+    static std::vector<std::string> rowPictures(const duelFlow::TribunalRankRow& rank, int place)
+    {
+        auto files = figures::honorImgPictures(rank.honorID);
+        if (place <= medals)
+            files.push_back(medalPath(place));
+        return files;
+    }
+
     static void addRow(Handle<Group> row, const duelFlow::TribunalRankRow& rank, int place)
     {
         gUI::createPlate({.parent = row, .kind = gUI::PlateKind::row, .width = 630, .height = rowHeight - 6});
         if (place <= medals)
-            newImage(row, duelFlow::duelArt(fmt::format("medal{}.png", place)), placeX, 0);
+            newImage(row, medalPath(place), placeX, 0);
         else
             ui::newStrokeText({.parent = row,
                                .text = numlib::grouped(place),
