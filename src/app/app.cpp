@@ -17,6 +17,7 @@
 #include "gamelib/guide/gGuide.hpp"
 #include "gamelib/guide/gHint.hpp"
 #include "gamelib/guide/guideScript.hpp"
+#include "gamelib/guide/tipPlacement.hpp"
 #include "gamelib/navigation/features.hpp"
 #include "model/userModel.hpp"
 #include "net/gDebug.hpp"
@@ -84,6 +85,7 @@ void App::start(const Callback<Features&>& onStarted)
                                     [](const Value&) { gFileCache().followTables(runtimeData().channelID); });
     registerFeatures(services->features);
     gGuide().setScript(loadGuideScript());
+    services->layers.peopleShown = guide::peopleOnScreen;
     device().resumed.connect(services->net, initServerTime);
     if (settings().device == DeviceKind::simulator)
         createSystemInfo(services->layers.toasts);

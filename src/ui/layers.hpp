@@ -5,6 +5,9 @@
 #include "util/guard.hpp"
 #include "util/service.hpp"
 
+#include <functional>
+#include <vector>
+
 namespace ui {
 
 /// From the bottom to the top.
@@ -24,12 +27,19 @@ public:
     Handle<Group> loadingGroup;
     /// What takes no touches and nothing may hide.
     Handle<Group> toasts;
+    /// Where the people on the screens show their faces and speak, which what rises over the stage leaves in view;
+    /// nobody until the game says how to find them.
+    std::function<std::vector<Rect>()> peopleShown;
 };
 
 inline Layers& layers()
 {
     return Layers::instance();
 }
+
+/// How far up or down `area` of the stage must go to lie over none of the people shown, and still on the stage: the
+/// least way, up before down; nothing where it lies clear already, or can nowhere.
+float clearOfPeople(Rect area);
 
 /// Swallows every touch while the guard is held. `reason` names it in a test that finds it left behind.
 Guard touchShield(std::string reason);

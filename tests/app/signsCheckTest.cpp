@@ -2,6 +2,7 @@
 #include "app/playFixture.hpp"
 #include "engine/display/image.hpp"
 #include "gamelib/hud/panorama.hpp"
+#include "ui/animations.hpp"
 #include "ui/layers.hpp"
 
 #include <algorithm>
@@ -148,6 +149,28 @@ TEST_F(SignsCheckTest, NamesEachWayAPlateOrABubbleStraysFromItsFigure)
             EXPECT_TRUE(
                 std::ranges::any_of(found, [&](const std::string& line) { return line.find(fault) != line.npos; }))
                 << name << ": " << (found.empty() ? "nothing" : found.front()) << ", not " << fault;
+        yard.sheet.remove();
+    }
+}
+
+// A bubble above its speaker bobs, and its tail with it: at the top of its bob the tail is still over him, but not
+// further up.
+TEST_F(SignsCheckTest, ABobbingBubblesTailStaysOverItsSpeaker)
+{
+    Courtyard probe = buildCourtyard({0, -110}, gUI::Tail::bottom);
+    const float rest = probe.left->bubbleTipOnStage()->y - probe.left->areaOnStage().top;
+    probe.sheet.remove();
+    for (const auto& [above, isFault] :
+         {std::pair{animations::upDownReach - 1, false}, std::pair{animations::upDownReach + 3, true}}) {
+        Courtyard yard = buildCourtyard({0, -110 - rest - above}, gUI::Tail::bottom);
+        const std::vector<std::string> found = faults();
+        EXPECT_EQ(std::ranges::any_of(found,
+                                      [](const std::string& line) {
+                                          return line.find("the tail of #elder's bubble is not over #elder") !=
+                                                 line.npos;
+                                      }),
+                  isFault)
+            << above << " above: " << (found.empty() ? "nothing" : found.front());
         yard.sheet.remove();
     }
 }

@@ -253,6 +253,23 @@ TEST_F(Widgets, ToastsOfTwoTextsStandOneAboveTheOtherWithTheNewestAtTheCentre)
     EXPECT_NEAR(newer.center().y, stageCenter.y, newer.height());
 }
 
+// Over a person at the middle of the screen, a toast steps up the least way that leaves his face in view, and the one
+// told before goes above it.
+TEST_F(Widgets, ToastsLeaveThePeopleOnTheScreenInView)
+{
+    const Rect face = Rect::around(stageCenter, {80, 90});
+    layers.peopleShown = [face] { return std::vector{face}; };
+    const auto first = gUI::toast("Будить босса могут только глава союза и заместители");
+    const auto second = gUI::toast("Награду союза может получить только глава");
+    advance(300);
+    ASSERT_TRUE(first && second);
+    const Rect older = first->contentBounds(), newer = second->contentBounds();
+    EXPECT_FALSE(newer.overlaps(face));
+    EXPECT_FALSE(older.overlaps(face));
+    EXPECT_LE(older.bottom, newer.top);
+    EXPECT_NEAR(newer.bottom, face.top, 20);
+}
+
 TEST_F(Widgets, AStoryReleasesItsOwnHoldOnBackHoweverItEndsAndKeepsAnOlderOne)
 {
     int backs = 0;

@@ -215,17 +215,33 @@ std::optional<float> faintestContrast(Text& text)
 std::vector<std::string> findFaintTexts()
 {
     // What a popup's dimming lies over is not meant to be read until it closes.
-    std::vector<Text*> texts;
+    std::vector<std::pair<Text*, std::size_t>> texts;
+    // What flies over the screen, as a shower of coins, a gain or a toast, may overlap what it passes: a text is read
+    // against what stands beneath it.
+    std::vector<std::pair<DisplayObject*, std::size_t>> flying;
+    std::size_t order = 0;
     forEachShown(*stage().root(), [&](DisplayObject& object) {
+        ++order;
         if (dynamic_cast<const ui::MaskLayer*>(&object) && object.alpha() > DisplayObject::touchOnlyAlpha)
             texts.clear();
         if (auto* text = dynamic_cast<Text*>(&object))
-            texts.push_back(text);
+            texts.emplace_back(text, order);
+        if (object.mayOverlap && (flying.empty() || !isInside(object, *flying.back().first)))
+            flying.emplace_back(&object, order);
     });
     std::vector<std::string> faults;
-    for (Text* text : texts) {
+    for (const auto [text, drawnAt] : texts) {
         const DisplayObject& object = *text;
+        const Rect letters = text->stageMatrix().apply(text->inkBounds());
+        std::vector<DisplayObject*> over;
+        for (const auto [flier, flown] : flying)
+            if (flown > drawnAt && !isInside(object, *flier) && flier->contentBounds().overlaps(letters)) {
+                flier->setVisible(false);
+                over.push_back(flier);
+            }
         const auto contrast = faintestContrast(*text);
+        for (DisplayObject* flier : over)
+            flier->setVisible(true);
         if (!contrast || *contrast >= readableContrast)
             continue;
         const Rect ink = text->stageMatrix().apply(text->inkBounds());

@@ -5,6 +5,7 @@
 #include "drive/failure.hpp"
 #include "drive/figureCheck.hpp"
 #include "drive/monkey.hpp"
+#include "drive/motionCheck.hpp"
 #include "drive/script.hpp"
 #include "drive/signsCheck.hpp"
 #include "drive/wordingCheck.hpp"
@@ -169,6 +170,8 @@ void shot(Script& script, Words& words)
     // Measured on the stage as the picture shows it, before the layout check moves the clock.
     for (const std::string& fault : findFaintTexts())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
+    for (const std::string& fault : findMovingFaults())
+        script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : script.layout.faults([&] { script.game.advance(frameMillis); }))
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     const PlayersWriting writing = playersWritingOf(script);
@@ -182,6 +185,20 @@ void shot(Script& script, Words& words)
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
     for (const std::string& fault : findStraySigns())
         script.layoutFaults.push_back(fmt::format("shot {}: {}", name, fault));
+}
+
+/// Shots of what moves, a frame apart as the player's clock has it: the same every run.
+void film(Script& script, Words& words)
+{
+    const std::string name = words.text();
+    const double every = words.number();
+    const auto count = static_cast<int>(words.number());
+    expect(every > 0 && count > 0, "usage: film NAME MS COUNT");
+    for (int frame = 1; frame <= count; ++frame) {
+        if (frame > 1)
+            script.game.advance(every);
+        script.perform(Words(fmt::format("shot {}{} now", name, frame)));
+    }
 }
 
 /// The texts that `cover` lies over, of those drawn below it and above the shade of any popup below it. A mask that
@@ -280,6 +297,7 @@ constexpr Verb verbs[] = {
     {"opened", "\"part of an address\"", opened},
     {"exited", "", exited},
     {"shot", "NAME [now]: once all is quiet, or at once", shot},
+    {"film", "NAME MS COUNT: that many shots at once, MS apart, named NAME1, NAME2…", film},
     {"clear", "TARGET [through]: lies over no text drawn below it, or `through` a popup's shade", clear},
     {"within", "TARGET: wholly on the stage", within},
     {"signs", "the hubs' plates and bubbles stand with their figures, in sight, and each in view with news speaks",

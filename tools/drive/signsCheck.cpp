@@ -3,6 +3,7 @@
 #include "engine/display/stage.hpp"
 #include "engine/display/treeWalk.hpp"
 #include "gamelib/hud/panorama.hpp"
+#include "ui/animations.hpp"
 #include "ui/maskLayer.hpp"
 
 #include <fmt/format.h>
@@ -211,7 +212,10 @@ void judge(hud::Panorama& panorama, std::vector<std::string>& faults)
         if (const auto bubble = spot->shownBubble()) {
             if (const Cover* cover = coverOver({bubble->body, bubble->tail}))
                 faults.push_back(fmt::format("bubble of #{} lies under #{}", name, cover->name));
-            if (const auto tip = spot->bubbleTipOnStage(); tip && !figure.inset(-slack).contains(*tip))
+            // A bubble that bobs takes its tail with it, at any moment of a shot.
+            const Rect reach{figure.left - slack, figure.top - slack - animations::upDownReach, figure.right + slack,
+                             figure.bottom + slack + animations::upDownReach};
+            if (const auto tip = spot->bubbleTipOnStage(); tip && !reach.contains(*tip))
                 faults.push_back(fmt::format("the tail of #{}'s bubble is not over #{}", name, name));
             if (const hud::Hotspot* other = otherUnder(spot, {bubble->body, bubble->tail}))
                 faults.push_back(fmt::format("bubble of #{} stands over #{}", name, other->name()));

@@ -118,6 +118,7 @@ bool addOutfit(Handle<Group> tile, int skinIndex)
     const bool isPermanent = item->expiredDays == 0;
     newImage(tile, isPermanent ? permanentTag : daysTag, -29, -29);
     const auto days = ui::newStrokeText({.parent = tile,
+                                         .name = "days",
                                          .text = isPermanent ? "∞" : fmt::format("{} дн.", item->expiredDays),
                                          .size = isPermanent ? 24.f : 15.f,
                                          .isBold = true,
@@ -327,6 +328,11 @@ Handle<DisplayObject> createAwardIcon(Handle<Group> parent, const AwardEntry& aw
     if (!icon)
         return ui::newStrokeText({.parent = parent, .text = getFormatName(award), .size = 30});
     icon->setScale(size / std::max(icon->width(), icon->height()));
+    // At a line's size the days on an outfit's tag are a blur, and the tag alone says what kind of outfit it is.
+    constexpr float smallestWithDays = 80;
+    if (const Group* tile = icon->asGroup(); tile && award.kind == AwardKind::outfit && size < smallestWithDays)
+        if (const auto days = tile->find("days"))
+            days.remove();
     return icon;
 }
 

@@ -1,6 +1,7 @@
 #include "gamelib/awards/awardLines.hpp"
 
 #include "data/serverData.hpp"
+#include "engine/display/image.hpp"
 #include "gamelib/awards/awardIcons.hpp"
 #include "model/names.hpp"
 #include "model/userModel.hpp"
@@ -44,6 +45,21 @@ Handle<Group> createAwardEffect(const AwardLineOptions& options)
                                     .strokeColor = gColor::black,
                                     .offset = 2});
     layout::row({icon, amount}, {.gap = 10});
+    return line;
+}
+
+Handle<Group> createGainLine(AwardLineOptions options)
+{
+    // The trail runs out past either end of the line.
+    constexpr float trailOverhang = 180;
+    if (options.name.empty())
+        options.name = "gain";
+    const auto line = createAwardEffect(options);
+    line->mayOverlap = true;
+    const auto trail = newImageRect(line, "assets/image/awards/trail.png",
+                                    {line->width() + trailOverhang, iconPerPoint * options.size});
+    trail->setName("trail");
+    trail->toBack();
     return line;
 }
 

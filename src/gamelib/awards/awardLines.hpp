@@ -18,6 +18,9 @@ struct AwardLineOptions {
 };
 /// The icon and the signed amount: "+500".
 Handle<Group> createAwardEffect(const AwardLineOptions& options);
+/// A gain as it rises over a screen: that line, named "gain" unless the options name it, on a trail of shade that
+/// keeps it readable over whatever it crosses.
+Handle<Group> createGainLine(AwardLineOptions options);
 
 struct CostLineOptions {
     Handle<Group> parent;

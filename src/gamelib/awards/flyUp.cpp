@@ -9,8 +9,6 @@
 namespace gUI {
 namespace {
 
-constexpr float lineHeight = 52;
-
 /// The timing of a line, from its start, and of the ending.
 struct Pace {
     Millis interval;
@@ -38,8 +36,7 @@ public:
         if (index == options.awards.size())
             return finish();
         gMusic().playEffect("get1");
-        const auto line = createAwardEffect({.parent = this, .award = options.awards[index]});
-        newImageRect(line, "assets/image/awards/trail.png", {line->width() + 180, lineHeight})->toBack();
+        const auto line = createGainLine({.parent = this, .award = options.awards[index]});
         line->setAlpha(0);
         line->tween({.alpha = 1, .time = pace.fadeIn});
         line->tween({.alpha = 0, .time = pace.fadeOut, .delay = pace.fadeOutAt});
@@ -67,10 +64,16 @@ Handle<Group> launch(FlyUpOptions options, Pace pace)
 {
     std::erase_if(options.awards, gFunc::isNothing);
     const Point at = Point{options.x, options.y} + (options.parent ? Point{} : stageCenter);
-    const auto parent = options.parent ? options.parent : ui::layers().toasts;
+    const bool isOverScreen = !options.parent;
+    const auto parent = isOverScreen ? ui::layers().toasts : options.parent;
     const auto flight = parent->add<FlyUp>(std::move(options), pace);
     flight->setPosition(at);
     flight->step(0);
+    // Over the whole screen, the lines rise where they leave its people in view.
+    if (isOverScreen) {
+        const Rect first = flight->contentBounds();
+        flight->moveBy(0, ui::clearOfPeople({first.left, first.top - pace.height, first.right, first.bottom}));
+    }
     return flight;
 }
 

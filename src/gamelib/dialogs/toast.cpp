@@ -26,18 +26,20 @@ void removeShown(std::string_view text)
         notice.remove();
 }
 
-/// The toasts still shown go up above the new one, of `height`, so that two never lie one over the other; one that
-/// would leave the stage goes.
-void makeRoomFor(const Handle<Group>& notice, float height)
+/// The toasts still shown go up above the new one, the latest nearest, so that two never lie one over the other; one
+/// that would leave the stage goes.
+void makeRoomFor(const Handle<Group>& notice)
 {
     constexpr float gap = 8;
     std::vector<Handle<DisplayObject>> shown;
     for (const auto& other : ui::layers().toasts->children())
         if (other->name() == "toast" && other.get() != notice.get())
-            shown.emplace_back(other.get());
+            shown.emplace(shown.begin(), other.get());
+    float top = notice->contentBounds().top;
     for (const auto& other : shown) {
-        other->moveBy(0, -(height + gap));
-        if (other->boundsInParent().top < 0)
+        other->moveBy(0, top - gap - other->contentBounds().bottom);
+        top = other->contentBounds().top;
+        if (top < stageRect.top)
             other.remove();
     }
 }
@@ -68,7 +70,9 @@ Handle<Group> gUI::toast(std::string_view text, Millis time)
                          .width = std::clamp(words->width() + 220, 480.f, stageSize.width),
                          .height = height})
         ->toBack();
-    makeRoomFor(notice, height);
+    // Over the middle of the screen, unless the people there would be hidden by it.
+    notice->moveBy(0, ui::clearOfPeople(notice->contentBounds()));
+    makeRoomFor(notice);
     notice->setAlpha(0);
     notice->tween({.alpha = 1, .time = fade});
     notice->tween({.alpha = 0, .time = fade, .delay = time, .onComplete = [notice] { notice.remove(); }});

@@ -284,6 +284,20 @@ std::vector<Rect> facesOnScreen()
     return faces;
 }
 
+std::vector<Rect> peopleOnScreen()
+{
+    std::vector<Rect> people;
+    forEachShown(*ui::layers().scenes, [&](DisplayObject& object) {
+        if (dynamic_cast<const ui::MaskLayer*>(&object))
+            people.clear();
+        if (const auto* spot = dynamic_cast<const hud::Hotspot*>(&object))
+            if (const auto bubble = spot->shownBubble())
+                people.push_back(bubble->body);
+    });
+    std::ranges::copy(facesOnScreen(), std::back_inserter(people));
+    return people;
+}
+
 std::vector<Rect> bodiesOnScreen()
 {
     std::vector<Rect> bodies;

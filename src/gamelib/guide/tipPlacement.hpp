@@ -87,6 +87,9 @@ std::vector<Rect> controlsOnScreen(const DisplayObject* besides = nullptr);
 /// The heads of the people who stand on the hubs in view, as the hubs' plates keep clear of them, and of those painted
 /// into the pictures in view.
 std::vector<Rect> facesOnScreen();
+/// The faces on the screens, as `facesOnScreen` finds them, and the bubbles of those who speak there: what a toast or
+/// a gain that rises over the screen leaves in view.
+std::vector<Rect> peopleOnScreen();
 /// The faces that a picture shows, in its own coordinates: those painted into it, and a player's head.
 std::vector<Rect> facesShownBy(const Image& image);
 /// The figures' bodies in view, as `bodiesShownBy` finds them, as far as lists and panes let them be seen.

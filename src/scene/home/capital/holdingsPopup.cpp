@@ -314,8 +314,10 @@ void HoldingsPopup::collect(int place)
             }
             rows = getMyhouseInfo(model().myHouseInfo, timelib::getCurTime());
             showHoldings();
-            if (!collection.shown.empty())
-                gUI::createAwardFullEffectFast({.parent = this, .awards = collection.shown});
+            // The gains rise from the middle of the stage, where the popup's panel stands.
+            if (const Point middle = stageToLocal(stageCenter); !collection.shown.empty())
+                gUI::createAwardFullEffectFast(
+                    {.parent = this, .awards = collection.shown, .x = middle.x, .y = middle.y});
         }));
 }
 

@@ -13,8 +13,11 @@ constexpr float iconSize = 56;
 constexpr Millis longestDelay = 500;
 constexpr Millis fadeTime = 500;
 constexpr Millis flightTime = 350;
-constexpr float labelRise = 100;
+/// A portion's gain rises this far while the next, half a second behind, comes up a line's height and more below it;
+/// it fades quickly once it stops, before the next comes near.
+constexpr float labelRise = 120;
 constexpr Millis labelTime = 1000;
+constexpr Millis labelFade = 100;
 
 Point randomPointIn(Rect area)
 {
@@ -22,16 +25,32 @@ Point randomPointIn(Rect area)
             static_cast<float>(gRandom().uniform(area.top, area.bottom))};
 }
 
+/// The gains of the portions, above every shower of icons, so that those of a later portion fly behind them.
+Handle<Group> gainsOver(const Handle<Group>& parent)
+{
+    for (const auto& child : parent->childHandles())
+        if (child->name() == "gains") {
+            child->toFront();
+            return Handle<Group>(child->asGroup());
+        }
+    const auto gains = newGroup(parent);
+    gains->setName("gains");
+    return gains;
+}
+
 void raiseLabel(Handle<Group> layer, const CollectEffect& effect)
 {
-    const auto label = gUI::createAwardEffect({.parent = layer,
-                                               .name = "gain",
-                                               .award = effect.portion,
-                                               .x = effect.to.x,
-                                               .y = effect.to.y + labelRise + 40});
-    label->tween({.y = label->y() - labelRise, .time = labelTime});
-    label->tween(
-        {.alpha = 0, .time = labelTime / 2, .delay = labelTime / 2, .onComplete = [layer] { layer.remove(); }});
+    const auto label = gUI::createGainLine({.parent = gainsOver(effect.parent),
+                                            .award = effect.portion,
+                                            .x = effect.to.x,
+                                            .y = effect.to.y + labelRise + 40});
+    // It fades once it has risen clear of the card's heading, which would show through its trail.
+    label->tween({.y = label->y() - labelRise, .time = labelTime, .onComplete = [label, layer] {
+                      label->tween({.alpha = 0, .time = labelFade, .onComplete = [label, layer] {
+                                        label.remove();
+                                        layer.remove();
+                                    }});
+                  }});
 }
 
 } // namespace
@@ -41,6 +60,7 @@ void playCollectEffect(const CollectEffect& effect)
     gMusic().playEffect("get");
     const auto layer = newGroup(effect.parent);
     layer->mayOverlap = true;
+    gainsOver(effect.parent);
 
     std::array<Millis, iconCount> delays{};
     std::ranges::generate(delays, [] { return static_cast<Millis>(gRandom().between(1, longestDelay)); });

@@ -72,7 +72,7 @@ public:
         for (std::size_t k = 0; k < gifts.size(); ++k)
             after(chestOpens + firstGift + giftStep * static_cast<Millis>(k + 1), [this, gift = gifts[k]] {
                 gMusic().playEffect("get1");
-                const auto rising = gUI::createAwardEffect({.parent = panel, .award = gift, .y = 380});
+                const auto rising = gUI::createGainLine({.parent = panel, .award = gift, .y = 380});
                 animations::upToDisappera(rising, {.y = 150});
             });
         after(chestOpens + firstGift + giftStep * static_cast<Millis>(gifts.size() + 2), [this] { isDone = true; });

@@ -160,7 +160,7 @@ void ShopPopup::exchange(const ExchangeRow& shown, Handle<Group> cell)
     model.reqExchange(*found, whileShown([this, cell, offer = shown.offer](const Awards& reward) {
         gMusic().playEffect("get1");
         if (!reward.empty()) {
-            const auto rising = gUI::createAwardEffect({.parent = cell, .award = reward.front(), .y = 40});
+            const auto rising = gUI::createGainLine({.parent = cell, .award = reward.front(), .y = 40});
             animations::upToDisappera(rising, {.y = 60});
         }
         points->setValue(numlib::grouped(model.shop().surTotal));

@@ -217,31 +217,30 @@ void HallScreen::refreshWelfare()
 
 void HallScreen::bow()
 {
-    model.reqGetSalary(
-        holder, whileShown([this](const BowResult& result) {
-            if (result.changedBonus)
-                return welfare::showChange(*result.changedBonus, [this] { refreshWelfare(); });
-            bowButton->setVisible(false);
-            bowStamp->setVisible(true);
-            const Guard back = gUI::holdBack("palace.bow");
-            animations::seal(bowStamp, {.onComplete = [this, result, back] {
-                                 gMusic().playEffect("get1");
-                                 const auto gained =
-                                     gUI::createAwardEffect({.parent = panel,
-                                                             .name = "gained",
-                                                             .award = AwardEntry::resource(Resource::gold, result.gold),
-                                                             .x = 0,
-                                                             .y = bowY + 72});
-                                 gained->tween({.y = bowY - 28, .time = 1500});
-                                 gained->tween({.alpha = 0, .time = 500, .delay = 1000, .onComplete = [gained, back] {
-                                                    gained.remove();
-                                                    back.release();
-                                                }});
-                             }});
-            popularity = result.popularity;
-            refreshName();
-            refreshWelfare();
-        }));
+    model.reqGetSalary(holder, whileShown([this](const BowResult& result) {
+                           if (result.changedBonus)
+                               return welfare::showChange(*result.changedBonus, [this] { refreshWelfare(); });
+                           bowButton->setVisible(false);
+                           bowStamp->setVisible(true);
+                           const Guard back = gUI::holdBack("palace.bow");
+                           animations::seal(
+                               bowStamp, {.onComplete = [this, result, back] {
+                                   gMusic().playEffect("get1");
+                                   const auto gained =
+                                       gUI::createGainLine({.parent = panel,
+                                                            .award = AwardEntry::resource(Resource::gold, result.gold),
+                                                            .x = 0,
+                                                            .y = bowY + 72});
+                                   gained->tween({.y = bowY - 28, .time = 1500});
+                                   gained->tween({.alpha = 0, .time = 500, .delay = 1000, .onComplete = [gained, back] {
+                                                      gained.remove();
+                                                      back.release();
+                                                  }});
+                               }});
+                           popularity = result.popularity;
+                           refreshName();
+                           refreshWelfare();
+                       }));
 }
 
 void HallScreen::openCard(const PalaceHolderRow& row)

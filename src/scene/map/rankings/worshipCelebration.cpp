@@ -21,7 +21,7 @@ namespace rankings {
 namespace {
 
 constexpr int level = 8;
-constexpr Millis fadeTime = 400, typingStep = 100, miracleDelay = 500;
+constexpr Millis fadeTime = 400, typingStep = 100;
 constexpr Point bubbleAt{0, -470};
 constexpr Size bubbleSize{640, 150};
 constexpr Point figureAt{0, 60};
@@ -156,17 +156,18 @@ private:
         if (!gFunc::isNothing(reward()))
             gUI::createAwardEffect(
                 {.parent = panel, .name = "award", .award = reward(), .x = awardAt.x, .y = awardAt.y});
-        if (result.miracle <= 0) {
-            gUI::createAwardFullEffect({.parent = this, .awards = {reward()}, .onDone = [this] { isArmed = true; }});
-            return;
-        }
-        gUI::createAwardFullEffect({.parent = this, .awards = {reward()}});
-        after(miracleDelay, [this] {
+        Awards gains{reward()};
+        if (result.miracle > 0) {
             const auto* row = serverData().table<MiracleRow>().find(static_cast<int>(MiracleTrigger::worship));
-            gUI::createAwardFullEffect({.parent = this,
-                                        .awards = {AwardEntry::resource(Resource::gold, row ? row->multiple : 0)},
-                                        .onDone = [this] { isArmed = true; }});
-        });
+            gains.push_back(AwardEntry::resource(Resource::gold, row ? row->multiple : 0));
+        }
+        // The gains rise from the middle of the stage, whatever this stands at, the miracle's as the line after the
+        // worship's own.
+        const Point middle = stageToLocal(stageCenter);
+        gUI::createAwardFullEffect(
+            {.parent = this, .awards = std::move(gains), .x = middle.x, .y = middle.y, .onDone = [this] {
+                 isArmed = true;
+             }});
     }
 
     WorshipResult result;
