@@ -25,7 +25,9 @@ constexpr auto keeperPause = std::chrono::milliseconds(100);
 /// How long it waits between two steps of giving back, so that a thread waiting for the heap takes it in between.
 constexpr auto stepPause = std::chrono::milliseconds(1);
 /// The allocator's own margin at the top, which it adds when it grows the heap and leaves when it gives the top back.
-constexpr std::size_t topPadBytes = 128 << 10;
+/// Each growth takes the process's map of its memory whole, and waits while another thread faults pages in or gives
+/// them back: at the system's 128 KB, the client's thread grew the heap every few frames and waited 5 to 10 ms.
+constexpr std::size_t topPadBytes = 8 << 20;
 
 /// A block that the heap takes from its bins or its top, and whose free makes the allocator weigh a trim.
 constexpr std::size_t trimmingBlockBytes = 256 << 10;
@@ -178,8 +180,9 @@ std::size_t giveBackHeapTopStep()
 std::uint8_t* mapPagesApart(std::size_t bytes)
 {
     const std::size_t whole = inWholePages(bytes);
-    // Faulted in at once, by the thread that maps them, rather than a page at a time as they are written.
-    void* pages = mmap(nullptr, whole, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    // Faulted in a page at a time as they are written, not all at once: the system holds the process's map of its
+    // memory while it faults in a whole mapping, and a thread that grows the heap meanwhile waits for all of it.
+    void* pages = mmap(nullptr, whole, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (pages == MAP_FAILED)
         throw std::bad_alloc();
     bytesApart += whole;
